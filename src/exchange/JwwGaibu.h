@@ -1,0 +1,450 @@
+// JwwGaibu: the exchange object TJGdata and its record types.
+//
+// One object holds everything exchanged with the host CAD: what the host sent in JWC_TEMP.TXT
+// (settings, layer tables, text styles, indicated points, selected entities), the output side
+// (the attribute state the output commands remember and the buffer of output command lines), and
+// an entity store that can be written out in one pass.
+//
+// Growable tables are std::vector beside an explicit count (EntLineN with EntLine, t_MemN with
+// t_Mem). The vector's size is the table's length: when an append makes the count c with
+// c % 1000 == 1 the length becomes c + 999, so tables grow in blocks of 1000 and never shrink
+// until emptied whole. t_PLine alone grows one entry at a time.
+//
+// The member functions are implemented in several files of this folder, one job each:
+// TJGdata.cpp (data model and life cycle), Reader*.cpp (reading the host's file),
+// OutputAttributes.cpp, OutputEntities.cpp, OutputSolids.cpp (output commands), Store.cpp (the A_
+// operations) and Emission.cpp (writing the store back).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One indicated point of the host's "hp" lines.
+struct TJwwIndPoint {
+  bool flg = false;  // the host sent this point
+  double x = 0.0;
+  double y = 0.0;
+  int32_t sta = 0;  // how it was indicated: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch"
+};
+
+// One entry of the entity order table.
+struct TJwwEntNo {
+  int32_t yn = 0;  // entity kind, 1 to 15
+  int32_t no = 0;  // 0-based index in the table of its kind
+};
+
+// The attributes every stored entity carries.
+struct TJwwEntAttr {
+  int32_t IPNo = 0;  // indicated point the entity came with ("hhp"), 0 for none
+  int32_t LGrp = 0;  // layer group 0..15
+  int32_t Lay = 0;   // layer 0..15
+  int32_t Col = 0;   // colour code; 10: the RGB solid colour
+  int32_t Ltp = 0;   // line-type code
+  int32_t Wid = 0;   // line width
+  int32_t Attr = 0;  // attribute bits 1, 2, 4, 8, 16 ("z1" .. "z5")
+};
+
+struct TJwwEntLine {
+  TJwwEntAttr att;
+  int32_t CrvNo = 0;  // polyline the segment belongs to, 0 for a single segment
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+struct TJwwEntCircle {
+  TJwwEntAttr att;
+  double cx = 0.0, cy = 0.0, cr = 0.0;
+};
+
+struct TJwwEntArc {
+  TJwwEntAttr att;
+  double cx = 0.0, cy = 0.0, cr = 0.0;
+  double sa = 0.0, ea = 0.0;  // start and end angle
+  double he = 0.0;            // flattening, 1 for a circular arc
+  double ka = 0.0;            // tilt angle
+};
+
+struct TJwwEntText {
+  TJwwEntAttr att;
+  int32_t no = 0;  // text kind: 0 ch, 1 cv, 2 cs, 3 cr, 4 co, 5 cp, 6 ct, 7 ck, 8 cz, 9 c2
+  int32_t cc = 0;  // the "cc" value in force, 0..8
+  int32_t cn = 0;  // text style 1..10, any other number for a free size
+  double mw = 0.0, mh = 0.0, md = 0.0;  // character width, height, spacing
+  double x1 = 0.0, y1 = 0.0;            // position
+  double x2 = 0.0, y2 = 0.0;            // direction vector
+  std::u16string fo;                    // font name
+  std::u16string st;                    // the text
+};
+
+struct TJwwEntPnt {
+  TJwwEntAttr att;
+  double px = 0.0, py = 0.0;
+};
+
+struct TJwwEntMark {
+  TJwwEntAttr att;
+  double px = 0.0, py = 0.0;
+  double bai = 0.0;  // size factor
+  double ang = 0.0;  // rotation angle
+  int32_t cod = 0;   // marker code
+};
+
+struct TJwwEntDim {
+  TJwwEntAttr att;
+  TJwwEntLine lin;  // the dimension line
+  TJwwEntText txt;  // the dimension value
+};
+
+struct TJwwEntBlk {
+  TJwwEntAttr att;
+  double px = 0.0, py = 0.0;  // insertion point
+  std::u16string nam;         // block name
+};
+
+struct TJwwEntSld2 {
+  TJwwEntAttr att;
+  int32_t Color = 0;  // RGB value
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+struct TJwwEntSld3 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0;
+};
+
+struct TJwwEntSld4 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0, x4 = 0.0, y4 = 0.0;
+};
+
+// Circular solid with a code ("sc", "se").
+struct TJwwEntSldC {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
+  int32_t fl = 0;  // the code on the host's line
+};
+
+// Ring solid with an inner radius ("so", "sg").
+struct TJwwEntSldD {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
+  double ri = 0.0;  // inner radius
+};
+
+// One buffered polyline segment.
+struct TJwwPLine {
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+// One text style: character width, height, spacing and colour code.
+struct TJwwMojisyu {
+  double w = 0.0;
+  double h = 0.0;
+  double d = 0.0;
+  int32_t c = 0;
+};
+
+// Entity kind numbers, shared by the reader, the store and the emission pass.
+enum TJwwKind : int32_t {
+  kKindLine = 1,
+  kKindCircle = 2,
+  kKindArc = 3,
+  kKindText = 4,
+  kKindPoint = 5,
+  kKindMark = 6,
+  kKindDim = 7,
+  kKindBlock = 8,
+  kKindSolid2 = 9,
+  kKindSolid3 = 10,
+  kKindSolid4 = 11,
+  kKindSolidC = 12,
+  kKindSolidE = 13,
+  kKindSolidO = 14,
+  kKindSolidG = 15,
+};
+
+class TJGdata {
+  // Test code reads the private attribute state through this accessor.
+  friend struct TJGdataTestAccess;
+
+ private:
+  // ---- Output attribute state -----------------------------------------------------------------
+  // What the output commands last wrote; the store's attribute state for new entities; and the
+  // reader's bookkeeping while it reads the host's file.
+  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
+       w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
+  int32_t w_IPNo = 0;
+  int32_t w_LGrp = 0;
+  int32_t w_Lay = 0;
+  int32_t w_Col = 1;
+  int32_t w_Ltp = 1;
+  int32_t w_Wid = 0;
+  int32_t w_Mjs = 1;
+  double w_MjsW = 2.0;
+  double w_MjsH = 2.0;
+  double w_MjsD = 0.0;
+  int32_t w_MjsC = 1;
+  int32_t w_Mbs = 0;
+  std::u16string w_Font;
+  int32_t w_Attr = 0;
+  int32_t w_CrvNo = 0;
+  bool w_CrvFl = false;
+  bool w_DimFl = false;
+  int32_t w_PtCol = 1;
+  int32_t w_SlCol = 0;
+
+ public:
+  // ---- Drawing settings from the host ---------------------------------------------------------
+  bool MojiCode = false;  // the exchange file was UTF-8 with its mark; the output follows
+  double Jikukaku = 0.0;  // axis angle ("hk")
+  std::u16string ZumenFile;                // drawing file name ("file=")
+  std::array<double, 16> LGrpScale{};      // drawing units per paper mm, by layer group ("hs")
+  double ZumenXsize = 1189.0;              // sheet size ("hzs")
+  double ZumenYsize = 841.0;
+  std::array<TJwwMojisyu, 11> Mojisyu{};  // text styles 1..10 (entry 0 unused)
+  std::array<int32_t, 356> RGB{};          // the k-th number of the "hrgb" line in RGB[k - 1]
+  bool Zusun = false;                      // the file held "bz"
+  double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0;  // "hn"
+
+  // ---- Current settings: the first line of each setting in the host's file ----------------------
+  int32_t CurLGrp = 0;
+  int32_t CurLay = 0;
+  int32_t CurCol = 1;
+  int32_t CurLtp = 1;
+  int32_t CurWid = 0;
+  int32_t CurMjs = 1;
+  double CurMjsW = 2.0, CurMjsH = 2.0;
+  double CurMjsD = 0.0;
+  int32_t CurMjsC = 1;
+  std::u16string CurFont;
+
+  // ---- Indicated points and flags --------------------------------------------------------------
+  std::vector<TJwwIndPoint> IPoints;  // length 100; point n of the "hp" lines in entry n (1..99)
+  int32_t IPointN = 0;                // "hp" lines accepted
+  bool WidF = false;                  // the file held an "lw" line; only then are widths written
+
+  // ---- Layer tables ------------------------------------------------------------------------------
+  std::vector<int32_t> LGrpStat;         // 16, by layer group
+  std::vector<std::u16string> LGrpName;  // 16
+  std::vector<int32_t> LayStat;          // 256, by group * 16 + layer
+  std::vector<std::u16string> LayName;   // 256
+
+  // ---- Entity store ------------------------------------------------------------------------------
+  int32_t EntN = 0;
+  std::vector<TJwwEntNo> EntNo;  // one entry per stored entity, in arrival order
+  int32_t EntLineN = 0;
+  std::vector<TJwwEntLine> EntLine;
+  TJwwEntLine EntSunLine;  // a dimension's line while the reader waits for its text
+  int32_t EntCircN = 0;
+  std::vector<TJwwEntCircle> EntCirc;
+  int32_t EntArcN = 0;
+  std::vector<TJwwEntArc> EntArc;
+  int32_t EntTextN = 0;
+  std::vector<TJwwEntText> EntText;
+  int32_t EntPntN = 0;
+  std::vector<TJwwEntPnt> EntPnt;
+  int32_t EntMarkN = 0;
+  std::vector<TJwwEntMark> EntMark;
+  int32_t EntDimN = 0;
+  std::vector<TJwwEntDim> EntDim;
+  int32_t EntBlkN = 0;
+  std::vector<TJwwEntBlk> EntBlk;
+  int32_t EntSld2N = 0;
+  std::vector<TJwwEntSld2> EntSld2;
+  int32_t EntSld3N = 0;
+  std::vector<TJwwEntSld3> EntSld3;
+  int32_t EntSld4N = 0;
+  std::vector<TJwwEntSld4> EntSld4;
+  int32_t EntSldCN = 0;
+  std::vector<TJwwEntSldC> EntSldC;
+  int32_t EntSldEN = 0;
+  std::vector<TJwwEntSldC> EntSldE;
+  int32_t EntSldON = 0;
+  std::vector<TJwwEntSldD> EntSldO;
+  int32_t EntSldGN = 0;
+  std::vector<TJwwEntSldD> EntSldG;
+
+  // ---- Output buffers ----------------------------------------------------------------------------
+  int32_t t_MemN = 0;
+  std::vector<std::u16string> t_Mem;  // output command lines 0 .. t_MemN - 1
+  int32_t t_PLineN = 0;
+  std::vector<TJwwPLine> t_PLine;  // segments of the polyline being collected
+
+  // ---- Display colours of the store's attribute operations ----------------------------------------
+  int32_t aCol = 0;
+  int32_t aSCol = 0;
+
+  // ---- Life cycle and shared routines (TJGdata.cpp) ------------------------------------------------
+  TJGdata();
+  virtual ~TJGdata();
+  TJGdata(const TJGdata&) = delete;
+  TJGdata& operator=(const TJGdata&) = delete;
+
+  void DataInit();  // every field to its initial value; resets a used object
+  void DataFree();  // releases every table's storage; counts unchanged
+  void SetEntNo(int32_t a_yn, int32_t a_no);
+  void SetEntAttr(TJwwEntAttr& at) const;
+  static void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
+  static int32_t GetColorDisp(int32_t col);  // host colour code -> RGB value, 0 when unknown
+
+  // ---- Emission (Emission.cpp) -----------------------------------------------------------------
+  void StopJwwGaibu();  // empties the output buffer after an Esc stop
+
+  // ---- Reader (Reader*.cpp) ----------------------------------------------------------------------
+  bool OpenTempFile(const std::u16string& fn);  // true when a file was read
+
+  // ---- Output buffer and attribute commands (OutputAttributes.cpp) --------------------------------
+  bool SaveTempFile(const std::u16string& fn);  // true when the whole file was written
+  void S_Init();
+  void SendMem(std::u16string_view s);
+  void S_Comment(std::u16string_view s);
+  void S_Area();
+  void S_LGrp(int32_t lgrp);
+  void S_Lay(int32_t lay);
+  void S_Col(int32_t col, int32_t mode);
+  void S_Ltp(int32_t ltp, int32_t mode);
+  void S_Wid(int32_t wid);
+  void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+  void S_Mbs(int32_t mbs);
+  void S_Font(std::u16string_view fnt);
+  void S_PCol(int32_t col, int32_t mode);
+  void S_SCol(int32_t col);
+  void S_SColRGB(int32_t r, int32_t g, int32_t b);
+  void S_Attr(int32_t att);
+  void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
+  void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
+
+  // ---- Entity commands (OutputEntities.cpp) -----------------------------------------------------
+  void S_Line(double x1, double y1, double x2, double y2);
+  void S_PLineStart();
+  void S_PLineEnd();
+  void S_PLineSet(double px1, double py1, double px2, double py2);
+  void S_PLine();
+  void S_PLineReset();
+  void S_Ten(double x, double y);
+  void S_Mark(double x, double y, double bai, double ang, int32_t cod);
+  void S_Circle(double x, double y, double r);
+  void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+  void S_Text(int32_t no, double x1, double y1, double x2, double y2, std::u16string_view m);
+  void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, std::u16string_view m);
+
+  // ---- Solid commands (OutputSolids.cpp) ----------------------------------------------------------
+  void S_Solid2(double x1, double y1, double x2, double y2);
+  void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
+  void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                double y4);
+  void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                int32_t cod);
+  void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                int32_t cod);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+
+  // ---- Emission (Emission.cpp) -------------------------------------------------------------------
+  void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
+                int32_t a8);
+  void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                 int32_t a7, int32_t a8);
+
+  // ---- Store attribute operations (Store.cpp) --------------------------------------------------
+  void A_LGrp(int32_t lgrp);
+  void A_Lay(int32_t lay);
+  void A_Col(int32_t col, int32_t mode);
+  void A_Ltp(int32_t ltp, int32_t mode);
+  void A_Wid(int32_t wid);
+  void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+  void A_Mbs(int32_t mbs);
+  void A_Font(std::u16string_view fnt);
+  void A_PCol(int32_t col, int32_t mode);
+  void A_SCol(int32_t col);
+  void A_SColRGB(int32_t r, int32_t g, int32_t b);
+  void A_Attr(int32_t att);
+
+  // ---- Store entity operations (Store.cpp): with the current attributes, or with `at` ---------
+  void A_Line(double ax1, double ay1, double ax2, double ay2);
+  void A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2);
+  void A_Ten(double ax, double ay);
+  void A_Ten(TJwwEntAttr at, double ax, double ay);
+  void A_Mark(double ax, double ay, double abai, double aang, int32_t acod);
+  void A_Mark(TJwwEntAttr at, double ax, double ay, double abai, double aang, int32_t acod);
+  void A_Circle(double ax, double ay, double ar);
+  void A_Circle(TJwwEntAttr at, double ax, double ay, double ar);
+  void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
+  void A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea, double ah,
+             double aka);
+  void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, std::u16string_view am);
+  void A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
+              std::u16string_view am);
+  void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, std::u16string_view m);
+  void A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
+             double ty1, double tx2, double ty2, std::u16string_view m);
+  void A_Solid2(double ax1, double ay1, double ax2, double ay2);
+  void A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2);
+  void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+  void A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3);
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4,
+                double ay4);
+  void A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3, double ax4, double ay4);
+  void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                int32_t acod);
+  void A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada, int32_t acod);
+  void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                int32_t acod);
+  void A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada, int32_t acod);
+  void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada, double ari);
+  void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada, double ari);
+
+ private:
+  int32_t MapColor(int32_t col) const;     // option colour number -> colour code (mode 1)
+  int32_t MapLineType(int32_t ltp) const;  // option line-type number -> line-type code (mode 1)
+
+  // ---- Reader internals (Reader*.cpp) ------------------------------------------------------------
+  void ParseLine(std::u16string_view s);
+
+  // ---- Emission internals (Emission.cpp) ------------------------------------------------------
+  // Per-kind writers; each takes the record's index and the override arguments.
+  void S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t a2, int32_t a3,
+                  int32_t a4, int32_t a5);
+  void S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+  void S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+  void S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7);
+  void S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
+  void S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
+  void S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                int32_t a7);
+  void S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5, int32_t a8);
+  void S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  void S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  void S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5, int32_t a8);
+  void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+};
+
+// Appends one record to a growable table by the blocks-of-1000 rule: increments count, grows the
+// table to count + 999 entries when count % 1000 == 1, and returns the new last record.
+template <typename T>
+T& AppendToTable(std::vector<T>& table, int32_t& count) {
+  ++count;
+  if (count % 1000 == 1) table.resize(static_cast<size_t>(count) + 999);
+  return table[static_cast<size_t>(count) - 1];
+}

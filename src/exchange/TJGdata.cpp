@@ -1,0 +1,191 @@
+// The exchange object's data model: initial state, release and the small shared routines.
+#include "exchange/JwwGaibu.h"
+
+#include "util/MyFunc.h"
+
+namespace {
+
+// The host's default font: "<", full-width M and S, a half-width blank, "ゴシック", ">".
+constexpr char16_t kDefaultFont[] = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
+
+template <typename T>
+void EmptyTable(std::vector<T>& table, int32_t& count) {
+  count = 0;
+  std::vector<T>().swap(table);
+}
+
+template <typename T>
+void ReleaseTable(std::vector<T>& table) {
+  std::vector<T>().swap(table);
+}
+
+}  // namespace
+
+TJGdata::TJGdata() { DataInit(); }
+
+TJGdata::~TJGdata() { DataFree(); }
+
+void TJGdata::DataInit() {
+  // Drawing settings.
+  MojiCode = false;
+  Jikukaku = 0.0;
+  ZumenFile.clear();
+  LGrpScale.fill(1.0);
+  ZumenXsize = 1189.0;
+  ZumenYsize = 841.0;
+  Mojisyu.fill(TJwwMojisyu{3.0, 3.0, 0.0, 2});
+  Mojisyu[0] = TJwwMojisyu{};
+  RGB.fill(0);
+  Zusun = false;
+  AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0.0;
+
+  // Current settings.
+  CurLGrp = 0;
+  CurLay = 0;
+  CurCol = 1;
+  CurLtp = 1;
+  CurWid = 0;
+  CurMjs = 1;
+  CurMjsW = 2.0;
+  CurMjsH = 2.0;
+  CurMjsD = 0.0;
+  CurMjsC = 1;
+  CurFont.clear();
+
+  // Layer tables, created at full length and cleared.
+  LGrpStat.assign(16, 0);
+  LGrpName.assign(16, std::u16string());
+  LayStat.assign(256, 0);
+  LayName.assign(256, std::u16string());
+
+  // Indicated points and flags.
+  IPoints.assign(100, TJwwIndPoint{});
+  IPointN = 0;
+  WidF = false;
+
+  // Must-emit flags and the attribute state.
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  w_IPNo = 0;
+  w_LGrp = 0;
+  w_Lay = 0;
+  w_Col = 1;
+  w_Ltp = 1;
+  w_Wid = 0;
+  w_Mjs = 1;
+  w_MjsW = 2.0;
+  w_MjsH = 2.0;
+  w_MjsD = 0.0;
+  w_MjsC = 1;
+  w_Mbs = 0;
+  w_Font = kDefaultFont;
+  w_Attr = 0;
+  w_CrvNo = 0;
+  w_CrvFl = false;
+  w_DimFl = false;
+  w_PtCol = 1;
+  w_SlCol = 0;
+
+  // The held dimension line: colour 1, line type 1, from (0, 0) to (1, 0).
+  EntSunLine = TJwwEntLine{};
+  EntSunLine.att.Col = 1;
+  EntSunLine.att.Ltp = 1;
+  EntSunLine.x2 = 1.0;
+
+  // Entity store and output buffers.
+  EmptyTable(EntNo, EntN);
+  EmptyTable(EntLine, EntLineN);
+  EmptyTable(EntCirc, EntCircN);
+  EmptyTable(EntArc, EntArcN);
+  EmptyTable(EntText, EntTextN);
+  EmptyTable(EntPnt, EntPntN);
+  EmptyTable(EntMark, EntMarkN);
+  EmptyTable(EntDim, EntDimN);
+  EmptyTable(EntBlk, EntBlkN);
+  EmptyTable(EntSld2, EntSld2N);
+  EmptyTable(EntSld3, EntSld3N);
+  EmptyTable(EntSld4, EntSld4N);
+  EmptyTable(EntSldC, EntSldCN);
+  EmptyTable(EntSldE, EntSldEN);
+  EmptyTable(EntSldO, EntSldON);
+  EmptyTable(EntSldG, EntSldGN);
+  EmptyTable(t_Mem, t_MemN);
+  EmptyTable(t_PLine, t_PLineN);
+
+  aCol = 0;
+  aSCol = 0;
+}
+
+void TJGdata::DataFree() {
+  ReleaseTable(LGrpStat);
+  ReleaseTable(LGrpName);
+  ReleaseTable(LayStat);
+  ReleaseTable(LayName);
+  ReleaseTable(IPoints);
+  ReleaseTable(EntNo);
+  ReleaseTable(EntLine);
+  ReleaseTable(EntCirc);
+  ReleaseTable(EntArc);
+  ReleaseTable(EntText);
+  ReleaseTable(EntPnt);
+  ReleaseTable(EntMark);
+  ReleaseTable(EntDim);
+  ReleaseTable(EntBlk);
+  ReleaseTable(EntSld2);
+  ReleaseTable(EntSld3);
+  ReleaseTable(EntSld4);
+  ReleaseTable(EntSldC);
+  ReleaseTable(EntSldE);
+  ReleaseTable(EntSldO);
+  ReleaseTable(EntSldG);
+  ReleaseTable(t_Mem);
+  ReleaseTable(t_PLine);
+}
+
+void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) {
+  AppendToTable(EntNo, EntN) = TJwwEntNo{a_yn, a_no};
+}
+
+void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
+  at.IPNo = w_IPNo;
+  at.LGrp = w_LGrp;
+  at.Lay = w_Lay;
+  at.Col = w_Col;
+  at.Ltp = w_Ltp;
+  at.Wid = w_Wid;
+  at.Attr = w_Attr;
+}
+
+void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
+
+int32_t TJGdata::GetColorDisp(int32_t col) {
+  struct Rgb {
+    int32_t r, g, b;
+  };
+  // Codes 1 to 9, then 101 to 116.
+  static constexpr Rgb kBasic[9] = {{0, 192, 192}, {0, 0, 0},     {0, 192, 0},
+                                    {192, 192, 0}, {192, 0, 192}, {0, 0, 255},
+                                    {0, 128, 128}, {255, 0, 128}, {255, 128, 255}};
+  static constexpr Rgb kExtended[16] = {
+      {0, 0, 0},       {255, 0, 0},     {0, 255, 0},   {0, 0, 255},
+      {255, 255, 0},   {255, 0, 255},   {0, 255, 255}, {0, 0, 0},
+      {192, 0, 128},   {192, 128, 64},  {255, 128, 0}, {128, 192, 128},
+      {0, 128, 255},   {128, 64, 255},  {192, 192, 192}, {128, 128, 128}};
+  const Rgb* c = nullptr;
+  if (col >= 1 && col <= 9) c = &kBasic[col - 1];
+  if (col >= 101 && col <= 116) c = &kExtended[col - 101];
+  return c ? MakeRGB(c->r, c->g, c->b) : 0;
+}
+
+int32_t TJGdata::MapColor(int32_t col) const {
+  if (col <= 0) return CurCol;
+  if (col <= 9) return col;
+  return col - 10 + 101;
+}
+
+int32_t TJGdata::MapLineType(int32_t ltp) const {
+  if (ltp <= 0) return CurLtp;
+  if (ltp <= 9) return ltp;
+  if (ltp <= 18) return ltp + 1;
+  return ltp - 19 + 31;
+}

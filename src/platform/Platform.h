@@ -1,0 +1,65 @@
+// The seam to the operating system: text files and code pages, file existence and deletion, the
+// executable's path and the Esc key. One implementation per system (posix/, win32/); everything
+// above this layer is portable. Paths are UTF-16 texts; nothing here throws.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// How a text file is encoded. Loading decides it by the byte-order mark; without a mark the file
+// is in the ANSI code page (Windows: the system's; elsewhere: code page 932, Shift-JIS).
+enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
+// Reads the whole file and decodes it to UTF-16 (the byte-order mark removed). Invalid sequences
+// become U+FFFD; any byte sequence loads. False when the file cannot be opened or read.
+bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& encoding);
+
+// Calls onLine for each line of text. Lines end at CR LF, a lone CR or a lone LF; a final line
+// break adds no empty line. The views point into text.
+void ForEachLine(std::u16string_view text, const std::function<void(std::u16string_view)>& onLine);
+
+// LoadText followed by ForEachLine, collecting the lines.
+bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& lines,
+                   TextEncoding& encoding);
+
+// Writes the lines, each followed by CR LF, as UTF-8 with its byte-order mark (Utf8) or in the
+// ANSI code page (any other value; characters the code page cannot hold become "?"). The target
+// is replaced atomically: a temporary file in the same folder, then a rename over the target. On
+// any failure the temporary file is removed, the target is left as it was, and the result is
+// false.
+bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
+                   TextEncoding encoding);
+
+// True when a file (not a folder) of that name exists, following symbolic links; false for "".
+bool FileExists(const std::u16string& path);
+
+// Deletes the file. False for an empty or unusable name and when the file does not exist, access
+// is denied or the file is in use; true when it was deleted and for any other failure.
+bool DeleteFileAt(const std::u16string& path);
+
+// The executable's full path.
+std::u16string ExecutablePath();
+
+// True while the Esc key is held down (Windows: the asynchronous key state; elsewhere never),
+// unless a test has substituted the key state with SetEscapeKeyProbe.
+bool EscapeKeyDown();
+
+// Replaces the Esc key state with probe; an empty function restores the real state.
+void SetEscapeKeyProbe(std::function<bool()> probe);
+
+// Test hook: while set, SaveTextLines fails after writing this many bytes of the temporary file,
+// as a full disk would (-1, the default, turns it off).
+void SetWriteFailureAfterBytes(long long bytes);
+
+}  // namespace platform
+
+// The operating-system routines of the MyFunc family, over the seam above.
+bool FileThere(const std::u16string& name);   // platform::FileExists
+bool RemoveFile(const std::u16string& name);  // platform::DeleteFileAt
+bool EscapePressed();                         // platform::EscapeKeyDown

@@ -1,0 +1,39 @@
+// Read and write access to the exchange object's private attribute state, for tests only.
+#pragma once
+
+#include "exchange/JwwGaibu.h"
+
+struct TJGdataTestAccess {
+  TJGdata& jg;
+  bool& FlgLGrp() { return jg.w_FlgLGrp; }
+  bool& FlgLay() { return jg.w_FlgLay; }
+  bool& FlgCol() { return jg.w_FlgCol; }
+  bool& FlgLtp() { return jg.w_FlgLtp; }
+  bool& FlgWid() { return jg.w_FlgWid; }
+  bool& FlgMjs() { return jg.w_FlgMjs; }
+  bool& FlgMbs() { return jg.w_FlgMbs; }
+  bool& FlgFont() { return jg.w_FlgFont; }
+  bool& FlgPCol() { return jg.w_FlgPCol; }
+  bool& FlgSCol() { return jg.w_FlgSCol; }
+  int32_t& IPNo() { return jg.w_IPNo; }
+  int32_t& LGrp() { return jg.w_LGrp; }
+  int32_t& Lay() { return jg.w_Lay; }
+  int32_t& Col() { return jg.w_Col; }
+  int32_t& Ltp() { return jg.w_Ltp; }
+  int32_t& Wid() { return jg.w_Wid; }
+  int32_t& Mjs() { return jg.w_Mjs; }
+  double& MjsW() { return jg.w_MjsW; }
+  double& MjsH() { return jg.w_MjsH; }
+  double& MjsD() { return jg.w_MjsD; }
+  int32_t& MjsC() { return jg.w_MjsC; }
+  int32_t& Mbs() { return jg.w_Mbs; }
+  std::u16string& Font() { return jg.w_Font; }
+  int32_t& Attr() { return jg.w_Attr; }
+  int32_t& CrvNo() { return jg.w_CrvNo; }
+  bool& CrvFl() { return jg.w_CrvFl; }
+  bool& DimFl() { return jg.w_DimFl; }
+  int32_t& PtCol() { return jg.w_PtCol; }
+  int32_t& SlCol() { return jg.w_SlCol; }
+  int32_t MapColor(int32_t col) const { return jg.MapColor(col); }
+  int32_t MapLineType(int32_t ltp) const { return jg.MapLineType(ltp); }
+};
