@@ -1,0 +1,55 @@
+// arcdim-cli: the headless console companion of ArcDim.exe.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Command.h"
+#include "util/Utf.h"
+
+namespace {
+
+std::vector<ArcdimCommand*>& Registry() {
+  static std::vector<ArcdimCommand*> commands;
+  return commands;
+}
+
+int PrintUsage(std::ostream& err) {
+  err << "usage: arcdim-cli COMMAND [ARGS]\n";
+  for (const ArcdimCommand* c : Registry()) err << "  arcdim-cli " << c->usage << "\n";
+  return kExitUsage;
+}
+
+int Dispatch(const std::vector<std::string>& args) {
+  if (args.empty()) return PrintUsage(std::cerr);
+  for (const ArcdimCommand* c : Registry()) {
+    if (args[0] == c->name) {
+      return c->run(std::span<const std::string>(args).subspan(1), std::cout, std::cerr);
+    }
+  }
+  std::cerr << "arcdim-cli: unknown command '" << args[0] << "'\n";
+  return PrintUsage(std::cerr);
+}
+
+}  // namespace
+
+ArcdimCommand::ArcdimCommand(const char* name_, const char* usage_, Runner run_)
+    : name(name_), usage(usage_), run(run_) {
+  Registry().push_back(this);
+}
+
+std::span<ArcdimCommand* const> RegisteredCommands() { return Registry(); }
+
+#ifdef _WIN32
+// Windows passes the arguments as UTF-16; the subcommands take UTF-8.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    std::wstring_view w(argv[i]);
+    args.push_back(Utf16ToUtf8(std::u16string(w.begin(), w.end())));
+  }
+  return Dispatch(args);
+}
+#else
+int main(int argc, char** argv) { return Dispatch(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif
