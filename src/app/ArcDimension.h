@@ -1,6 +1,10 @@
 // The arc-leader dimension: from the exchange object's four indicated points and the dialog's
 // values, writes one radial-length dimension (extension arcs, dimension line with its value text,
 // end markers) into the output buffer and saves it over the exchange file.
+//
+// The four points are IPoints[1] (centre C), IPoints[2] (start point A), IPoints[3] (end point B)
+// and IPoints[4] (direction point Q). The caller has already refused radii CA and CB of 1e-10 or
+// less; nothing is checked here.
 #pragma once
 
 #include <functional>
@@ -8,28 +12,39 @@
 
 #include "exchange/JwwGaibu.h"
 
-// Every dialog value the dimension reads, already converted the way the window converts them.
+// Every dialog value the dimension reads, already converted the way the window converts them
+// (numbers through ToReal, list choices as their selected index, -1 when a list has none).
+// The defaults are the window's designed ones.
 struct ArcDimensionSettings {
-  int k1 = 0;               // end-marker kind at the start-point end (ComboBox1 index)
-  int k2 = 0;               // end-marker kind at the end-point end (ComboBox2 index)
-  double ms = 0.0;          // point-marker scale factor (Edit1)
-  int s = 0;                // text-style choice (ComboBox3 index, -1 for none)
-  std::u16string prefix;    // Edit2
-  std::u16string suffix;    // Edit3
-  double dt = 0.0;          // text distance from the dimension line, paper mm (Edit4)
-  double g = 0.0;           // gap at the measured points, paper mm (Edit5)
-  double o = 0.0;           // overshoot past the dimension line, paper mm (|Edit6|)
-  bool comma = false;       // group thousands (CheckBox1)
-  bool unit = false;        // append the unit (CheckBox2)
-  double alen = 0.0;        // line-arrow length, paper mm (Edit7)
-  double aang = 0.0;        // line-arrow angle, degrees (Edit8)
-  bool metres = false;      // value in metres instead of millimetres
-  int precision = -1;       // decimals choice (ComboBox4 index, -1 for none)
+  int k1 = 0;             // end marker at the start-point end (ComboBox1): 0 line arrow, 1..11
+  int k2 = 0;             // end marker at the end-point end (ComboBox2), same coding
+  double ms = 1.0;        // size factor of point markers, not scaled by the layer group (Edit1)
+  int s = 0;              // text style (ComboBox3): 0 the host's current one, 1..10 numbered
+  std::u16string prefix;  // text before the value (Edit2), dropped when blank
+  std::u16string suffix;  // text after the value (Edit3), dropped when blank
+  double dt = 0.5;        // text distance from the dimension line, paper mm (Edit4); may be < 0
+  double g = 2.0;         // gap between a measured point and its extension arc, paper mm (Edit5)
+  double o = 2.0;         // overshoot past the dimension line, paper mm (Edit6); sign ignored
+  bool comma = false;     // group the integer digits by three (CheckBox1)
+  bool unit = false;      // append the unit, "mm" or "ｍ" (CheckBox2)
+  double alen = 3.0;      // line-arrow length, paper mm (Edit7)
+  double aang = 15.0;     // line-arrow angle to the dimension line, degrees (Edit8)
+  bool metres = false;    // RadioButton2 checked: the value in metres, unit "ｍ"; else mm, "mm"
+  int precision = 3;      // decimals of the value (ComboBox4 index 0..8); below 0 means 3
 };
 
-// Shows a status text at once (the window repaints its status label immediately).
+// Shows a status text at once (the window sets its status label and repaints it immediately).
 using StatusTextSink = std::function<void(const std::u16string&)>;
 
-// Writes the dimension into jg's output buffer and saves it to exchangeFile with SaveTempFile.
+// The two status texts, shown before the first output command and before the save.
+inline constexpr char16_t kStatusWorking[] = u"処理中です";
+inline constexpr char16_t kStatusSaving[] = u"ファイル生成中です";
+
+// Writes the host's current attributes, both extension arcs, the dimension with its value text
+// in the chosen text style, the end markers and the restored text style into jg's output buffer,
+// then saves it to exchangeFile (the executable's folder + "JWC_TEMP.TXT") with SaveTempFile.
+// Calls showStatus with kStatusWorking first and kStatusSaving before the save (an empty sink is
+// skipped). A text style outside 1..10 (-1: no selection) means the host's current style; an
+// end-marker index outside the list is drawn as a point marker with that code.
 void DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
                       const std::u16string& exchangeFile, const StatusTextSink& showStatus);
