@@ -1,0 +1,153 @@
+#include "ui/Controls.h"
+
+#include <algorithm>
+
+#include "ui/WindowBackend.h"
+
+namespace ui {
+
+Control::Control(ControlKind kind, Control* parent, std::u16string name, Rect place,
+                 int32_t tabOrder)
+    : Kind(kind), Parent(parent), Name(std::move(name)), Place(place), TabOrder(tabOrder) {
+  // A form sets its owner itself once it is constructed; every other control joins its parent's.
+  if (parent != nullptr) {
+    owner_ = parent->owner_;
+    owner_->Register(this);
+  }
+}
+
+void DropDown::Select(int32_t index) {
+  ItemIndex = index;
+  if (!Selected()) ItemIndex = -1;
+}
+
+void RadioButton::Check() {
+  for (Control* c : OwnerForm().Controls()) {
+    if (c->Kind == ControlKind::RadioButton && c->Parent == Parent) {
+      static_cast<RadioButton*>(c)->Checked = false;
+    }
+  }
+  Checked = true;
+}
+
+Form::Form(std::u16string name) : Control(ControlKind::Form, nullptr, std::move(name), {}, -1) {
+  owner_ = this;
+}
+
+Control* Form::FindControl(std::u16string_view name) const {
+  for (Control* c : controls_) {
+    if (c->Name == name) return c;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// Appends the tab stops below parent: its children by tab order (a stable sort keeps the
+// declaration order among equal numbers), each container followed by its own tab stops.
+void CollectTabStops(const std::vector<Control*>& all, const Control* parent,
+                     std::vector<Control*>& out) {
+  std::vector<Control*> children;
+  for (Control* c : all) {
+    if (c->Parent == parent && c->TabOrder >= 0) children.push_back(c);
+  }
+  std::stable_sort(children.begin(), children.end(),
+                   [](const Control* a, const Control* b) { return a->TabOrder < b->TabOrder; });
+  for (Control* c : children) {
+    if (c->Kind == ControlKind::Panel) {
+      CollectTabStops(all, c, out);
+    } else {
+      out.push_back(c);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Control*> Form::TabSequence() const {
+  std::vector<Control*> sequence;
+  CollectTabStops(controls_, this, sequence);
+  return sequence;
+}
+
+void Form::SetFocus(Control& control) {
+  if (backend_ != nullptr && !closed_) backend_->SetFocus(control);
+}
+
+void Form::RepaintNow(Label& label) {
+  if (backend_ == nullptr || closed_) return;
+  backend_->PushOut(label);
+  backend_->RepaintNow(label);
+}
+
+void Form::ShowMessage(const std::u16string& text) {
+  if (backend_ != nullptr && !closed_) backend_->ShowMessage(*this, text);
+}
+
+void Form::Close() {
+  // A second close from inside OnClose, or after the window is gone, does nothing.
+  if (closed_ || closing_) return;
+  closing_ = true;
+  if (OnClose) OnClose();
+  closed_ = true;
+  if (backend_ != nullptr) backend_->Close(*this);
+}
+
+void Form::Attach(WindowBackend& backend) {
+  backend_ = &backend;
+  backend.Create(*this);
+}
+
+void Form::Show() {
+  if (backend_ == nullptr || closed_) return;
+  if (OnShow) OnShow();
+  if (closed_) return;
+  PushAll();
+  const std::vector<Control*> tabStops = TabSequence();
+  if (!tabStops.empty()) SetFocus(*tabStops.front());
+}
+
+void Form::Click(PushButton& button) {
+  if (backend_ == nullptr || closed_) return;
+  ReadBackAll();
+  if (button.OnClick) button.OnClick();
+  if (!closed_) PushAll();
+}
+
+void Form::PressEnter() {
+  for (Control* c : controls_) {
+    if (c->Kind == ControlKind::PushButton && static_cast<PushButton*>(c)->IsDefault) {
+      Click(*static_cast<PushButton*>(c));
+      return;
+    }
+  }
+}
+
+void Form::PressEscape() {
+  for (Control* c : controls_) {
+    if (c->Kind == ControlKind::PushButton && static_cast<PushButton*>(c)->IsCancel) {
+      Click(*static_cast<PushButton*>(c));
+      return;
+    }
+  }
+}
+
+void Form::CloseBox() {
+  if (backend_ == nullptr || closed_) return;
+  ReadBackAll();
+  Close();
+}
+
+void Form::PushAll() {
+  if (backend_ == nullptr || closed_) return;
+  backend_->PushOut(*this);
+  for (Control* c : controls_) backend_->PushOut(*c);
+}
+
+void Form::ReadBackAll() {
+  if (backend_ == nullptr || closed_) return;
+  backend_->ReadBack(*this);
+  for (Control* c : controls_) backend_->ReadBack(*c);
+}
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#include "ui/headless/HeadlessBackend.h"
+
+namespace ui {
+
+void HeadlessBackend::Create(Form& form) {
+  created_ = true;
+  left_ = form.Left;
+  top_ = form.Top;
+}
+
+void HeadlessBackend::PushOut(const Control& control) {
+  if (control.Kind != ControlKind::Form) return;
+  const Form& form = static_cast<const Form&>(control);
+  left_ = form.Left;
+  top_ = form.Top;
+}
+
+void HeadlessBackend::ReadBack(Control& control) {
+  // The user's edits are made in the model directly; only the position lives here.
+  if (control.Kind != ControlKind::Form) return;
+  Form& form = static_cast<Form&>(control);
+  form.Left = left_;
+  form.Top = top_;
+}
+
+void HeadlessBackend::SetFocus(const Control& control) {
+  focused_ = &control;
+}
+
+void HeadlessBackend::RepaintNow(const Label& label) {
+  repaints_.emplace_back(label.Name, label.Caption);
+}
+
+void HeadlessBackend::ShowMessage(const Form&, const std::u16string& text) {
+  messages_.push_back(text);
+}
+
+void HeadlessBackend::Close(const Form&) {
+  closed_ = true;
+}
+
+void HeadlessBackend::MoveWindow(int32_t left, int32_t top) {
+  left_ = left;
+  top_ = top;
+}
+
+std::u16string HeadlessBackend::FocusedName() const {
+  return focused_ != nullptr ? focused_->Name : std::u16string();
+}
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+// A backend without a screen: it keeps no controls of its own (the model is what the user sees)
+// and records what the window did, so that tests and the console companion can read which
+// control has the focus, which messages were shown, what the status label showed when it was
+// repainted, where the window stands and whether it closed.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/WindowBackend.h"
+
+namespace ui {
+
+class HeadlessBackend : public WindowBackend {
+ public:
+  void Create(Form& form) override;
+  void PushOut(const Control& control) override;
+  void ReadBack(Control& control) override;
+  void SetFocus(const Control& control) override;
+  void RepaintNow(const Label& label) override;
+  void ShowMessage(const Form& form, const std::u16string& text) override;
+  void Close(const Form& form) override;
+
+  // The user drags the window to (left, top); the form reads it back before its next handler.
+  void MoveWindow(int32_t left, int32_t top);
+
+  bool Created() const { return created_; }
+  bool Closed() const { return closed_; }
+  // The control that has the keyboard focus, or null.
+  const Control* Focused() const { return focused_; }
+  // Its name, empty when no control has the focus.
+  std::u16string FocusedName() const;
+  // Every message box shown, in order.
+  const std::vector<std::u16string>& Messages() const { return messages_; }
+  // Every immediate repaint: the label's name and the caption it showed.
+  const std::vector<std::pair<std::u16string, std::u16string>>& Repaints() const {
+    return repaints_;
+  }
+  // The window's position on the screen as last pushed out or moved by the user.
+  int32_t Left() const { return left_; }
+  int32_t Top() const { return top_; }
+
+ private:
+  bool created_ = false;
+  bool closed_ = false;
+  const Control* focused_ = nullptr;
+  std::vector<std::u16string> messages_;
+  std::vector<std::pair<std::u16string, std::u16string>> repaints_;
+  int32_t left_ = 0;
+  int32_t top_ = 0;
+};
+
+}  // namespace ui
