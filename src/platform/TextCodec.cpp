@@ -1,0 +1,162 @@
+#include "platform/TextCodec.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+unsigned char ByteAt(std::string_view bytes, size_t i) {
+  return static_cast<unsigned char>(bytes[i]);
+}
+
+bool IsContinuation(unsigned char b) {
+  return (b & 0xC0) == 0x80;
+}
+
+// Decodes one multi-byte sequence starting at bytes[i] (a byte of 0x80 or above). Returns the
+// number of bytes consumed (at least 1) and the code point, or -1 as the code point when the
+// bytes form no valid sequence; the consumed bytes are then the maximal invalid subpart.
+size_t DecodeSequence(std::string_view bytes, size_t i, int32_t& codePoint) {
+  const unsigned char lead = ByteAt(bytes, i);
+  size_t length;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // no overlong forms
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    codePoint = -1;
+    return 1;
+  }
+  int32_t value = lead & (0x3F >> (length - 1));
+  for (size_t k = 1; k < length; ++k) {
+    if (i + k >= bytes.size()) {
+      codePoint = -1;
+      return k;
+    }
+    const unsigned char b = ByteAt(bytes, i + k);
+    const bool valid = (k == 1) ? (b >= low && b <= high) : IsContinuation(b);
+    if (!valid) {
+      codePoint = -1;
+      return k;
+    }
+    value = (value << 6) | (b & 0x3F);
+  }
+  codePoint = value;
+  return length;
+}
+
+}  // namespace
+
+void AppendUtf8AsUtf16(std::string_view bytes, std::u16string& text) {
+  // A UTF-8 text never has more UTF-16 code units than bytes; the buffer is cut to size at the
+  // end, so the loop writes through a plain pointer.
+  const size_t start = text.size();
+  text.resize(start + bytes.size());
+  char16_t* out = text.data() + start;
+  const size_t n = bytes.size();
+  size_t i = 0;
+  while (i < n) {
+    // ASCII runs are copied eight bytes at a time.
+    while (i + 8 <= n) {
+      uint64_t block;
+      std::memcpy(&block, bytes.data() + i, 8);
+      if (block & 0x8080808080808080ull) break;
+      for (int k = 0; k < 8; ++k) out[k] = static_cast<char16_t>(bytes[i + k]);
+      out += 8;
+      i += 8;
+    }
+    if (i >= n) break;
+    const unsigned char b = ByteAt(bytes, i);
+    if (b < 0x80) {
+      *out++ = b;
+      ++i;
+      continue;
+    }
+    int32_t codePoint;
+    i += DecodeSequence(bytes, i, codePoint);
+    if (codePoint < 0) {
+      *out++ = kReplacement;
+    } else if (codePoint < 0x10000) {
+      *out++ = static_cast<char16_t>(codePoint);
+    } else {
+      codePoint -= 0x10000;
+      *out++ = static_cast<char16_t>(0xD800 + (codePoint >> 10));
+      *out++ = static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+    }
+  }
+  text.resize(out - text.data());
+}
+
+void AppendUtf16BytesAsUtf16(std::string_view bytes, bool bigEndian, std::u16string& text) {
+  const size_t units = bytes.size() / 2;
+  const size_t start = text.size();
+  text.resize(start + units + bytes.size() % 2);
+  char16_t* out = text.data() + start;
+  const int highByte = bigEndian ? 0 : 1;
+  for (size_t u = 0; u < units; ++u) {
+    const unsigned hi = ByteAt(bytes, 2 * u + highByte);
+    const unsigned lo = ByteAt(bytes, 2 * u + 1 - highByte);
+    out[u] = static_cast<char16_t>((hi << 8) | lo);
+  }
+  if (bytes.size() % 2) out[units] = kReplacement;
+}
+
+void AppendUtf16AsUtf8(std::u16string_view text, std::string& bytes) {
+  const size_t n = text.size();
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t c = text[i];
+    if (c < 0x80) {
+      bytes.push_back(static_cast<char>(c));
+      continue;
+    }
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      const bool paired =
+          c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+      if (paired) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+        ++i;
+      } else {
+        c = kReplacement;
+      }
+    }
+    if (c < 0x800) {
+      bytes.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    } else if (c < 0x10000) {
+      bytes.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    } else {
+      bytes.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      bytes.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    }
+    bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+bool PathToUtf8(std::u16string_view path, std::string& utf8) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    const char16_t c = path[i];
+    if (c == 0) return false;
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < path.size() && path[i + 1] >= 0xDC00 &&
+        path[i + 1] <= 0xDFFF) {
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      return false;
+    }
+  }
+  utf8.clear();
+  AppendUtf16AsUtf8(path, utf8);
+  return true;
+}
+
+}  // namespace platform

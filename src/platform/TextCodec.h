@@ -1,0 +1,24 @@
+// The Unicode encodings of text files, decoded and encoded without the operating system: UTF-8
+// and UTF-16 in either byte order. Invalid sequences become U+FFFD; nothing throws.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Appends the UTF-8 bytes to text. Each maximal invalid subpart becomes one U+FFFD.
+void AppendUtf8AsUtf16(std::string_view bytes, std::u16string& text);
+
+// Appends the UTF-16 bytes, little-endian or big-endian, to text. A last lone byte becomes
+// U+FFFD; surrogates are kept as they stand, paired or not.
+void AppendUtf16BytesAsUtf16(std::string_view bytes, bool bigEndian, std::u16string& text);
+
+// Appends text to bytes as UTF-8. An unpaired surrogate, which UTF-8 cannot hold, becomes U+FFFD.
+void AppendUtf16AsUtf8(std::u16string_view text, std::string& bytes);
+
+// The UTF-8 form of a path for the POSIX calls; false when the path holds a NUL or an unpaired
+// surrogate, which would name a different file than the one asked for.
+bool PathToUtf8(std::u16string_view path, std::string& utf8);
+
+}  // namespace platform

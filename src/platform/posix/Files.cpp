@@ -1,0 +1,164 @@
+// Files on POSIX systems: paths are converted to UTF-8 for the system calls.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/SystemCalls.h"
+#include "platform/TextCodec.h"
+
+namespace platform {
+namespace {
+
+// Closes the descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports whether the close succeeded (a late write error shows here).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Writes bytes, or fails after the number of bytes the test hook allows, as a full disk would.
+bool WriteHonouringFailureHook(int fd, std::string_view bytes) {
+  const long long failAfter = WriteFailureAfterBytes();
+  if (failAfter >= 0 && static_cast<unsigned long long>(failAfter) < bytes.size()) {
+    WriteAll(fd, bytes.data(), static_cast<size_t>(failAfter));
+    errno = ENOSPC;
+    return false;
+  }
+  return WriteAll(fd, bytes.data(), bytes.size());
+}
+
+// Creates a new file of a unique name in the folder of target; its name goes to tempPath.
+int CreateTemporaryBeside(const std::string& target, std::string& tempPath) {
+  static unsigned counter = 0;
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath =
+        folder + ".arcdim-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+namespace system {
+
+bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
+  std::string name;
+  if (!PathToUtf8(path, name)) return false;
+  FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) return false;
+  struct stat info;
+  if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  // One byte more than the size, so that the end of the file shows without growing the buffer.
+  bytes.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096);
+  size_t used = 0;
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(file.get(), bytes.data() + used, bytes.size() - used);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    used += static_cast<size_t>(got);
+  }
+  bytes.resize(used);
+  return true;
+}
+
+bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
+  std::string target;
+  if (path.empty() || !PathToUtf8(path, target)) return false;
+  std::string tempPath;
+  FileDescriptor file(CreateTemporaryBeside(target, tempPath));
+  if (file.get() < 0) return false;
+  // A replaced file keeps its permissions.
+  struct stat old;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(file.get(), old.st_mode & 07777);
+  }
+  const bool written = WriteHonouringFailureHook(file.get(), bytes) && ::fsync(file.get()) == 0 &&
+                       file.Close() && ::rename(tempPath.c_str(), target.c_str()) == 0;
+  if (!written) ::unlink(tempPath.c_str());
+  return written;
+}
+
+bool EscapeKeyHeld() {
+  return false;
+}
+
+}  // namespace system
+
+bool FileExists(const std::u16string& path) {
+  std::string name;
+  if (path.empty() || !PathToUtf8(path, name)) return false;
+  struct stat info;
+  return ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool DeleteFileAt(const std::u16string& path) {
+  std::string name;
+  if (path.empty() || !PathToUtf8(path, name)) return false;
+  if (::unlink(name.c_str()) == 0) return true;
+  switch (errno) {
+    case ENOENT:  // no such file, or a folder on the way does not exist
+    case EACCES:
+    case EPERM:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EISDIR:
+      return false;
+    default:  // other failures count as done
+      return true;
+  }
+}
+
+std::u16string ExecutablePath() {
+  std::string buffer(256, '\0');
+  for (;;) {
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return {};
+    if (static_cast<size_t>(length) < buffer.size()) {
+      buffer.resize(static_cast<size_t>(length));
+      break;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+  std::u16string path;
+  AppendUtf8AsUtf16(buffer, path);
+  return path;
+}
+
+}  // namespace platform

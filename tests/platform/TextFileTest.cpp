@@ -1,0 +1,272 @@
+// Loading text files by their byte-order mark, splitting lines, and saving them atomically.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "platform/Platform.h"
+
+namespace {
+
+using platform::TextEncoding;
+using Lines = std::vector<std::u16string>;
+
+const std::u16string kDataDir = std::filesystem::path(ARCDIM_TEST_DATA_DIR "/platform").u16string();
+
+Lines SplitLines(std::u16string_view text) {
+  Lines lines;
+  platform::ForEachLine(text, [&lines](std::u16string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+// Loads the bytes as a file and returns its text.
+std::u16string LoadBytes(const std::string& bytes, TextEncoding& encoding) {
+  TempFolder folder;
+  WriteBytes(folder.path() / "in.txt", bytes);
+  std::u16string text = u"untouched";
+  EXPECT_TRUE(platform::LoadText(folder.Name(u"in.txt"), text, encoding));
+  return text;
+}
+
+struct FixtureCase {
+  const char16_t* file;
+  TextEncoding encoding;
+  Lines lines;
+};
+
+TEST(LoadTextLines, ChoosesTheEncodingByTheByteOrderMark) {
+  const Lines unicode = {u"hp1 2.5 -3", u"円弧 ｱｲｳ", u"𠮷野"};
+  const FixtureCase cases[] = {
+      {u"utf8_bom.txt", TextEncoding::Utf8, unicode},
+      {u"utf16le.txt", TextEncoding::Utf16LE, unicode},
+      {u"utf16be.txt", TextEncoding::Utf16BE, unicode},
+      // No mark: the ANSI code page, Shift-JIS with Japanese and half-width katakana.
+      {u"shift_jis.txt", TextEncoding::Ansi, {u"hp1 2.5 -3", u"円弧 ｱｲｳ", u"ＭＳ ゴシック"}},
+  };
+  for (const FixtureCase& c : cases) {
+    SCOPED_TRACE(std::filesystem::path(c.file).string());
+    Lines lines = {u"stale"};
+    TextEncoding encoding = TextEncoding::Utf8;
+    ASSERT_TRUE(platform::LoadTextLines(kDataDir + u"/" + c.file, lines, encoding));
+    EXPECT_EQ(encoding, c.encoding);
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST(LoadText, FailsForAMissingFileAndAFolder) {
+  TempFolder folder;
+  std::u16string text;
+  TextEncoding encoding;
+  EXPECT_FALSE(platform::LoadText(folder.Name(u"missing.txt"), text, encoding));
+  EXPECT_FALSE(platform::LoadText(folder.path().u16string(), text, encoding));
+  EXPECT_FALSE(platform::LoadText(u"", text, encoding));
+}
+
+TEST(LoadText, EmptyFileAndMarkAloneGiveEmptyText) {
+  TextEncoding encoding;
+  EXPECT_EQ(LoadBytes("", encoding), u"");
+  EXPECT_EQ(encoding, TextEncoding::Ansi);
+  EXPECT_EQ(LoadBytes("\xEF\xBB\xBF", encoding), u"");
+  EXPECT_EQ(encoding, TextEncoding::Utf8);
+}
+
+TEST(ForEachLine, EndsLinesAtCrLfLoneCrAndLoneLf) {
+  const struct {
+    std::u16string text;
+    Lines lines;
+  } cases[] = {
+      {u"a\r\nb", {u"a", u"b"}},
+      {u"a\rb", {u"a", u"b"}},
+      {u"a\nb", {u"a", u"b"}},
+      {u"a\r\nb\r\n", {u"a", u"b"}},  // a final break adds no empty line
+      {u"a\rb\r", {u"a", u"b"}},
+      {u"a\nb\n", {u"a", u"b"}},
+      {u"a\n\rb", {u"a", u"", u"b"}},  // LF then CR is two breaks
+      {u"a\r\r\nb", {u"a", u"", u"b"}},
+      {u"\r\n\r\n", {u"", u""}},
+      {u"", {}},
+      {u" ", {u" "}},
+      {std::u16string(u"a\0b\n", 4), {std::u16string(u"a\0b", 3)}},  // NUL is a character
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitLines(c.text), c.lines) << testing::PrintToString(c.text);
+  }
+}
+
+TEST(LoadText, InvalidBytesBecomeReplacementCharacters) {
+  const struct {
+    std::string bytes;
+    TextEncoding encoding;
+    std::u16string text;
+  } cases[] = {
+      // UTF-8 after its mark: each maximal invalid subpart is one U+FFFD.
+      {"\xEF\xBB\xBF"
+       "a\x80z",
+       TextEncoding::Utf8, u"a\uFFFDz"},
+      {"\xEF\xBB\xBF"
+       "\xC0\xAF!",
+       TextEncoding::Utf8, u"\uFFFD\uFFFD!"},  // overlong
+      {"\xEF\xBB\xBF"
+       "\xED\xA0\x80",
+       TextEncoding::Utf8, u"\uFFFD\uFFFD\uFFFD"},  // surrogate
+      {"\xEF\xBB\xBF"
+       "\xF4\x90\x80\x80",
+       TextEncoding::Utf8, u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+      {"\xEF\xBB\xBF"
+       "\xE5\x86z",
+       TextEncoding::Utf8, u"\uFFFDz"},  // cut short
+      {"\xEF\xBB\xBF"
+       "ok\xE5\x86",
+       TextEncoding::Utf8, u"ok\uFFFD"},  // cut by the end
+      {"\xEF\xBB\xBF"
+       "\xFF\xFE",
+       TextEncoding::Utf8, u"\uFFFD\uFFFD"},
+      {"\xEF\xBB\xBF"
+       "0123456789\xE5\x86\x86"
+       "abcdefghij",
+       TextEncoding::Utf8, u"0123456789円abcdefghij"},
+      // UTF-16 of odd length: the last lone byte is U+FFFD.
+      {std::string("\xFF\xFE"
+                   "a\0b",
+                   5),
+       TextEncoding::Utf16LE, u"a\uFFFD"},
+      {std::string("\xFE\xFF"
+                   "\0a\0",
+                   5),
+       TextEncoding::Utf16BE, u"a\uFFFD"},
+      {"\xFF\xFE"
+       "x",
+       TextEncoding::Utf16LE, u"\uFFFD"},
+      // Shift-JIS: a lead byte without a valid trail byte, alone or at the end.
+      {"A\x82", TextEncoding::Ansi, u"A\uFFFD"},
+      {"\x82 B", TextEncoding::Ansi, u"\uFFFD B"},
+      {"\x89\x7E\x82", TextEncoding::Ansi, u"円\uFFFD"},
+      // NUL bytes are ordinary characters.
+      {std::string("a\0b", 3), TextEncoding::Ansi, std::u16string(u"a\0b", 3)},
+      {std::string("\xEF\xBB\xBF\0", 4), TextEncoding::Utf8, std::u16string(1, u'\0')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    TextEncoding encoding;
+    EXPECT_EQ(LoadBytes(c.bytes, encoding), c.text);
+    EXPECT_EQ(encoding, c.encoding);
+  }
+}
+
+TEST(LoadText, DecodesEveryUtf8FormAcrossTheFastPath) {
+  // Characters of one to four bytes at every offset against the eight-byte ASCII blocks.
+  std::string bytes = "\xEF\xBB\xBF";
+  std::u16string expected;
+  for (int shift = 0; shift < 9; ++shift) {
+    bytes += std::string(shift, 'x') +
+             "\xC3\xA9"
+             "\xE5\x86\x86"
+             "\xF0\xA0\xAE\xB7"
+             "\x7F";
+    expected += std::u16string(shift, u'x') + u"é円𠮷\x7F";
+  }
+  TextEncoding encoding;
+  EXPECT_EQ(LoadBytes(bytes, encoding), expected);
+}
+
+TEST(SaveTextLines, WritesUtf8WithItsMarkAndCrLf) {
+  TempFolder folder;
+  const Lines lines = {u"hq", u"円弧 ｱ", u"", u"𠮷", u"\xD800x"};
+  ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"out.txt"), lines, TextEncoding::Utf8));
+  EXPECT_EQ(ReadBytes(folder.path() / "out.txt"),
+            "\xEF\xBB\xBF"
+            "hq\r\n"
+            "\xE5\x86\x86\xE5\xBC\xA7 \xEF\xBD\xB1\r\n"
+            "\r\n"
+            "\xF0\xA0\xAE\xB7\r\n"
+            "\xEF\xBF\xBDx\r\n");
+}
+
+TEST(SaveTextLines, WritesTheAnsiCodePageWithQuestionMarksForTheRest) {
+  TempFolder folder;
+  // "€" and the supplementary character are not in code page 932; a pair gives one "?".
+  const Lines lines = {u"hq", u"円弧 ｱ", u"€𠮷\xDC00!"};
+  ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"out.txt"), lines, TextEncoding::Ansi));
+  EXPECT_EQ(ReadBytes(folder.path() / "out.txt"),
+            "hq\r\n"
+            "\x89\x7E\x8C\xCA \xB1\r\n"
+            "?"
+            "?"
+            "?!\r\n");
+}
+
+TEST(SaveTextLines, NoLinesGiveTheMarkAloneOrAnEmptyFile) {
+  TempFolder folder;
+  ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"u.txt"), {}, TextEncoding::Utf8));
+  ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"a.txt"), {}, TextEncoding::Ansi));
+  EXPECT_EQ(ReadBytes(folder.path() / "u.txt"), "\xEF\xBB\xBF");
+  EXPECT_EQ(ReadBytes(folder.path() / "a.txt"), "");
+}
+
+TEST(SaveTextLines, WhatIsSavedLoadsBackTheSame) {
+  TempFolder folder;
+  const Lines lines = {u"cn\"$<ＭＳ ゴシック>", u"", u"ｶﾀｶﾅ 円弧"};
+  for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Ansi}) {
+    ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"t.txt"), lines, encoding));
+    Lines loaded;
+    TextEncoding loadedEncoding;
+    ASSERT_TRUE(platform::LoadTextLines(folder.Name(u"t.txt"), loaded, loadedEncoding));
+    EXPECT_EQ(loaded, lines);
+    EXPECT_EQ(loadedEncoding, encoding);
+  }
+}
+
+TEST(SaveTextLines, ReplacesTheTargetLeavingNoTemporaryFile) {
+  TempFolder folder;
+  WriteBytes(folder.path() / "JWC_TEMP.TXT", "old contents, longer than the new ones\r\n");
+  ASSERT_TRUE(
+      platform::SaveTextLines(folder.Name(u"JWC_TEMP.TXT"), Lines{u"hq"}, TextEncoding::Ansi));
+  EXPECT_EQ(ReadBytes(folder.path() / "JWC_TEMP.TXT"), "hq\r\n");
+  EXPECT_EQ(folder.Entries(), std::set<std::u16string>{u"JWC_TEMP.TXT"});
+}
+
+// Turns the simulated full disk off again whatever the test's outcome.
+struct FullDiskAfter {
+  explicit FullDiskAfter(long long bytes) { platform::SetWriteFailureAfterBytes(bytes); }
+  ~FullDiskAfter() { platform::SetWriteFailureAfterBytes(-1); }
+};
+
+TEST(SaveTextLines, AFailedWriteLeavesTheOldTargetAndNoTemporaryFile) {
+  TempFolder folder;
+  const std::string old = "hp1 1 2\r\n";
+  WriteBytes(folder.path() / "JWC_TEMP.TXT", old);
+  for (long long failAfter : {0LL, 3LL, 9LL}) {
+    FullDiskAfter fullDisk(failAfter);
+    EXPECT_FALSE(platform::SaveTextLines(folder.Name(u"JWC_TEMP.TXT"), Lines{u"hq", u"lg1"},
+                                         TextEncoding::Utf8));
+    EXPECT_EQ(ReadBytes(folder.path() / "JWC_TEMP.TXT"), old);
+    EXPECT_EQ(folder.Entries(), std::set<std::u16string>{u"JWC_TEMP.TXT"});
+  }
+  {
+    FullDiskAfter fullDisk(2);
+    EXPECT_FALSE(
+        platform::SaveTextLines(folder.Name(u"new.txt"), Lines{u"hq"}, TextEncoding::Ansi));
+    EXPECT_EQ(folder.Entries(), std::set<std::u16string>{u"JWC_TEMP.TXT"});
+  }
+  // A limit at or beyond the file's size lets the whole file through.
+  FullDiskAfter roomEnough(4);
+  EXPECT_TRUE(
+      platform::SaveTextLines(folder.Name(u"JWC_TEMP.TXT"), Lines{u"hq"}, TextEncoding::Ansi));
+  EXPECT_EQ(ReadBytes(folder.path() / "JWC_TEMP.TXT"), "hq\r\n");
+}
+
+TEST(SaveTextLines, FailsCleanlyWhereNoFileCanBeMade) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "sub");
+  EXPECT_FALSE(
+      platform::SaveTextLines(folder.Name(u"missing/out.txt"), Lines{u"hq"}, TextEncoding::Utf8));
+  // A folder under the target's name stays a folder.
+  EXPECT_FALSE(platform::SaveTextLines(folder.Name(u"sub"), Lines{u"hq"}, TextEncoding::Utf8));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "sub"));
+  EXPECT_FALSE(platform::SaveTextLines(u"", Lines{u"hq"}, TextEncoding::Utf8));
+  EXPECT_EQ(folder.Entries(), std::set<std::u16string>{u"sub"});
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "sub"));
+}
+
+}  // namespace
