@@ -1,0 +1,226 @@
+// The output command buffer, the file it is saved as, and the attribute commands.
+//
+// The host's file is stateful: a setting line stays in force for every entity line after it. Each
+// attribute command therefore remembers the value it last wrote and writes a line only when the
+// value changes or its must-emit flag forces it.
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "exchange/JwwGaibu.h"
+#include "exchange/OutputFormat.h"
+#include "platform/Platform.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// The default font: "<", full-width M and S, a half-width blank, "ゴシック", ">".
+constexpr char16_t kDefaultFont[] = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
+
+// Layer groups and layers travel as uppercase hex digits of the unsigned 32-bit value: 10 is "A".
+std::u16string HexStr(int32_t value) {
+  static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  uint32_t rest = static_cast<uint32_t>(value);
+  std::u16string digits;
+  do {
+    digits.insert(digits.begin(), kDigits[rest % 16]);
+    rest /= 16;
+  } while (rest != 0);
+  return digits;
+}
+
+}  // namespace
+
+// ---- Buffer and file ----------------------------------------------------------------------------
+
+void TJGdata::SendMem(std::u16string_view s) {
+  // One call is one command line: a CR or LF inside s would split it into further commands in the
+  // host's file, so each becomes a blank.
+  std::u16string line(s);
+  for (char16_t& c : line) {
+    if (c == u'\r' || c == u'\n') c = u' ';
+  }
+  AppendToTable(t_Mem, t_MemN) = std::move(line);
+}
+
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
+  static const std::u16string kEmptyAnswer[] = {u"hq"};
+  std::span<const std::u16string> lines(kEmptyAnswer);
+  if (t_MemN > 0) {
+    const size_t count = std::min(static_cast<size_t>(t_MemN), t_Mem.size());
+    lines = std::span<const std::u16string>(t_Mem.data(), count);
+  }
+  const auto encoding = MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi;
+  const bool written = platform::SaveTextLines(fn, lines, encoding);
+  // The host must never read a file this save did not finish: whatever is left under that name,
+  // its own file included, goes.
+  if (!written && FileThere(fn)) RemoveFile(fn);
+  return written;
+}
+
+void TJGdata::S_Init() {
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  w_LGrp = 0;
+  w_Lay = 0;
+  w_Col = 1;
+  w_Ltp = 1;
+  w_Wid = 0;
+  w_Mjs = 1;
+  w_MjsW = 2.0;
+  w_MjsH = 2.0;
+  w_MjsD = 0.0;
+  w_MjsC = 1;
+  w_Mbs = 0;
+  w_Font = kDefaultFont;
+  w_PtCol = 1;
+  w_SlCol = 0;
+}
+
+void TJGdata::S_Comment(std::u16string_view s) {
+  SendMem(u"h#" + std::u16string(s));
+}
+
+void TJGdata::S_Area() {
+  SendMem(u"hn" + output_format::BlankReals({AreaX1, AreaY1, AreaX2, AreaY2}));
+}
+
+// ---- Layer group, layer, colour, line type, width -----------------------------------------------
+
+void TJGdata::S_LGrp(int32_t lgrp) {
+  if (!w_FlgLGrp && lgrp == w_LGrp) return;
+  SendMem(u"lg" + HexStr(lgrp));
+  w_LGrp = lgrp;
+  w_FlgLGrp = false;
+  // A new layer group makes the host's layer unknown again.
+  w_FlgLay = true;
+}
+
+void TJGdata::S_Lay(int32_t lay) {
+  if (!w_FlgLay && lay == w_Lay) return;
+  SendMem(u"ly" + HexStr(lay));
+  w_Lay = lay;
+  w_FlgLay = false;
+}
+
+void TJGdata::S_Col(int32_t col, int32_t mode) {
+  if (mode == 1) col = MapColor(col);
+  if (!w_FlgCol && col == w_Col) return;
+  SendMem(u"lc" + IntStr(col));
+  w_Col = col;
+  w_FlgCol = false;
+  w_FlgSCol = false;
+}
+
+void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
+  if (mode == 1) ltp = MapLineType(ltp);
+  if (!w_FlgLtp && ltp == w_Ltp) return;
+  SendMem(u"lt" + IntStr(ltp));
+  w_Ltp = ltp;
+  w_FlgLtp = false;
+}
+
+void TJGdata::S_Wid(int32_t wid) {
+  // Widths are written only when the host's own file used them.
+  if (!WidF) return;
+  if (wid == -1) wid = CurWid;
+  if (wid < 0 || wid > 30000) wid = 0;
+  if (!w_FlgWid && wid == w_Wid) return;
+  SendMem(u"lw" + IntStr(wid));
+  w_Wid = wid;
+  w_FlgWid = false;
+}
+
+// ---- Text style, "cc", font -------------------------------------------------------------------
+
+void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
+  if (mode == 1) col = MapColor(col);
+  if (mjs < 0 || mjs > 10) {
+    mjs = CurMjs;
+    if (mjs == 0) {
+      mw = CurMjsW;
+      mh = CurMjsH;
+      md = CurMjsD;
+      col = CurMjsC;
+    }
+  }
+  // A free size is compared exactly: any change of a real must reach the host.
+  const bool freeSizeChanged =
+      mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
+  if (!w_FlgMjs && mjs == w_Mjs && !freeSizeChanged) return;
+  if (mjs != 0) {
+    SendMem(u"cn" + IntStr(mjs));
+  } else {
+    SendMem(u"cn0" + output_format::BlankReals({mw, mh, md}) + u" " + IntStr(col));
+    w_MjsW = mw;
+    w_MjsH = mh;
+    w_MjsD = md;
+    w_MjsC = col;
+  }
+  w_Mjs = mjs;
+  w_FlgMjs = false;
+}
+
+void TJGdata::S_Mbs(int32_t mbs) {
+  if (mbs < 0 || mbs > 8) mbs = 0;
+  if (!w_FlgMbs && mbs == w_Mbs) return;
+  SendMem(u"cc" + IntStr(mbs));
+  w_Mbs = mbs;
+  w_FlgMbs = false;
+}
+
+void TJGdata::S_Font(std::u16string_view fnt) {
+  std::u16string font(fnt);
+  if (font.empty() || font == u"<>") font = CurFont;
+  if (!w_FlgFont && font == w_Font) return;
+  // The quote after "cn" ends the reader's field splitting, so the name keeps its blanks.
+  SendMem(u"cn\"$" + font);
+  w_Font = std::move(font);
+  w_FlgFont = false;
+}
+
+// ---- Point colour and RGB colour ---------------------------------------------------------------
+
+void TJGdata::S_PCol(int32_t col, int32_t mode) {
+  if (mode == 1) col = MapColor(col);
+  if (!w_FlgPCol && col == w_PtCol) return;
+  SendMem(u"pn" + IntStr(col));
+  w_PtCol = col;
+  w_FlgPCol = false;
+}
+
+void TJGdata::S_SCol(int32_t col) {
+  if (col < 0 || col > 16777215) col = 0;
+  // "lc10 " sets the line colour to 10 as well, so it shares w_Col with S_Col.
+  if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
+  SendMem(u"lc10 " + IntStr(col));
+  w_SlCol = col;
+  w_FlgSCol = false;
+  w_Col = 10;
+  w_FlgCol = false;
+}
+
+void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
+  auto channel = [](int32_t v) { return (v < 0 || v > 255) ? 0 : v; };
+  S_SCol(MakeRGB(channel(r), channel(g), channel(b)));
+}
+
+// ---- Per-entity attribute flags -----------------------------------------------------------------
+
+void TJGdata::S_Attr(int32_t att) {
+  S_Attr((att & 1) != 0, (att & 2) != 0, (att & 4) != 0, (att & 8) != 0, (att & 16) != 0);
+}
+
+void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
+  if (at1) SendMem(u"z1");
+  if (at2) SendMem(u"z2");
+  if (at3) SendMem(u"z3");
+  // "z4" and "z5" exclude each other; "z5" wins.
+  if (at4 && !at5) SendMem(u"z4");
+  if (at5) SendMem(u"z5");
+}
+
+void TJGdata::S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5) {
+  S_Attr(at1 != 0, at2 != 0, at3 != 0, at4 != 0, at5 != 0);
+}

@@ -1,0 +1,36 @@
+// Text forms shared by the output commands: fields of a command line are separated by exactly
+// one blank, reals are written with RealStr and integers with IntStr.
+#pragma once
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "util/MyFunc.h"
+
+namespace output_format {
+
+// The values as reals, each preceded by one blank: " 1 2.5 -3".
+inline std::u16string BlankReals(std::initializer_list<double> values) {
+  std::u16string fields;
+  for (double v : values) {
+    fields += u' ';
+    fields += RealStr(v);
+  }
+  return fields;
+}
+
+// The values as reals separated by single blanks, with none in front: "1 2.5 -3".
+inline std::u16string JoinedReals(std::initializer_list<double> values) {
+  std::u16string fields = BlankReals(values);
+  if (!fields.empty()) fields.erase(0, 1);
+  return fields;
+}
+
+// Two points count as the same when they differ by less than 1e-10 in both x and y.
+inline bool SamePoint(double x1, double y1, double x2, double y2) {
+  constexpr double kTolerance = 1e-10;
+  return std::fabs(x2 - x1) < kTolerance && std::fabs(y2 - y1) < kTolerance;
+}
+
+}  // namespace output_format
