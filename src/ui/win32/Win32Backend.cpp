@@ -1,0 +1,580 @@
+#include "ui/win32/Win32Backend.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"ArcDimForm";
+constexpr wchar_t kPanelClass[] = L"ArcDimPanel";
+constexpr int kFirstControlId = 1000;
+// Rows a drop-down list shows when it is open.
+constexpr int kDroppedRows = 12;
+
+const wchar_t* Wide(const std::u16string& text) {
+  return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+std::u16string WindowText(HWND hwnd) {
+  std::u16string text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
+  const int length =
+      GetWindowTextW(hwnd, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
+  text.resize(static_cast<size_t>(std::max(length, 0)));
+  return text;
+}
+
+// Sets a window's text only when it differs, so that an edit keeps its caret and selection.
+void SetTextIfChanged(HWND hwnd, const std::u16string& text) {
+  if (WindowText(hwnd) != text) SetWindowTextW(hwnd, Wide(text));
+}
+
+HFONT MakeFont(const Font& font) {
+  // A negative height asks for the character height, without the internal leading.
+  return CreateFontW(-font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                     static_cast<DWORD>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(font.name));
+}
+
+// A left-aligned label grows to show its whole caption, as the toolkit's self-sizing labels do;
+// the designed width is kept as the least width.
+void FitLabelToCaption(const Label& label, HWND hwnd) {
+  if (label.Centered || label.Alignment != Align::None) return;
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, Wide(label.Caption), static_cast<int>(label.Caption.size()), &extent);
+  SelectObject(dc, previous);
+  ReleaseDC(hwnd, dc);
+  const int width = std::max<int>(label.Place.width, extent.cx);
+  RECT rect{};
+  GetClientRect(hwnd, &rect);
+  if (rect.right != width) {
+    SetWindowPos(hwnd, nullptr, 0, 0, width, label.Place.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+bool ImeOff(const Control& control) {
+  if (control.Kind == ControlKind::Edit) return static_cast<const Edit&>(control).ImeOff;
+  if (control.Kind == ControlKind::DropDown) return static_cast<const DropDown&>(control).ImeOff;
+  return false;
+}
+
+struct ControlStyle {
+  const wchar_t* windowClass;
+  DWORD style;
+  DWORD exStyle;
+};
+
+ControlStyle StyleOf(const Control& control) {
+  switch (control.Kind) {
+    case ControlKind::Panel:
+      return {kPanelClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
+    case ControlKind::Label: {
+      const Label& label = static_cast<const Label&>(control);
+      return {L"STATIC", static_cast<DWORD>(label.Centered ? SS_CENTER : SS_LEFT), 0};
+    }
+    case ControlKind::Edit:
+      return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::DropDown:
+      return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0};
+    case ControlKind::RadioButton:
+      return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
+    case ControlKind::CheckBox:
+      return {L"BUTTON", BS_AUTOCHECKBOX, 0};
+    case ControlKind::PushButton: {
+      const PushButton& button = static_cast<const PushButton&>(control);
+      return {L"BUTTON", static_cast<DWORD>(button.IsDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+              0};
+    }
+    case ControlKind::Form:
+      break;
+  }
+  return {L"STATIC", 0, 0};
+}
+
+// Children of parent in the order they are created: the tab stops by tab order (so that the
+// window order, which Tab follows, is the tab order), then the rest as declared.
+std::vector<const Control*> CreationOrder(const Form& form, const Control& parent) {
+  std::vector<const Control*> tabStops;
+  std::vector<const Control*> others;
+  for (const Control* c : form.Controls()) {
+    if (c->Parent != &parent) continue;
+    (c->TabOrder >= 0 ? tabStops : others).push_back(c);
+  }
+  std::stable_sort(tabStops.begin(), tabStops.end(),
+                   [](const Control* a, const Control* b) { return a->TabOrder < b->TabOrder; });
+  tabStops.insert(tabStops.end(), others.begin(), others.end());
+  return tabStops;
+}
+
+int IdOf(const Control& control, int index) {
+  if (control.Kind == ControlKind::PushButton) {
+    const PushButton& button = static_cast<const PushButton&>(control);
+    if (button.IsDefault) return IDOK;
+    if (button.IsCancel) return IDCANCEL;
+  }
+  return kFirstControlId + index;
+}
+
+}  // namespace
+
+Win32Backend::Win32Backend(HINSTANCE instance, int iconResource)
+    : instance_(instance), iconResource_(iconResource) {}
+
+Win32Backend::~Win32Backend() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  if (windowFont_ != nullptr) DeleteObject(windowFont_);
+  for (HFONT font : ownFonts_) DeleteObject(font);
+  for (auto& [color, brush] : brushes_) DeleteObject(brush);
+}
+
+void Win32Backend::RegisterClasses() {
+  INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&common);
+
+  WNDCLASSEXW formClass{};
+  formClass.cbSize = sizeof(formClass);
+  formClass.lpfnWndProc = FormProc;
+  formClass.hInstance = instance_;
+  formClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  formClass.lpszClassName = kFormClass;
+  if (iconResource_ != 0) {
+    formClass.hIcon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(iconResource_),
+                                                    IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                    GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    formClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(iconResource_), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  }
+  RegisterClassExW(&formClass);
+
+  WNDCLASSEXW panelClass{};
+  panelClass.cbSize = sizeof(panelClass);
+  panelClass.lpfnWndProc = PanelProc;
+  panelClass.hInstance = instance_;
+  panelClass.hCursor = formClass.hCursor;
+  panelClass.lpszClassName = kPanelClass;
+  RegisterClassExW(&panelClass);
+}
+
+void Win32Backend::Create(Form& form) {
+  form_ = &form;
+  RegisterClasses();
+  windowFont_ = MakeFont(form.WindowFont);
+
+  // A fixed single border with the system menu and, when asked, the minimise button.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
+                      (form.MinimizeButton ? WS_MINIMIZEBOX : 0);
+  const DWORD exStyle = WS_EX_CONTROLPARENT;
+  RECT frame{0, 0, form.ClientWidth, form.ClientHeight};
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  window_ = CreateWindowExW(exStyle, kFormClass, Wide(form.Caption), style, form.Left, form.Top,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            instance_, this);
+  if (window_ == nullptr) return;
+  windows_[&form] = window_;
+  controls_[window_] = &form;
+  CreateChildren(form);
+  PlaceWindow(form);
+}
+
+void Win32Backend::CreateChildren(const Control& parent) {
+  const HWND parentWindow = WindowOf(parent);
+  const Control* previous = nullptr;
+  for (const Control* control : CreationOrder(*form_, parent)) {
+    HWND hwnd = CreateControl(*control, parentWindow);
+    // Each control starts a group, except a radio button that follows another one: arrow keys
+    // then move only between the radio buttons of one group.
+    const bool joinsGroup = control->Kind == ControlKind::RadioButton && previous != nullptr &&
+                            previous->Kind == ControlKind::RadioButton;
+    if (hwnd != nullptr && !joinsGroup) {
+      SetWindowLongPtrW(hwnd, GWL_STYLE, GetWindowLongPtrW(hwnd, GWL_STYLE) | WS_GROUP);
+    }
+    previous = control;
+    if (control->Kind == ControlKind::Panel) CreateChildren(*control);
+  }
+}
+
+HWND Win32Backend::CreateControl(const Control& control, HWND parentWindow) {
+  const auto& all = form_->Controls();
+  const int index = static_cast<int>(std::find(all.begin(), all.end(), &control) - all.begin());
+  const ControlStyle kind = StyleOf(control);
+  DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
+  if (control.TabOrder >= 0 && control.Kind != ControlKind::Panel) style |= WS_TABSTOP;
+  int height = control.Place.height;
+  // A list's window height includes its open list; the closed list keeps the designed height.
+  if (control.Kind == ControlKind::DropDown) height += kDroppedRows * control.Place.height;
+
+  HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(control.Caption), style,
+                              control.Place.left, control.Place.top, control.Place.width, height,
+                              parentWindow,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control, index))),
+                              instance_, control.Kind == ControlKind::Panel ? this : nullptr);
+  if (hwnd == nullptr) return nullptr;
+  windows_[&control] = hwnd;
+  controls_[hwnd] = const_cast<Control*>(&control);
+
+  HFONT font = windowFont_;
+  if (control.Kind == ControlKind::Label && static_cast<const Label&>(control).OwnFont) {
+    font = MakeFont(*static_cast<const Label&>(control).OwnFont);
+    ownFonts_.push_back(font);
+  }
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (control.Kind == ControlKind::Label)
+    FitLabelToCaption(static_cast<const Label&>(control), hwnd);
+
+  if (control.Kind == ControlKind::DropDown) {
+    // Size the selection field so that the closed list is as high as designed.
+    RECT closed{};
+    GetWindowRect(hwnd, &closed);
+    const int field = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, -1, 0));
+    const int frame = (closed.bottom - closed.top) - field;
+    if (frame > 0 && control.Place.height > frame) {
+      SendMessageW(hwnd, CB_SETITEMHEIGHT, -1, control.Place.height - frame);
+    }
+  }
+  if (control.Kind == ControlKind::Edit) {
+    SendMessageW(hwnd, EM_LIMITTEXT,
+                 static_cast<WPARAM>(static_cast<const Edit&>(control).MaxLength), 0);
+  }
+  if (ImeOff(control)) ImmAssociateContext(hwnd, nullptr);
+  return hwnd;
+}
+
+void Win32Backend::PushOut(const Control& control) {
+  HWND hwnd = WindowOf(control);
+  if (hwnd == nullptr) return;
+  switch (control.Kind) {
+    case ControlKind::Form:
+      SetTextIfChanged(hwnd, control.Caption);
+      PlaceWindow(static_cast<const Form&>(control));
+      break;
+    case ControlKind::Panel:
+      break;
+    case ControlKind::Label:
+      SetTextIfChanged(hwnd, control.Caption);
+      FitLabelToCaption(static_cast<const Label&>(control), hwnd);
+      break;
+    case ControlKind::PushButton:
+      SetTextIfChanged(hwnd, control.Caption);
+      break;
+    case ControlKind::Edit: {
+      const Edit& edit = static_cast<const Edit&>(control);
+      SendMessageW(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(edit.MaxLength), 0);
+      SetTextIfChanged(hwnd, edit.Text);
+      break;
+    }
+    case ControlKind::DropDown: {
+      const DropDown& list = static_cast<const DropDown&>(control);
+      std::vector<std::u16string>& shown = shownItems_[&control];
+      if (shown != list.Items) {
+        SendMessageW(hwnd, CB_RESETCONTENT, 0, 0);
+        for (const std::u16string& item : list.Items) {
+          SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
+        }
+        shown = list.Items;
+      }
+      const int32_t index = list.Selected() ? list.ItemIndex : -1;
+      if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != index) {
+        SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+      }
+      break;
+    }
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+      const bool checked = control.Kind == ControlKind::RadioButton
+                               ? static_cast<const RadioButton&>(control).Checked
+                               : static_cast<const CheckBox&>(control).Checked;
+      SetTextIfChanged(hwnd, control.Caption);
+      SendMessageW(hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+      if (control.Kind == ControlKind::RadioButton) UpdateRadioTabStops(*control.Parent);
+      break;
+    }
+  }
+}
+
+void Win32Backend::ReadBack(Control& control) {
+  HWND hwnd = WindowOf(control);
+  if (hwnd == nullptr) return;
+  switch (control.Kind) {
+    case ControlKind::Form: {
+      RECT rect{};
+      GetWindowRect(hwnd, &rect);
+      static_cast<Form&>(control).Left = rect.left;
+      static_cast<Form&>(control).Top = rect.top;
+      break;
+    }
+    case ControlKind::Edit:
+      static_cast<Edit&>(control).Text = WindowText(hwnd);
+      break;
+    case ControlKind::DropDown:
+      static_cast<DropDown&>(control).ItemIndex =
+          static_cast<int32_t>(SendMessageW(hwnd, CB_GETCURSEL, 0, 0));
+      break;
+    case ControlKind::RadioButton:
+      static_cast<RadioButton&>(control).Checked =
+          SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      break;
+    case ControlKind::CheckBox:
+      static_cast<CheckBox&>(control).Checked =
+          SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      break;
+    case ControlKind::Panel:
+    case ControlKind::Label:
+    case ControlKind::PushButton:
+      break;
+  }
+}
+
+void Win32Backend::SetFocus(const Control& control) {
+  HWND hwnd = WindowOf(control);
+  if (hwnd == nullptr) return;
+  focus_ = hwnd;
+  // Before the window is shown the focus is only remembered; activation hands it over.
+  if (IsWindowVisible(window_)) ::SetFocus(hwnd);
+  // A field that gets the focus this way has its whole text selected, ready to be replaced.
+  if (control.Kind == ControlKind::Edit) SendMessageW(hwnd, EM_SETSEL, 0, -1);
+}
+
+void Win32Backend::RepaintNow(const Label& label) {
+  // The message loop does not run while the output is built, so paint at once.
+  HWND hwnd = WindowOf(label);
+  if (hwnd != nullptr)
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void Win32Backend::ShowMessage(const Form& form, const std::u16string& text) {
+  MessageBoxW(window_, Wide(text), Wide(form.Caption), MB_OK);
+}
+
+void Win32Backend::Close(const Form&) {
+  if (window_ == nullptr) return;
+  HWND window = window_;
+  window_ = nullptr;
+  DestroyWindow(window);
+}
+
+int Win32Backend::Run(Form& form) {
+  if (window_ == nullptr) return 1;
+  form.Show();
+  if (window_ == nullptr) return 0;
+  ShowWindow(window_, SW_SHOWNORMAL);
+  UpdateWindow(window_);
+  if (focus_ != nullptr) ::SetFocus(focus_);
+
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (HandleDialogKey(msg)) continue;
+    if (window_ != nullptr && IsDialogMessageW(window_, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}
+
+bool Win32Backend::HandleDialogKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || window_ == nullptr) return false;
+  if (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE) return false;
+  if (msg.hwnd != window_ && !IsChild(window_, msg.hwnd)) return false;
+  // An open list takes Enter and Esc itself: they choose or drop the entry and close the list.
+  if (AnyListDropped()) return false;
+  if (msg.wParam == VK_RETURN) {
+    form_->PressEnter();
+  } else {
+    form_->PressEscape();
+  }
+  return true;
+}
+
+bool Win32Backend::AnyListDropped() const {
+  for (const auto& [control, hwnd] : windows_) {
+    if (control->Kind == ControlKind::DropDown && SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Win32Backend::UpdateRadioTabStops(const Control& parent) {
+  // Tab enters a group of radio buttons at its checked button, as the toolkit's window does.
+  for (const Control* c : form_->Controls()) {
+    if (c->Kind != ControlKind::RadioButton || c->Parent != &parent) continue;
+    HWND hwnd = WindowOf(*c);
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    const bool checked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    SetWindowLongPtrW(hwnd, GWL_STYLE, checked ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+  }
+}
+
+void Win32Backend::PlaceWindow(const Form& form) {
+  RECT current{};
+  GetWindowRect(window_, &current);
+  const LONG width = current.right - current.left;
+  const LONG height = current.bottom - current.top;
+  RECT target{form.Left, form.Top, form.Left + width, form.Top + height};
+  // A stored position that lies on no monitor (one was unplugged, the screen became smaller)
+  // would leave the dialog out of reach: bring it onto the nearest monitor's work area.
+  if (MonitorFromRect(&target, MONITOR_DEFAULTTONULL) == nullptr) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromRect(&target, MONITOR_DEFAULTTONEAREST), &monitor)) {
+      const RECT& work = monitor.rcWork;
+      target.left = std::max(work.left, std::min(target.left, work.right - width));
+      target.top = std::max(work.top, std::min(target.top, work.bottom - height));
+    }
+  }
+  if (target.left != current.left || target.top != current.top) {
+    SetWindowPos(window_, nullptr, target.left, target.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void Win32Backend::OnCommand(HWND from, WORD code) {
+  Control* control = ControlOf(from);
+  if (control == nullptr || code != BN_CLICKED) return;
+  if (control->Kind == ControlKind::PushButton) {
+    form_->Click(*static_cast<PushButton*>(control));
+  } else if (control->Kind == ControlKind::RadioButton) {
+    UpdateRadioTabStops(*control->Parent);
+  }
+}
+
+bool Win32Backend::HandleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                       LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam != 0) {
+        OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+      } else if (LOWORD(wParam) == IDOK) {
+        form_->PressEnter();  // the dialog navigation's Enter
+      } else if (LOWORD(wParam) == IDCANCEL) {
+        form_->PressEscape();  // the dialog navigation's Esc
+      }
+      result = 0;
+      return true;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      // Labels, check boxes and radio buttons stand on their parent's colour.
+      const Control* sender = ControlOf(reinterpret_cast<HWND>(lParam));
+      if (sender == nullptr ||
+          (sender->Kind != ControlKind::Label && sender->Kind != ControlKind::CheckBox &&
+           sender->Kind != ControlKind::RadioButton)) {
+        return false;
+      }
+      const int32_t color = ColorOf(hwnd);
+      SetBkColor(reinterpret_cast<HDC>(wParam), static_cast<COLORREF>(color));
+      result = reinterpret_cast<LRESULT>(BrushFor(color));
+      return true;
+    }
+    case WM_ERASEBKGND: {
+      RECT rect{};
+      GetClientRect(hwnd, &rect);
+      FillRect(reinterpret_cast<HDC>(wParam), &rect, BrushFor(ColorOf(hwnd)));
+      result = 1;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+LRESULT CALLBACK Win32Backend::PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  LRESULT result = 0;
+  if (self != nullptr && self->form_ != nullptr &&
+      self->HandleCommonMessage(hwnd, message, wParam, lParam, result)) {
+    return result;
+  }
+  if (message == WM_PAINT) {
+    // A raised one-pixel edge, as the toolkit draws a panel.
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    RECT rect{};
+    GetClientRect(hwnd, &rect);
+    DrawEdge(dc, &rect, BDR_RAISEDOUTER, BF_RECT);
+    EndPaint(hwnd, &paint);
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32Backend::FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr || self->form_ == nullptr) {
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  return self->HandleFormMessage(hwnd, message, wParam, lParam);
+}
+
+LRESULT Win32Backend::HandleFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleCommonMessage(hwnd, message, wParam, lParam, result)) return result;
+  switch (message) {
+    case WM_ACTIVATE:
+      // Keep the focused control across deactivation, as a dialog does.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focused = GetFocus();
+        if (focused != nullptr && IsChild(hwnd, focused)) focus_ = focused;
+      } else if (focus_ != nullptr && IsWindow(focus_)) {
+        ::SetFocus(focus_);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (focus_ != nullptr && IsWindow(focus_)) ::SetFocus(focus_);
+      return 0;
+    case WM_CLOSE:
+      // The close box, the system menu and Alt+F4: the form decides; it destroys the window.
+      form_->CloseBox();
+      return 0;
+    case WM_DESTROY:
+      if (hwnd == window_) window_ = nullptr;
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+HBRUSH Win32Backend::BrushFor(int32_t color) {
+  auto found = brushes_.find(color);
+  if (found != brushes_.end()) return found->second;
+  HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(color));
+  brushes_[color] = brush;
+  return brush;
+}
+
+HWND Win32Backend::WindowOf(const Control& control) const {
+  auto found = windows_.find(&control);
+  return found != windows_.end() ? found->second : nullptr;
+}
+
+Control* Win32Backend::ControlOf(HWND hwnd) const {
+  auto found = controls_.find(hwnd);
+  return found != controls_.end() ? found->second : nullptr;
+}
+
+int32_t Win32Backend::ColorOf(HWND hwnd) const {
+  const Control* control = ControlOf(hwnd);
+  if (control == nullptr) return static_cast<int32_t>(GetSysColor(COLOR_BTNFACE));
+  if (control->Kind == ControlKind::Form) return static_cast<const Form*>(control)->Color;
+  if (control->Kind == ControlKind::Panel) return static_cast<const Panel*>(control)->Color;
+  return static_cast<int32_t>(GetSysColor(COLOR_BTNFACE));
+}
+
+}  // namespace ui

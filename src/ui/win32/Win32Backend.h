@@ -1,0 +1,76 @@
+// The window layer's Windows backend: realises a Form's control objects as real Win32 windows
+// (a fixed dialog-like main window, panels, statics, edits, drop-down lists, buttons), keeps them
+// in step with the model and runs the message loop. Enter and Esc press the form's default and
+// cancel buttons wherever the focus is, unless a drop-down list is open; Tab follows the model's
+// tab order. The window's logic never sees a handle.
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/WindowBackend.h"
+
+namespace ui {
+
+class Win32Backend : public WindowBackend {
+ public:
+  // iconResource names the program's icon in instance's resources (0: the system's default).
+  Win32Backend(HINSTANCE instance, int iconResource);
+  ~Win32Backend() override;
+
+  void Create(Form& form) override;
+  void PushOut(const Control& control) override;
+  void ReadBack(Control& control) override;
+  void SetFocus(const Control& control) override;
+  void RepaintNow(const Label& label) override;
+  void ShowMessage(const Form& form, const std::u16string& text) override;
+  void Close(const Form& form) override;
+
+  // Shows the form (its OnShow first), then runs the message loop until the window is gone.
+  // Returns the program's exit status.
+  int Run(Form& form);
+
+ private:
+  static LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // Messages that the main window and the panels share: commands and control colours.
+  bool HandleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  LRESULT HandleFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  void RegisterClasses();
+  void CreateChildren(const Control& parent);
+  HWND CreateControl(const Control& control, HWND parentWindow);
+  void OnCommand(HWND from, WORD code);
+  // Enter and Esc, taken before the dialog navigation sees them. True when handled.
+  bool HandleDialogKey(const MSG& msg);
+  bool AnyListDropped() const;
+  void UpdateRadioTabStops(const Control& parent);
+  void PlaceWindow(const Form& form);
+
+  HBRUSH BrushFor(int32_t color);
+  HWND WindowOf(const Control& control) const;
+  Control* ControlOf(HWND hwnd) const;
+  int32_t ColorOf(HWND hwnd) const;
+
+  HINSTANCE instance_;
+  int iconResource_;
+  Form* form_ = nullptr;
+  HWND window_ = nullptr;
+  HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
+  HFONT windowFont_ = nullptr;
+  std::vector<HFONT> ownFonts_;
+  std::map<int32_t, HBRUSH> brushes_;
+  std::unordered_map<const Control*, HWND> windows_;
+  std::unordered_map<HWND, Control*> controls_;
+  // The entries last put into each drop-down list, so that a push refills only what changed.
+  std::unordered_map<const Control*, std::vector<std::u16string>> shownItems_;
+};
+
+}  // namespace ui

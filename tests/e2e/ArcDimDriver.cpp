@@ -1,0 +1,517 @@
+// Drives ArcDim.exe the way a user would, from a second Win32 program, without keyboard focus:
+// it starts the program, finds its window by title and process and its controls by their place
+// in the window, then sends texts, list choices, clicks and keys, and checks what the window
+// shows. One run is one scenario; each step is one argument:
+//
+//   start                     start ArcDim.exe (given by --exe) in its folder, wait for the window
+//   set:NAME=TEXT             replace an edit's text
+//   type:NAME=TEXT            type the characters one by one into an edit
+//   select:NAME=INDEX         choose a list entry, as a click on it does
+//   click:NAME                press a button, check box or radio button
+//   key:RETURN|ESCAPE|TAB     press a key in the control that has the focus
+//   closebox                  the close box (system menu Close)
+//   drop:NAME                 open a drop-down list
+//   expect-focus:NAME         the control has the keyboard focus
+//   expect-text:NAME=TEXT     an edit's or label's text, or a list's chosen entry
+//   expect-index:NAME=INDEX   a list's chosen entry index (-1: none)
+//   expect-checked:NAME=0|1   a check box's or radio button's state
+//   expect-tabs:A,B,...       Tab moves the focus through these controls in this order
+//   expect-message:TEXT       a message box with this text, the title and one OK button; OK it
+//   expect-frame              fixed border, minimise but no maximise box, client 315 x 334
+//   expect-place:LEFT,TOP     the window's top-left corner on the screen
+//   expect-on-screen          the whole window lies inside the screen's work area
+//   expect-open               the program still runs and its window is there
+//   expect-exit               the program ends within a few seconds with status 0
+//   shot:FILE                 write the window's rectangle (WxH+X+Y) to FILE, then wait until
+//                             FILE.done exists (the script takes the screenshot meanwhile)
+//
+// Prints one line per step ("ok ..." or "FAIL ...") and exits with the number of failures.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t kTitle[] = L"Tavu－円弧引出寸法の作図２";
+
+// Every control's top-left corner in the window's client area: the panel's place plus the
+// control's place in the panel (the buttons' panel starts 293 pixels down).
+struct KnownControl {
+  const wchar_t* name;
+  int left;
+  int top;
+};
+const KnownControl kControls[] = {
+    {L"Button1", 4, 297},     {L"Button2", 100, 297},      {L"LabelM", 1, 276},
+    {L"ComboBox1", 48, 4},    {L"ComboBox2", 48, 28},      {L"ComboBox3", 136, 28},
+    {L"Edit1", 72, 112},      {L"Edit2", 200, 56},         {L"Edit3", 200, 80},
+    {L"Edit4", 200, 204},     {L"Edit5", 200, 228},        {L"Edit6", 200, 252},
+    {L"ComboBox4", 200, 136}, {L"RadioButton1", 200, 160}, {L"RadioButton2", 256, 160},
+    {L"Edit7", 48, 64},       {L"Edit8", 48, 88},          {L"CheckBox1", 8, 184},
+    {L"CheckBox2", 200, 184},
+};
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                      nullptr, nullptr);
+  return out;
+}
+
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  const LRESULT length =
+      SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+std::wstring ClassOf(HWND hwnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  return name;
+}
+
+DWORD ProcessOf(HWND hwnd) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  return pid;
+}
+
+// Waits until condition() holds or the time is up; true when it held.
+template <typename Condition>
+bool WaitFor(Condition condition, int milliseconds = 5000) {
+  for (int waited = 0;; waited += 20) {
+    if (condition()) return true;
+    if (waited >= milliseconds) return false;
+    Sleep(20);
+  }
+}
+
+class Driver {
+ public:
+  explicit Driver(std::wstring exe) : exe_(std::move(exe)) {}
+  ~Driver() {
+    if (process_.hProcess != nullptr) {
+      // A scenario that failed half-way must not leave the dialog running.
+      if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 99);
+      }
+      CloseHandle(process_.hProcess);
+      CloseHandle(process_.hThread);
+    }
+  }
+
+  int Run(const std::vector<std::wstring>& steps) {
+    for (const std::wstring& step : steps) {
+      std::string why;
+      const bool ok = Step(step, why);
+      std::printf("%s %s%s%s\n", ok ? "ok  " : "FAIL", Utf8(step).c_str(), why.empty() ? "" : ": ",
+                  why.c_str());
+      std::fflush(stdout);
+      if (!ok) {
+        ++failures_;
+        // Later steps depend on the window's state; stop at the first failure.
+        break;
+      }
+    }
+    return failures_;
+  }
+
+ private:
+  bool Step(const std::wstring& step, std::string& why) {
+    const size_t colon = step.find(L':');
+    const std::wstring verb = step.substr(0, colon);
+    const std::wstring arg = colon == std::wstring::npos ? L"" : step.substr(colon + 1);
+    const size_t equals = arg.find(L'=');
+    const std::wstring name = arg.substr(0, equals);
+    const std::wstring value = equals == std::wstring::npos ? L"" : arg.substr(equals + 1);
+
+    if (verb == L"start") return Start(why);
+    if (verb == L"expect-exit") return ExpectExit(why);
+    if (verb == L"expect-open") return ExpectOpen(why);
+    if (verb == L"expect-message") return ExpectMessage(arg, why);
+    if (window_ == nullptr || !IsWindow(window_)) {
+      why = "the window is not there";
+      return false;
+    }
+    if (verb == L"closebox") {
+      PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return true;
+    }
+    if (verb == L"key") return Key(arg, why);
+    if (verb == L"expect-tabs") return ExpectTabs(arg, why);
+    if (verb == L"expect-frame") return ExpectFrame(why);
+    if (verb == L"expect-place") return ExpectPlace(arg, why);
+    if (verb == L"expect-on-screen") return ExpectOnScreen(why);
+    if (verb == L"shot") return Shot(arg, why);
+
+    HWND control = Find(name);
+    if (control == nullptr) {
+      why = "no such control";
+      return false;
+    }
+    if (verb == L"set") {
+      SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value.c_str()));
+      return true;
+    }
+    if (verb == L"type") {
+      for (wchar_t c : value) PostMessageW(control, WM_CHAR, c, 1);
+      return WaitFor([&] { return Idle(); });
+    }
+    if (verb == L"select") {
+      SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(_wtoi(value.c_str())), 0);
+      SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(control));
+      return true;
+    }
+    if (verb == L"click") {
+      // Posted: a click may open a modal message box, which would block a sent message.
+      PostMessageW(control, BM_CLICK, 0, 0);
+      return true;
+    }
+    if (verb == L"drop") {
+      SendMessageW(control, CB_SHOWDROPDOWN, TRUE, 0);
+      if (WaitFor([&] { return SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != 0; })) {
+        return true;
+      }
+      why = "the list did not open";
+      return false;
+    }
+    if (verb == L"expect-focus") {
+      if (WaitFor([&] { return Focused() == control; }, 2000)) return true;
+      why = "the focus is on " + Utf8(NameOf(Focused()));
+      return false;
+    }
+    if (verb == L"expect-text") {
+      std::wstring shown = WindowText(control);
+      if (ClassOf(control) == L"ComboBox") {
+        const LRESULT index = SendMessageW(control, CB_GETCURSEL, 0, 0);
+        shown.clear();
+        if (index >= 0) {
+          shown.resize(static_cast<size_t>(SendMessageW(control, CB_GETLBTEXTLEN, index, 0)) + 1);
+          shown.resize(static_cast<size_t>(
+              SendMessageW(control, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(shown.data()))));
+        }
+      }
+      if (shown == value) return true;
+      why = "shows \"" + Utf8(shown) + "\"";
+      return false;
+    }
+    if (verb == L"expect-index") {
+      const LRESULT index = SendMessageW(control, CB_GETCURSEL, 0, 0);
+      if (index == _wtoi(value.c_str())) return true;
+      why = "index " + std::to_string(index);
+      return false;
+    }
+    if (verb == L"expect-checked") {
+      const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      if (checked == (value == L"1")) return true;
+      why = checked ? "checked" : "not checked";
+      return false;
+    }
+    why = "unknown step";
+    return false;
+  }
+
+  bool Start(std::string& why) {
+    std::wstring folder = exe_.substr(0, exe_.find_last_of(L"\\/") + 1);
+    std::wstring commandLine = L"\"" + exe_ + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    if (!CreateProcessW(exe_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &process_)) {
+      why = "cannot start " + Utf8(exe_);
+      return false;
+    }
+    if (!WaitFor([&] { return (window_ = MainWindow()) != nullptr; }, 30000)) {
+      why = "no window titled " + Utf8(kTitle);
+      return false;
+    }
+    // The window is up once its first control has the focus.
+    WaitFor([&] { return Focused() != nullptr; }, 5000);
+    return true;
+  }
+
+  // The program's top-level window with the title, or null.
+  HWND MainWindow() const {
+    struct Search {
+      DWORD pid;
+      HWND found;
+    } search{process_.dwProcessId, nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          if (ProcessOf(hwnd) == s->pid && IsWindowVisible(hwnd) && WindowText(hwnd) == kTitle &&
+              ClassOf(hwnd) != L"#32770") {
+            s->found = hwnd;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
+  // The control at the place the window's layout gives to name.
+  HWND Find(const std::wstring& name) const {
+    for (const KnownControl& known : kControls) {
+      if (name != known.name) continue;
+      struct Search {
+        HWND window;
+        POINT place;
+        HWND found;
+      } search{window_, {known.left, known.top}, nullptr};
+      EnumChildWindows(
+          window_,
+          [](HWND hwnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            RECT rect{};
+            GetWindowRect(hwnd, &rect);
+            POINT corner{rect.left, rect.top};
+            ScreenToClient(s->window, &corner);
+            // Panels hold the controls; a panel's own corner may coincide with a control's.
+            const bool container = (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
+            if (!container && corner.x == s->place.x && corner.y == s->place.y) {
+              s->found = hwnd;
+              return FALSE;
+            }
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&search));
+      return search.found;
+    }
+    return nullptr;
+  }
+
+  std::wstring NameOf(HWND hwnd) const {
+    if (hwnd == nullptr) return L"(nothing)";
+    for (const KnownControl& known : kControls) {
+      if (Find(known.name) == hwnd) return known.name;
+    }
+    return L"(" + ClassOf(hwnd) + L" " + WindowText(hwnd) + L")";
+  }
+
+  HWND Focused() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+  }
+
+  // True once the program has handled everything sent or posted to it so far.
+  bool Idle() const {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result) != 0 &&
+           WaitForInputIdle(process_.hProcess, 2000) != WAIT_FAILED;
+  }
+
+  bool Key(const std::wstring& name, std::string& why) {
+    const WPARAM key = name == L"RETURN" ? VK_RETURN : name == L"ESCAPE" ? VK_ESCAPE : VK_TAB;
+    if (name != L"RETURN" && name != L"ESCAPE" && name != L"TAB") {
+      why = "unknown key";
+      return false;
+    }
+    HWND target = Focused();
+    if (target == nullptr) target = window_;
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16));
+    PostMessageW(target, WM_KEYUP, key, 1 | (static_cast<LPARAM>(scan) << 16) | (3LL << 30));
+    return true;
+  }
+
+  bool ExpectTabs(const std::wstring& names, std::string& why) {
+    size_t start = 0;
+    while (start <= names.size()) {
+      const size_t comma = names.find(L',', start);
+      const std::wstring name = names.substr(start, comma - start);
+      HWND expected = Find(name);
+      HWND before = Focused();
+      Key(L"TAB", why);
+      if (expected == nullptr || !WaitFor([&] { return Focused() == expected; }, 2000)) {
+        why = "after " + Utf8(NameOf(before)) + " Tab went to " + Utf8(NameOf(Focused())) +
+              ", not " + Utf8(name);
+        return false;
+      }
+      if (comma == std::wstring::npos) break;
+      start = comma + 1;
+    }
+    return true;
+  }
+
+  bool ExpectMessage(const std::wstring& text, std::string& why) {
+    HWND box = nullptr;
+    const bool shown = WaitFor(
+        [&] {
+          struct Search {
+            DWORD pid;
+            HWND found;
+          } search{process_.dwProcessId, nullptr};
+          EnumWindows(
+              [](HWND hwnd, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                if (ProcessOf(hwnd) == s->pid && IsWindowVisible(hwnd) &&
+                    ClassOf(hwnd) == L"#32770") {
+                  s->found = hwnd;
+                  return FALSE;
+                }
+                return TRUE;
+              },
+              reinterpret_cast<LPARAM>(&search));
+          box = search.found;
+          return box != nullptr;
+        },
+        5000);
+    if (!shown) {
+      why = "no message box";
+      return false;
+    }
+    struct Contents {
+      std::vector<HWND> buttons;
+      std::wstring message;
+    } contents;
+    EnumChildWindows(
+        box,
+        [](HWND hwnd, LPARAM data) -> BOOL {
+          auto* c = reinterpret_cast<Contents*>(data);
+          if (!IsWindowVisible(hwnd)) return TRUE;
+          if (ClassOf(hwnd) == L"Button") c->buttons.push_back(hwnd);
+          if (ClassOf(hwnd) == L"Static" && !WindowText(hwnd).empty()) {
+            c->message = WindowText(hwnd);
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&contents));
+    const std::vector<HWND>& buttons = contents.buttons;
+    const std::wstring& message = contents.message;
+    bool ok = true;
+    if (WindowText(box) != kTitle) {
+      why = "title \"" + Utf8(WindowText(box)) + "\"";
+      ok = false;
+    } else if (message != text) {
+      why = "text \"" + Utf8(message) + "\"";
+      ok = false;
+    } else if (buttons.size() != 1) {
+      why = std::to_string(buttons.size()) + " buttons";
+      ok = false;
+    }
+    if (!buttons.empty()) PostMessageW(buttons.front(), BM_CLICK, 0, 0);
+    if (!WaitFor([&] { return !IsWindow(box); })) {
+      why += " (the box did not close)";
+      ok = false;
+    }
+    return ok;
+  }
+
+  bool ExpectOpen(std::string& why) {
+    if (WaitForSingleObject(process_.hProcess, 300) != WAIT_TIMEOUT) {
+      why = "the program has ended";
+      return false;
+    }
+    if (window_ == nullptr || !IsWindow(window_) || !IsWindowVisible(window_)) {
+      why = "the window is gone";
+      return false;
+    }
+    return true;
+  }
+
+  bool ExpectExit(std::string& why) {
+    if (process_.hProcess == nullptr) {
+      why = "not started";
+      return false;
+    }
+    if (WaitForSingleObject(process_.hProcess, 15000) != WAIT_OBJECT_0) {
+      why = "still running";
+      return false;
+    }
+    DWORD status = 0;
+    GetExitCodeProcess(process_.hProcess, &status);
+    if (status != 0) {
+      why = "exit status " + std::to_string(status);
+      return false;
+    }
+    return true;
+  }
+
+  bool ExpectFrame(std::string& why) {
+    const LONG style = GetWindowLongW(window_, GWL_STYLE);
+    RECT client{};
+    GetClientRect(window_, &client);
+    if ((style & WS_THICKFRAME) || (style & WS_MAXIMIZEBOX) || !(style & WS_MINIMIZEBOX) ||
+        !(style & WS_SYSMENU)) {
+      why = "style " + std::to_string(style);
+      return false;
+    }
+    if (client.right != 315 || client.bottom != 334) {
+      why = "client " + std::to_string(client.right) + " x " + std::to_string(client.bottom);
+      return false;
+    }
+    return true;
+  }
+
+  bool ExpectPlace(const std::wstring& where, std::string& why) {
+    RECT rect{};
+    GetWindowRect(window_, &rect);
+    const int left = _wtoi(where.c_str());
+    const int top = _wtoi(where.substr(where.find(L',') + 1).c_str());
+    if (rect.left == left && rect.top == top) return true;
+    why = "at " + std::to_string(rect.left) + "," + std::to_string(rect.top);
+    return false;
+  }
+
+  bool ExpectOnScreen(std::string& why) {
+    RECT rect{};
+    GetWindowRect(window_, &rect);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    if (rect.left >= work.left && rect.top >= work.top && rect.right <= work.right &&
+        rect.bottom <= work.bottom) {
+      return true;
+    }
+    why = "window " + std::to_string(rect.left) + "," + std::to_string(rect.top) + " to " +
+          std::to_string(rect.right) + "," + std::to_string(rect.bottom) + " outside the work area";
+    return false;
+  }
+
+  bool Shot(const std::wstring& file, std::string& why) {
+    RECT rect{};
+    GetWindowRect(window_, &rect);
+    FILE* out = _wfopen(file.c_str(), L"w");
+    if (out == nullptr) {
+      why = "cannot write " + Utf8(file);
+      return false;
+    }
+    std::fprintf(out, "%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top,
+                 rect.left, rect.top);
+    std::fclose(out);
+    const std::wstring done = file + L".done";
+    if (!WaitFor([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                 20000)) {
+      why = "no screenshot taken";
+      return false;
+    }
+    return true;
+  }
+
+  std::wstring exe_;
+  PROCESS_INFORMATION process_{};
+  HWND window_ = nullptr;
+  int failures_ = 0;
+};
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3 || std::wstring(argv[1]) != L"--exe") {
+    std::fprintf(stderr, "usage: arcdim-e2e-driver --exe ArcDim.exe STEP...\n");
+    return 2;
+  }
+  Driver driver(argv[2]);
+  return driver.Run(std::vector<std::wstring>(argv + 3, argv + argc));
+}
