@@ -1,0 +1,70 @@
+// Draws the two end markers of the dimension line.
+#include "app/ArcDimensionEndMarkers.h"
+
+#include <array>
+#include <cmath>
+
+#include "util/MyFunc.h"
+
+namespace {
+
+constexpr int kLineArrow = 0;
+
+// Flag written ahead of each of the dimension's entities ("z3").
+constexpr int kDimensionEntityAttr = 4;
+
+// How far each point marker of the list reaches along the dimension line at size factor 1,
+// paper mm, by list index; index 0, the line arrow, depends on its length and angle.
+const std::array<double, 12> kPointMarkerReach = {
+    0.0, 7.5, 1.25, 1.25, 1.25, 1.25, 7.5, 1.25, 1.25 * std::sqrt(2.0), 7.5, 1.25 * std::sqrt(2.0),
+    7.5};
+
+double LineArrowReach(double alen, double aang) {
+  return static_cast<double>(alen * std::cos(aang * kFullPi / 180.0L));
+}
+
+// Reach of one end's marker in drawing units. Point markers grow with ms; an index outside the
+// list has no entry of its own and reaches as far as a line arrow.
+double MarkerReach(int kind, const ArcDimensionSettings& settings, double scale) {
+  const bool listed = kind > kLineArrow && kind < static_cast<int>(kPointMarkerReach.size());
+  double reach = listed ? kPointMarkerReach[kind] : LineArrowReach(settings.alen, settings.aang);
+  if (kind > kLineArrow) reach *= settings.ms;
+  return reach * scale;
+}
+
+// Direction of the marker at `at`, pointing away from `other`, turned by `turn` degrees.
+double MarkerDirection(PlanePoint at, PlanePoint other, double turn) {
+  double direction = AngleDeg(at.x - other.x, at.y - other.y) + turn;
+  if (direction >= 360) direction -= 360;
+  return direction;
+}
+
+// One marker: a line arrow's two lines open from its tip at `at` back along `direction` at
+// +aang and -aang; a point marker is sent with its list index as the code.
+void DrawEndMarker(TJGdata& jg, PlanePoint at, double direction, int kind,
+                   const ArcDimensionSettings& settings, double scale) {
+  if (kind != kLineArrow) {
+    jg.S_Attr(kDimensionEntityAttr);
+    jg.S_Mark(at.x, at.y, settings.ms, direction, kind);
+    return;
+  }
+  for (const double side : {settings.aang, -settings.aang}) {
+    const PlanePoint end = PointAtAngle(at, settings.alen * scale, direction + 180 + side);
+    jg.S_Attr(kDimensionEntityAttr);
+    jg.S_Line(at.x, at.y, end.x, end.y);
+  }
+}
+
+}  // namespace
+
+void DrawEndMarkers(TJGdata& jg, PlanePoint d1, PlanePoint d2, const ArcDimensionSettings& settings,
+                    double scale) {
+  const double reaches =
+      MarkerReach(settings.k1, settings, scale) + MarkerReach(settings.k2, settings, scale);
+  // Markers that just fit (reaches equal to the length) stay inside.
+  const double turn = reaches > Distance(d1.x, d1.y, d2.x, d2.y) ? 180.0 : 0.0;
+
+  DrawEndMarker(jg, d1, MarkerDirection(d1, d2, turn), settings.k1, settings, scale);
+  jg.S_Attr(kDimensionEntityAttr);
+  DrawEndMarker(jg, d2, MarkerDirection(d2, d1, turn), settings.k2, settings, scale);
+}

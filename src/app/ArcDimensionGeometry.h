@@ -1,0 +1,50 @@
+// Plane geometry of the arc-leader dimension: the extension arcs, the ends of the dimension line
+// and the placement of its value text. Angles are degrees, counter-clockwise from the positive x
+// axis; lengths are drawing units (paper mm already multiplied by the layer group's scale).
+#pragma once
+
+struct PlanePoint {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+// pi at full extended precision, for the dimension's own conversions between degrees and
+// radians (the MyFunc routines keep their own fourteen-decimal factor).
+inline constexpr long double kFullPi = 3.1415926535897932385L;
+
+// An arc length on a circle of the given radius, as the angle it spans in degrees.
+double ArcLengthToDegrees(double length, double radius);
+
+// The point at the given distance from origin in the direction angleDeg.
+PlanePoint PointAtAngle(PlanePoint origin, double distance, double angleDeg);
+
+// Start and end angle of an arc that runs counter-clockwise from sa to ea. The angles are left
+// as computed: they may be negative or reach past 360.
+struct ArcAngles {
+  double sa = 0.0;
+  double ea = 0.0;
+};
+
+// The extension arc on the circle through a measured point whose direction from the centre is
+// measuredDeg: it starts gapDeg away from the point and runs the shorter way round to the ray at
+// rayDeg and overshootDeg past it. A ray more than 180 degrees ahead (counter-clockwise) makes
+// the arc run clockwise from the point, so it is given from the ray's side; 180 itself does not.
+ArcAngles ExtensionArcAngles(double measuredDeg, double rayDeg, double gapDeg, double overshootDeg);
+
+// Where the value text stands: its base point (px, py) and its reading direction as a vector
+// (ux, uy) of length 10.
+struct TextPlacement {
+  double px = 0.0;
+  double py = 0.0;
+  double ux = 0.0;
+  double uy = 0.0;
+};
+
+// The reading angle of a text along the line from d1 to d2: the line's direction brought into
+// 0 to 90.0000000001 or above 270.0000000001, so the text always reads from the left and a
+// vertical line reads upwards.
+double ReadingAngle(PlanePoint d1, PlanePoint d2);
+
+// Centres a text of the given length (drawing units) on the middle of the line d1-d2 and puts it
+// distance to the left of its reading direction (a negative distance puts it on the right).
+TextPlacement PlaceValueText(PlanePoint d1, PlanePoint d2, double textLength, double distance);
