@@ -147,7 +147,7 @@ TEST(Controls, PositionIsPushedOutAndTheUsersMoveReadBackBeforeAHandler) {
   EXPECT_EQ(backend.Left(), 30);
   EXPECT_EQ(backend.Top(), -40);
 
-  backend.MoveWindow(200, 100);
+  backend.UserMovesWindow(200, 100);
   int32_t seenLeft = 0, seenTop = 0;
   form.Ok.OnClick = [&] {
     seenLeft = form.Left;

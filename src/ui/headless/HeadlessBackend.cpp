@@ -39,11 +39,6 @@ void HeadlessBackend::Close(const Form&) {
   closed_ = true;
 }
 
-void HeadlessBackend::MoveWindow(int32_t left, int32_t top) {
-  left_ = left;
-  top_ = top;
-}
-
 std::u16string HeadlessBackend::FocusedName() const {
   return focused_ != nullptr ? focused_->Name : std::u16string();
 }

@@ -23,7 +23,10 @@ class HeadlessBackend : public WindowBackend {
   void Close(const Form& form) override;
 
   // The user drags the window to (left, top); the form reads it back before its next handler.
-  void MoveWindow(int32_t left, int32_t top);
+  void UserMovesWindow(int32_t left, int32_t top) {
+    left_ = left;
+    top_ = top;
+  }
 
   bool Created() const { return created_; }
   bool Closed() const { return closed_; }

@@ -1,0 +1,100 @@
+#include "app/RunFlow.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// A decimal index of digits only ("3"), or nothing.
+std::optional<int32_t> ParseIndex(std::u16string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  std::string digits;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    digits.push_back(static_cast<char>(c));
+  }
+  int32_t value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
+// The text as typing it into a field of that maximum length leaves it.
+std::u16string CutToLength(const std::u16string& text, int32_t maxLength) {
+  if (maxLength <= 0 || text.size() <= static_cast<size_t>(maxLength)) return text;
+  size_t keep = static_cast<size_t>(maxLength);
+  const char16_t last = text[keep - 1];
+  if (last >= 0xD800 && last <= 0xDBFF) --keep;  // half a character cannot be typed
+  return text.substr(0, keep);
+}
+
+std::u16string Quoted(const std::u16string& text) {
+  return u"'" + text + u"'";
+}
+
+}  // namespace
+
+std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& input) {
+  ui::Control* control = form.FindControl(input.control);
+  if (control == nullptr || control->Kind == ui::ControlKind::Label ||
+      control->Kind == ui::ControlKind::Panel || control->Kind == ui::ControlKind::PushButton) {
+    return u"unknown control " + Quoted(input.control);
+  }
+  const std::u16string badValue = u"bad value " + Quoted(input.value) + u" for " + input.control;
+  switch (control->Kind) {
+    case ui::ControlKind::Edit: {
+      auto& edit = static_cast<ui::Edit&>(*control);
+      edit.Text = CutToLength(input.value, edit.MaxLength);
+      return std::nullopt;
+    }
+    case ui::ControlKind::DropDown: {
+      auto& list = static_cast<ui::DropDown&>(*control);
+      const std::optional<int32_t> index = ParseIndex(input.value);
+      if (!index || *index >= static_cast<int32_t>(list.Items.size())) return badValue;
+      list.Select(*index);
+      return std::nullopt;
+    }
+    case ui::ControlKind::CheckBox: {
+      if (input.value != u"0" && input.value != u"1") return badValue;
+      static_cast<ui::CheckBox&>(*control).Checked = input.value == u"1";
+      return std::nullopt;
+    }
+    case ui::ControlKind::RadioButton: {
+      // A radio button is cleared only by checking another one.
+      if (input.value != u"1") return badValue;
+      static_cast<ui::RadioButton&>(*control).Check();
+      return std::nullopt;
+    }
+    default:
+      return u"unknown control " + Quoted(input.control);
+  }
+}
+
+DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogScript& script) {
+  form.Attach(backend);
+  form.Show();
+  for (const DialogInput& input : script.inputs) {
+    if (std::optional<std::u16string> fault = EnterDialogInput(form, input)) {
+      return {DialogOutcome::BadInput, *fault};
+    }
+  }
+  if (script.moveTo) backend.UserMovesWindow(script.moveTo->first, script.moveTo->second);
+
+  const size_t messagesBefore = backend.Messages().size();
+  switch (script.ending) {
+    case DialogEnding::Ok:
+      form.PressEnter();
+      break;
+    case DialogEnding::Cancel:
+      form.PressEscape();
+      break;
+    case DialogEnding::CloseBox:
+      form.CloseBox();
+      break;
+  }
+  if (form.IsClosed()) return {DialogOutcome::Closed, {}};
+  if (backend.Messages().size() > messagesBefore) {
+    return {DialogOutcome::MessageShown, backend.Messages().back()};
+  }
+  const ui::Control* focused = backend.Focused();
+  return {DialogOutcome::FocusMoved, focused != nullptr ? focused->Name : std::u16string()};
+}

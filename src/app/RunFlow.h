@@ -1,0 +1,50 @@
+// The dialog's whole run without a screen: show the window, enter values as a user would, move
+// the window, then press OK or Cancel or the close box, and tell how it ended. The console
+// companion's "run" command, the end-to-end comparison with the real window and fuzzing all go
+// through RunDialog.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "ui/headless/HeadlessBackend.h"
+
+// One value entered into a control, by the control's name.
+struct DialogInput {
+  std::u16string control;  // Edit1..Edit8, ComboBox1..ComboBox4, CheckBox1, CheckBox2,
+                           // RadioButton1, RadioButton2
+  std::u16string value;
+};
+
+enum class DialogEnding { Ok, Cancel, CloseBox };
+
+struct DialogScript {
+  std::vector<DialogInput> inputs;  // entered in this order, after the window is shown
+  std::optional<std::pair<int32_t, int32_t>> moveTo;  // the user drags the window there
+  DialogEnding ending = DialogEnding::Ok;
+};
+
+enum class DialogOutcome {
+  Closed,        // the window closed (after OK: output and settings written)
+  FocusMoved,    // OK refused a value: detail is the focused control's name
+  MessageShown,  // OK refused the points: detail is the message's text
+  BadInput,      // an input could not be entered: detail says why; nothing was pressed
+};
+
+struct DialogResult {
+  DialogOutcome outcome = DialogOutcome::Closed;
+  std::u16string detail;
+};
+
+// Enters value into the named control the way a user would: an edit's text, cut at its maximum
+// length (a surrogate pair that no longer fits whole is dropped); a list's entry index in plain
+// decimal, within its entries; "0" or "1" for a check box; "1" for a radio button, which clears
+// the other one. Returns a description of the fault, or nothing when the value was entered.
+std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& input);
+
+// Attaches the form to backend, shows it, enters the script's inputs, moves the window and
+// ends it as the script says.
+DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogScript& script);

@@ -1,0 +1,107 @@
+// The settings file: the user's last dialog choices and the window position, one value per line
+// in a fixed order of 17 lines, beside the executable under its name with ".dat".
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "platform/Platform.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+constexpr size_t kSettingsLines = 17;
+
+// The unit line's texts: "mm" selects millimetres; anything else metres.
+constexpr char16_t kUnitMillimetres[] = u"mm";
+constexpr char16_t kUnitMetres[] = u"ｍ";
+
+}  // namespace
+
+void TForm1::OpenDatFile() {
+  Fmx = 50;
+  Fmy = 50;
+  cb1 = 0;
+  cb2 = 0;
+  cb3 = 0;
+  cb4 = 0;
+  if (!FileThere(DatFile)) return;
+
+  std::vector<std::u16string> lines;
+  platform::TextEncoding encoding = platform::TextEncoding::Utf8;
+  if (!platform::LoadTextLines(DatFile, lines, encoding)) return;
+
+  // Each line sets one value by its number; a short file leaves the rest at their defaults, and
+  // lines after the last known one are ignored.
+  ui::Edit* const editLines[] = {&Edit1, &Edit2, &Edit3, &Edit4,
+                                 &Edit5, &Edit6, &Edit7, &Edit8};  // lines 7 to 14
+  const size_t count = std::min(lines.size(), kSettingsLines);
+  for (size_t i = 0; i < count; ++i) {
+    const std::u16string& line = lines[i];
+    const size_t number = i + 1;
+    switch (number) {
+      case 1:
+        Fmx = ToInt(line);
+        break;
+      case 2:
+        Fmy = ToInt(line);
+        break;
+      case 3:
+        cb1 = ToInt(line);
+        break;
+      case 4:
+        cb2 = ToInt(line);
+        break;
+      case 5:
+        cb3 = ToInt(line);
+        break;
+      case 6:
+        cb4 = ToInt(line);
+        break;
+      case 15:
+        if (StripSpaces(line) == kUnitMillimetres) {
+          RadioButton1.Check();
+        } else {
+          RadioButton2.Check();
+        }
+        break;
+      case 16:
+        CheckBox1.Checked = ToInt(line) != 0;
+        break;
+      case 17:
+        CheckBox2.Checked = ToInt(line) != 0;
+        break;
+      default:
+        editLines[number - 7]->Text = line;
+        break;
+    }
+  }
+}
+
+void TForm1::SaveDatFile() {
+  const std::array<std::u16string, kSettingsLines> lines = {
+      IntStr(Fmx),
+      IntStr(Fmy),
+      IntStr(ComboBox1.ItemIndex),
+      IntStr(ComboBox2.ItemIndex),
+      IntStr(ComboBox3.ItemIndex),
+      IntStr(ComboBox4.ItemIndex),
+      Edit1.Text,
+      Edit2.Text,
+      Edit3.Text,
+      Edit4.Text,
+      Edit5.Text,
+      Edit6.Text,
+      Edit7.Text,
+      Edit8.Text,
+      RadioButton2.Checked ? kUnitMetres : kUnitMillimetres,
+      CheckBox1.Checked ? u"1" : u"0",
+      CheckBox2.Checked ? u"1" : u"0",
+  };
+  // A file left under the name after a failed save would be stale or partial: the next start
+  // is better off with the defaults.
+  if (!platform::SaveTextLines(DatFile, lines, platform::TextEncoding::Utf8)) {
+    if (FileThere(DatFile)) RemoveFile(DatFile);
+  }
+}

@@ -1,0 +1,259 @@
+#include "app/Unit1.h"
+
+#include <cmath>
+
+#include "app/ArcDimension.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// The end markers of ComboBox1 and ComboBox2: index 0 is the line arrow, 1 to 11 the host's
+// point-marker codes of the same number.
+const std::u16string kMarkerEntries[] = {u"線矢印", u"△", u"□",  u"Ｏ", u"○",  u"■",
+                                         u"▲",      u"●", u"～", u"＞", u"／", u"△"};
+
+// The precisions of ComboBox4: the index is the number of decimals.
+const std::u16string kPrecisionEntries[] = {u"1",        u"0.1",       u"0.01",
+                                            u"0.001",    u"0.0001",    u"0.00001",
+                                            u"0.000001", u"0.0000001", u"0.00000001"};
+
+// The three messages of the OK check's point tests.
+constexpr char16_t kCentreStartTooClose[] = u"計測円弧半径（中心点～始点）が極小です";
+constexpr char16_t kCentreEndTooClose[] = u"計測円弧半径（中心点～終点）が極小です";
+constexpr char16_t kStartEndTooClose[] = u"計測長さが極小です";
+
+// Two indicated points closer than this are taken as one.
+constexpr double kPointTolerance = 1e-10;
+
+bool IsPathDelimiter(char16_t c) {
+#ifdef _WIN32
+  return c == u'\\' || c == u'/' || c == u':';
+#else
+  return c == u'/';
+#endif
+}
+
+}  // namespace
+
+std::u16string FolderOf(const std::u16string& path) {
+  for (size_t i = path.size(); i > 0; --i) {
+    if (IsPathDelimiter(path[i - 1])) return path.substr(0, i);
+  }
+  return std::u16string();
+}
+
+std::u16string WithExtension(const std::u16string& path, const std::u16string& ext) {
+  for (size_t i = path.size(); i > 0; --i) {
+    const char16_t c = path[i - 1];
+    if (IsPathDelimiter(c)) break;
+    if (c == u'.') return path.substr(0, i - 1) + ext;
+  }
+  return path + ext;
+}
+
+TForm1::TForm1(std::u16string exePath) : ui::Form(u"Form1"), ExePath(std::move(exePath)) {
+  DesignControls();
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+}
+
+TForm1::~TForm1() = default;
+
+// The window as designed: captions, entries, defaults and the look that the backend realises.
+void TForm1::DesignControls() {
+  const int32_t lightGreen = MakeRGB(192, 220, 192);
+  Caption = kArcDimTitle;
+  ClientWidth = 315;
+  ClientHeight = 334;
+  Color = lightGreen;
+  WindowFont = ui::Font{u"Tahoma", 13, 1};
+  MinimizeButton = true;
+  Left = 0;
+  Top = 0;
+
+  Panel2.Alignment = ui::Align::Bottom;
+  Panel2.Color = lightGreen;
+  Button1.Caption = u"ＯＫ (&Y)";
+  Button1.IsDefault = true;
+  Button2.Caption = u"キャンセル (&N)";
+  Button2.IsCancel = true;
+  Panel1.Alignment = ui::Align::Client;
+  Panel1.Color = lightGreen;
+
+  LabelM.Caption = u"LabelM";
+  LabelM.Alignment = ui::Align::Bottom;
+  LabelM.Centered = true;
+  Label6.Caption = u"始点";
+  Label7.Caption = u"終点";
+  Label2.Caption = u"寸法値の文字種";
+  Label1.Caption = u"端点倍率";
+  Label11.Caption = u"接頭文字";
+  Label12.Caption = u"接尾文字";
+  Label3.Caption = u"寸法値と水平線との距離";
+  Label5.Caption = u"計測点と寸法補助線の距離";
+  Label9.Caption = u"寸法補助線のはみ出し距離";
+  Label4.Caption = u"図寸mm";
+  Label8.Caption = u"図寸mm";
+  Label10.Caption = u"図寸mm";
+  Label13.Caption = u"寸法値の精度（四捨五入）";
+  Label14.Caption = u"寸法値の単位";
+  Label15.Caption = u"（線矢印）";
+  Label15.OwnFont = ui::Font{u"ＭＳ ゴシック", 11, 128};
+  Label16.Caption = u"角度";
+  Label17.Caption = u"長さ";
+  Label18.Caption = u"図寸mm";
+  Label19.Caption = u"°";
+  Label20.Caption = u"（点マーカ\u3000線矢印を除く）";
+
+  for (ui::DropDown* markers : {&ComboBox1, &ComboBox2}) {
+    markers->Items.assign(std::begin(kMarkerEntries), std::end(kMarkerEntries));
+    markers->ItemIndex = 0;
+  }
+  ComboBox3.ImeOff = true;
+  ComboBox4.Items.assign(std::begin(kPrecisionEntries), std::end(kPrecisionEntries));
+  ComboBox4.ItemIndex = 3;
+
+  struct EditDesign {
+    ui::Edit& edit;
+    const char16_t* text;
+    int32_t maxLength;
+    bool imeOff;
+  };
+  const EditDesign edits[] = {
+      {Edit1, u"1", 16, true},   {Edit2, u"", 32, false}, {Edit3, u"", 32, false},
+      {Edit4, u"0.5", 16, true}, {Edit5, u"2", 16, true}, {Edit6, u"2", 16, true},
+      {Edit7, u"3", 8, true},    {Edit8, u"15", 8, true},
+  };
+  for (const EditDesign& d : edits) {
+    d.edit.Text = d.text;
+    d.edit.MaxLength = d.maxLength;
+    d.edit.ImeOff = d.imeOff;
+  }
+
+  RadioButton1.Caption = u"mm";
+  RadioButton1.Checked = true;
+  RadioButton2.Caption = u"ｍ";
+  CheckBox1.Caption = u"３桁毎カンマの付加";
+  CheckBox2.Caption = u"単位の付加";
+}
+
+void TForm1::FormShow() {
+  ExeDir = FolderOf(ExePath);
+  DatFile = WithExtension(ExePath, u".dat");
+  OpenDatFile();
+  Left = Fmx;
+  Top = Fmy;
+  LabelM.Caption.clear();
+  OKflag = false;
+  JG = std::make_unique<TJGdata>();
+  JG->OpenTempFile(ExeDir + kExchangeFileName);
+  JG->S_Init();
+  RebuildTextStyleList();
+  ComboBox1.Select(cb1);
+  ComboBox2.Select(cb2);
+  ComboBox3.Select(cb3);
+  ComboBox4.Select(cb4);
+}
+
+// Entry 0 names the host's current text style; entries 1 to 10 show the numbered styles' sizes.
+void TForm1::RebuildTextStyleList() {
+  ComboBox3.Items.clear();
+  ComboBox3.ItemIndex = -1;
+  const int32_t current = JG->CurMjs;
+  ComboBox3.Items.push_back(current != 0 ? u"現在の文字種(No" + IntStr(current) + u")"
+                                         : std::u16string(u"現在の文字種(Free)"));
+  for (int32_t i = 1; i <= 10; ++i) {
+    const TJwwMojisyu& style = JG->Mojisyu[i];
+    ComboBox3.Items.push_back(u"No" + IntStr(i) + u": W" + RealStr(style.w) + u" H" +
+                              RealStr(style.h) + u" D" + RealStr(style.d));
+  }
+}
+
+TJwwIndPoint TForm1::IndicatedPoint(int n) const {
+  if (JG == nullptr || n < 0 || static_cast<size_t>(n) >= JG->IPoints.size()) return {};
+  return JG->IPoints[n];
+}
+
+void TForm1::Button1Click() {
+  struct RangeCheck {
+    ui::Edit& edit;
+    bool (*holds)(double);
+  };
+  const RangeCheck checks[] = {
+      {Edit1, [](double v) { return v > 0; }},
+      {Edit5, [](double v) { return v >= 0; }},
+      {Edit6, [](double v) { return v >= 0; }},
+      {Edit7, [](double v) { return v > 0 && v <= 1000; }},
+      {Edit8, [](double v) { return v > 0 && v < 180; }},
+  };
+  for (const RangeCheck& check : checks) {
+    if (!check.holds(ToReal(check.edit.Text))) {
+      SetFocus(check.edit);
+      return;
+    }
+  }
+
+  struct PointCheck {
+    int first;
+    int second;
+    const char16_t* message;
+  };
+  const PointCheck pointChecks[] = {
+      {1, 2, kCentreStartTooClose},
+      {1, 3, kCentreEndTooClose},
+      {2, 3, kStartEndTooClose},
+  };
+  for (const PointCheck& check : pointChecks) {
+    const TJwwIndPoint a = IndicatedPoint(check.first);
+    const TJwwIndPoint b = IndicatedPoint(check.second);
+    if (!(Distance(a.x, a.y, b.x, b.y) > kPointTolerance)) {
+      ShowMessage(check.message);
+      return;
+    }
+  }
+
+  OKflag = true;
+  Close();
+}
+
+void TForm1::Button2Click() {
+  OKflag = false;
+  Close();
+}
+
+void TForm1::FormClose() {
+  if (OKflag) {
+    RunGaibuProc();
+    Fmx = Left;
+    Fmy = Top;
+    SaveDatFile();
+  }
+  JG.reset();
+}
+
+void TForm1::RunGaibuProc() {
+  ArcDimensionSettings settings;
+  settings.k1 = ComboBox1.ItemIndex;
+  settings.k2 = ComboBox2.ItemIndex;
+  settings.ms = ToReal(Edit1.Text);
+  settings.s = ComboBox3.ItemIndex;
+  settings.prefix = Edit2.Text;
+  settings.suffix = Edit3.Text;
+  settings.dt = ToReal(Edit4.Text);
+  settings.g = ToReal(Edit5.Text);
+  settings.o = std::fabs(ToReal(Edit6.Text));
+  settings.comma = CheckBox1.Checked;
+  settings.unit = CheckBox2.Checked;
+  settings.alen = ToReal(Edit7.Text);
+  settings.aang = ToReal(Edit8.Text);
+  settings.metres = RadioButton2.Checked;
+  settings.precision = ComboBox4.ItemIndex;
+
+  const StatusTextSink showStatus = [this](const std::u16string& text) {
+    LabelM.Caption = text;
+    RepaintNow(LabelM);
+  };
+  if (JG != nullptr) DrawArcDimension(*JG, settings, ExeDir + kExchangeFileName, showStatus);
+}
