@@ -115,10 +115,6 @@ bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
   return written;
 }
 
-bool EscapeKeyHeld() {
-  return false;
-}
-
 }  // namespace system
 
 bool FileExists(const std::u16string& path) {

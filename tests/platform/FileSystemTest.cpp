@@ -1,0 +1,165 @@
+// File existence and deletion, the executable's path and the Esc key, through the platform layer
+// and the MyFunc routines over it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TempFolder.h"
+#include "platform/Platform.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+TEST(FileExists, IsTrueForFilesOnly) {
+  TempFolder folder;
+  WriteBytes(folder.path() / "JWC_TEMP.TXT", "hq\r\n");
+  EXPECT_TRUE(platform::FileExists(folder.Name(u"JWC_TEMP.TXT")));
+  EXPECT_TRUE(FileThere(folder.Name(u"JWC_TEMP.TXT")));
+  EXPECT_FALSE(platform::FileExists(folder.Name(u"missing.txt")));
+  EXPECT_FALSE(platform::FileExists(folder.path().u16string()));  // a folder
+  EXPECT_FALSE(platform::FileExists(u""));
+  EXPECT_FALSE(FileThere(u""));
+  // A NUL inside the name must not cut it short to the name of an existing file.
+  EXPECT_FALSE(
+      platform::FileExists(folder.Name(u"JWC_TEMP.TXT") + std::u16string(1, u'\0') + u"x"));
+}
+
+TEST(FileExists, FollowsSymbolicLinks) {
+  TempFolder folder;
+  WriteBytes(folder.path() / "target.txt", "x");
+  std::error_code error;
+  std::filesystem::create_symlink(folder.path() / "target.txt", folder.path() / "link.txt", error);
+  if (error) GTEST_SKIP() << "symbolic links cannot be made here: " << error.message();
+  std::filesystem::create_directory_symlink(folder.path(), folder.path() / "folderlink", error);
+  std::filesystem::create_symlink(folder.path() / "gone.txt", folder.path() / "dangling", error);
+  EXPECT_TRUE(platform::FileExists(folder.Name(u"link.txt")));
+  EXPECT_FALSE(platform::FileExists(folder.Name(u"folderlink")));
+  EXPECT_FALSE(platform::FileExists(folder.Name(u"dangling")));
+}
+
+TEST(DeleteFileAt, DeletesAFileAndReportsTheUsualFailuresAsFalse) {
+  TempFolder folder;
+  WriteBytes(folder.path() / "JWC_TEMP.TXT", "hq\r\n");
+  EXPECT_TRUE(platform::DeleteFileAt(folder.Name(u"JWC_TEMP.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "JWC_TEMP.TXT"));
+
+  std::filesystem::create_directory(folder.path() / "sub");
+  const std::u16string unusable[] = {
+      u"",
+      folder.Name(u"JWC_TEMP.TXT"),          // no longer there
+      folder.Name(u"missing/JWC_TEMP.TXT"),  // a folder that does not exist
+      folder.Name(u"sub"),                   // a folder is no file
+  };
+  for (const std::u16string& name : unusable) {
+    EXPECT_FALSE(platform::DeleteFileAt(name)) << std::filesystem::path(name).string();
+    EXPECT_FALSE(RemoveFile(name));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "sub"));
+}
+
+TEST(DeleteFileAt, RefusesNamesThatWouldNameAnotherFile) {
+  TempFolder folder;
+  WriteBytes(folder.path() / "keep.txt", "x");
+  const std::u16string keep = folder.Name(u"keep.txt");
+  EXPECT_FALSE(platform::DeleteFileAt(keep + std::u16string(1, u'\0') + u"x"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep.txt"));
+}
+
+#ifdef _WIN32
+TEST(DeleteFileAt, RefusesUnusableWindowsNames) {
+  TempFolder folder;
+  WriteBytes(folder.path() / "keep.txt", "x");
+  const std::u16string tooLong = folder.Name(std::u16string(260, u'a'));
+  const std::u16string names[] = {
+      u"   ",
+      folder.Name(u"a<b.txt"),
+      folder.Name(u"a|b.txt"),
+      folder.Name(u"a\"b.txt"),
+      folder.Name(u"a\x01"
+                  u"b.txt"),
+      folder.Name(u"a:b.txt"),  // an unsupported form: a colon past the drive
+      tooLong,
+  };
+  for (const std::u16string& name : names) {
+    EXPECT_FALSE(platform::DeleteFileAt(name)) << std::filesystem::path(name).string();
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep.txt"));
+}
+
+TEST(DeleteFileAt, TakesLongNamesWithTheLongPathPrefix) {
+  TempFolder folder;
+  const std::u16string longFolder =
+      std::u16string(u"\\\\?\\") + folder.Name(std::u16string(200, u'd'));
+  ASSERT_TRUE(CreateDirectoryW(reinterpret_cast<const wchar_t*>(longFolder.c_str()), nullptr));
+  const std::u16string file = longFolder + u"\\" + std::u16string(100, u'f') + u".txt";
+  ASSERT_GE(file.size(), 248u);
+  ASSERT_TRUE(platform::SaveTextLines(file, std::vector<std::u16string>{u"hq"},
+                                      platform::TextEncoding::Utf8));
+  EXPECT_TRUE(platform::FileExists(file));
+  EXPECT_TRUE(platform::DeleteFileAt(file));
+  EXPECT_FALSE(platform::FileExists(file));
+}
+
+TEST(DeleteFileAt, FileInUseIsNotDeleted) {
+  TempFolder folder;
+  WriteBytes(folder.path() / "busy.txt", "x");
+  const std::u16string name = folder.Name(u"busy.txt");
+  HANDLE busy = CreateFileW(reinterpret_cast<const wchar_t*>(name.c_str()), GENERIC_READ, 0,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(busy, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(platform::DeleteFileAt(name));
+  CloseHandle(busy);
+  EXPECT_TRUE(platform::DeleteFileAt(name));
+}
+
+TEST(AnsiCodePage, IsJapanese) {
+  // The Shift-JIS cases of the text-file tests assume code page 932, as on the users' machines.
+  EXPECT_EQ(GetACP(), 932u) << "run under a Japanese locale (LANG=ja_JP.UTF-8)";
+}
+#endif
+
+TEST(FileNames, JapaneseNamesWorkThroughout) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.path() / u"円弧");
+  const std::u16string name = folder.Name(u"円弧/寸法 ｱ.txt");
+  const std::vector<std::u16string> lines = {u"hq"};
+  ASSERT_TRUE(platform::SaveTextLines(name, lines, platform::TextEncoding::Ansi));
+  EXPECT_TRUE(platform::FileExists(name));
+  std::vector<std::u16string> loaded;
+  platform::TextEncoding encoding;
+  ASSERT_TRUE(platform::LoadTextLines(name, loaded, encoding));
+  EXPECT_EQ(loaded, lines);
+  EXPECT_TRUE(platform::DeleteFileAt(name));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(name)));
+}
+
+TEST(ExecutablePath, NamesThisTestProgram) {
+  const std::u16string path = platform::ExecutablePath();
+  EXPECT_TRUE(platform::FileExists(path));
+  const std::filesystem::path file(path);
+  EXPECT_TRUE(file.is_absolute());
+  EXPECT_EQ(file.stem().string(), "platform_test");
+}
+
+// Restores the real key state whatever the test's outcome.
+struct EscapeProbeGuard {
+  ~EscapeProbeGuard() { platform::SetEscapeKeyProbe({}); }
+};
+
+TEST(EscapeKeyDown, FollowsTheProbeAndThenTheRealKey) {
+  EscapeProbeGuard guard;
+  bool held = true;
+  platform::SetEscapeKeyProbe([&held] { return held; });
+  EXPECT_TRUE(platform::EscapeKeyDown());
+  EXPECT_TRUE(EscapePressed());
+  held = false;
+  EXPECT_FALSE(platform::EscapeKeyDown());
+  EXPECT_FALSE(EscapePressed());
+  platform::SetEscapeKeyProbe({});
+  EXPECT_FALSE(EscapePressed());  // nobody holds Esc while the tests run
+}
+
+}  // namespace
