@@ -1,0 +1,274 @@
+// Reading and writing numbers, locale-free, and rounding to decimals in extended precision.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "util/MyFunc.h"
+
+namespace {
+
+// --- Reading -------------------------------------------------------------------------------------
+
+bool IsDigit(char16_t unit) {
+  return unit >= u'0' && unit <= u'9';
+}
+
+int HexDigitValue(char16_t unit) {
+  if (IsDigit(unit)) return unit - u'0';
+  if (unit >= u'a' && unit <= u'f') return unit - u'a' + 10;
+  if (unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
+  return -1;
+}
+
+size_t SkipBlanks(std::u16string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == u' ') ++i;
+  return i;
+}
+
+// --- Writing -------------------------------------------------------------------------------------
+
+// Scientific digits after the point that hold the exact decimal expansion of any double (the
+// longest has 767 significant digits).
+constexpr int kExactPrecision = 770;
+// Digits fetched beyond the rounding place; only an apparent exact half needs the exact digits.
+constexpr int kGuardDigits = 25;
+// FixedStr and GroupedStr write at most this many decimals.
+constexpr int kMaxDecimals = 20;
+
+// Decimal digits of a positive magnitude: value = d[0].d[1]d[2]... x 10^exp10; digits past len
+// are zero. len == 0 stands for zero.
+struct DecimalDigits {
+  char d[kExactPrecision + 2];
+  int len = 0;
+  int exp10 = 0;
+
+  char At(int index) const { return index >= 0 && index < len ? d[index] : '0'; }
+  // The digit that stands for 10^place.
+  char AtPlace(int place) const { return At(exp10 - place); }
+};
+
+// Where a rounding cuts: after a number of significant digits, or after a number of decimals.
+struct RoundingPlace {
+  bool significant;
+  int count;
+  int KeptDigits(int exp10) const { return significant ? count : exp10 + 1 + count; }
+};
+
+// The first precision + 1 significant digits of a, correctly rounded (exact for kExactPrecision).
+void FetchDigits(double a, int precision, DecimalDigits& out) {
+  char text[kExactPrecision + 16];
+  const auto result =
+      std::to_chars(text, text + sizeof text, a, std::chars_format::scientific, precision);
+  const char* p = text;
+  out.len = 0;
+  for (; p < result.ptr && *p != 'e'; ++p) {
+    if (*p != '.') out.d[out.len++] = *p;
+  }
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), result.ptr, exponent);
+  out.exp10 = exponent;
+}
+
+bool AllZeros(const DecimalDigits& digits, int from) {
+  for (int i = from; i < digits.len; ++i) {
+    if (digits.d[i] != '0') return false;
+  }
+  return true;
+}
+
+// Rounds the positive finite a at the given place, halves away from zero. The digits come from
+// a fetch with guard digits; only when they show an exact half is the exact expansion fetched,
+// since the true value may then lie just below the half.
+void RoundMagnitude(double a, RoundingPlace place, DecimalDigits& out) {
+  const int estimatedExp10 = static_cast<int>(std::floor(std::log10(a))) + 1;
+  int precision = std::clamp(place.KeptDigits(estimatedExp10) + kGuardDigits, 0, kExactPrecision);
+  FetchDigits(a, precision, out);
+  int keep = place.KeptDigits(out.exp10);
+  if (keep < 0) {
+    out.len = 0;
+    return;
+  }
+  if (keep >= out.len) return;
+  if (out.d[keep] == '5' && AllZeros(out, keep + 1) && precision < kExactPrecision) {
+    precision = kExactPrecision;
+    FetchDigits(a, precision, out);
+    keep = place.KeptDigits(out.exp10);
+    if (keep >= out.len) return;
+  }
+  const bool up = out.d[keep] >= '5';
+  out.len = keep;
+  if (!up) return;
+  int i = keep - 1;
+  while (i >= 0 && out.d[i] == '9') out.d[i--] = '0';
+  if (i >= 0) {
+    ++out.d[i];
+  } else {
+    out.d[0] = '1';
+    out.len = 1;
+    ++out.exp10;
+  }
+}
+
+std::u16string Widen(const char* text, size_t length) {
+  return std::u16string(text, text + length);
+}
+
+// Integer digits (at least one), grouped by three when asked, then exactly n decimals.
+std::u16string FixedDigits(double value, int n, bool grouped) {
+  n = std::clamp(n, 0, kMaxDecimals);
+  DecimalDigits digits;
+  if (std::isfinite(value) && value != 0) {
+    RoundMagnitude(std::fabs(value), RoundingPlace{false, n}, digits);
+  }
+  // A value that rounds to zero is written without a sign.
+  const bool negative = value < 0 && digits.len > 0;
+  const int top = digits.len > 0 ? std::max(digits.exp10, 0) : 0;
+  char text[512];
+  size_t length = 0;
+  if (negative) text[length++] = '-';
+  for (int place = top; place >= 0; --place) {
+    text[length++] = digits.AtPlace(place);
+    if (grouped && place > 0 && place % 3 == 0) text[length++] = ',';
+  }
+  if (n > 0) text[length++] = '.';
+  for (int place = -1; place >= -n; --place) text[length++] = digits.AtPlace(place);
+  return Widen(text, length);
+}
+
+}  // namespace
+
+int32_t ToInt(std::u16string_view text) {
+  size_t i = SkipBlanks(text);
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  int base = 10;
+  if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == u'0' &&
+             (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i == text.size()) return 0;
+  // The magnitude may reach 2^31 only for a negative value; hexadecimal obeys the same bound.
+  const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+  int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const int digit =
+        base == 16 ? HexDigitValue(text[i]) : (IsDigit(text[i]) ? text[i] - u'0' : -1);
+    if (digit < 0) return 0;
+    magnitude = magnitude * base + digit;
+    if (magnitude > limit) return 0;
+  }
+  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+double ToReal(std::u16string_view text) {
+  size_t i = SkipBlanks(text);
+  const size_t numberStart = i;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+  const size_t mantissaStart = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  size_t mantissaDigits = i - mantissaStart;
+  if (i < text.size() && text[i] == u'.') {
+    const size_t fractionStart = ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    mantissaDigits += i - fractionStart;
+  }
+  if (mantissaDigits == 0) return 0;
+  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    const size_t exponentStart = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == exponentStart) return 0;
+  }
+  if (i != text.size()) return 0;
+
+  // from_chars takes no "+" sign; everything left is ASCII, so it narrows code unit by unit.
+  const size_t from = text[numberStart] == u'+' ? numberStart + 1 : numberStart;
+  char shortText[128];
+  std::string longText;
+  char* narrow = shortText;
+  const size_t length = text.size() - from;
+  if (length > sizeof shortText) {
+    longText.resize(length);
+    narrow = longText.data();
+  }
+  for (size_t k = 0; k < length; ++k) narrow[k] = static_cast<char>(text[from + k]);
+  double value = 0;
+  const auto result = std::from_chars(narrow, narrow + length, value);
+  if (result.ec != std::errc() || result.ptr != narrow + length) return 0;
+  return value;
+}
+
+std::u16string IntStr(int32_t value) {
+  char text[16];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return Widen(text, static_cast<size_t>(result.ptr - text));
+}
+
+std::u16string RealStr(double value) {
+  if (!std::isfinite(value) || value == 0) return u"0";
+  DecimalDigits digits;
+  RoundMagnitude(std::fabs(value), RoundingPlace{true, 15}, digits);
+  while (digits.len > 1 && digits.d[digits.len - 1] == '0') --digits.len;
+
+  char text[64];
+  size_t length = 0;
+  if (value < 0) text[length++] = '-';
+  if (digits.exp10 >= -4 && digits.exp10 < 15) {
+    const int top = std::max(digits.exp10, 0);
+    for (int place = top; place >= 0; --place) text[length++] = digits.AtPlace(place);
+    const int lowest = digits.exp10 - (digits.len - 1);
+    if (lowest < 0) {
+      text[length++] = '.';
+      for (int place = -1; place >= lowest; --place) text[length++] = digits.AtPlace(place);
+    }
+  } else {
+    text[length++] = digits.d[0];
+    if (digits.len > 1) {
+      text[length++] = '.';
+      for (int k = 1; k < digits.len; ++k) text[length++] = digits.d[k];
+    }
+    text[length++] = 'E';
+    const auto result = std::to_chars(text + length, text + sizeof text, digits.exp10);
+    length = static_cast<size_t>(result.ptr - text);
+  }
+  return Widen(text, length);
+}
+
+std::u16string FixedStr(double value, int n) {
+  return FixedDigits(value, n, false);
+}
+
+std::u16string GroupedStr(double value, int n) {
+  return FixedDigits(value, n, true);
+}
+
+double RoundDecimals(double value, int n, int mode) {
+  long double factor = 1;
+  if (n >= 1 && n <= 14) {
+    for (int k = 0; k < n; ++k) factor *= 10;  // exact: 10^14 needs 33 bits
+  }
+  long double a = std::fabs(static_cast<long double>(value)) * factor;
+  if (mode == 0) {
+    a = std::trunc(a);
+  } else if (mode == 1) {
+    a = std::trunc(a + 0.9L);
+  } else {
+    a = std::trunc(a + 0.5L);
+  }
+  a /= factor;
+  return static_cast<double>(value < 0 ? -a : a);
+}
+
+int32_t MakeRGB(int32_t r, int32_t g, int32_t b) {
+  // Unsigned arithmetic wraps instead of overflowing; the inputs are not masked.
+  const uint32_t sum = static_cast<uint32_t>(r) + static_cast<uint32_t>(g) * 256u +
+                       static_cast<uint32_t>(b) * 65536u;
+  return static_cast<int32_t>(sum);
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "util/MyFunc.h"
+
+namespace {
+
+struct IntCase {
+  std::u16string text;
+  int32_t expected;
+};
+
+TEST(ToInt, ReadsWholeTextOrGivesZero) {
+  const IntCase cases[] = {
+      {u"", 0},
+      {u"42", 42},
+      {u" 42", 42},
+      {u"   -7", -7},
+      {u"+15", 15},
+      {u"42 ", 0},
+      {u"4 2", 0},
+      {u"- 4", 0},
+      {u"-", 0},
+      {u" ", 0},
+      {u"12a", 0},
+      {u"1.0", 0},
+      {u"\t42", 0},
+      {u"\uFF14\uFF12", 0},  // full-width digits are not digits
+      {u"007", 7},
+      {u"$1F", 31},
+      {u"$1f", 31},
+      {u"x10", 16},
+      {u"X10", 16},
+      {u"0x10", 16},
+      {u"0X1a", 26},
+      {u"-0x10", -16},
+      {u"+$10", 16},
+      {u"$", 0},
+      {u"0x", 0},
+      {u"$G", 0},
+      {u"0x-1", 0},
+      {u"0", 0},
+      {u"2147483647", 2147483647},
+      {u"-2147483648", INT32_MIN},
+      {u"2147483648", 0},
+      {u"-2147483649", 0},
+      {u"99999999999", 0},
+      {u"00000000000000000000012", 12},
+      {u"$7FFFFFFF", 2147483647},
+      {u"-$80000000", INT32_MIN},
+      {u"$80000000", 0},  // hexadecimal obeys the signed range, it does not wrap
+      {u"$FFFFFFFF", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToInt(c.text), c.expected) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
+struct RealCase {
+  std::u16string text;
+  double expected;
+};
+
+TEST(ToReal, FollowsTheNumberGrammar) {
+  const RealCase cases[] = {
+      {u"", 0},
+      {u"1e3", 1000},
+      {u"1E3", 1000},
+      {u"-2.5", -2.5},
+      {u" -2.5", -2.5},
+      {u"-2.5 ", 0},
+      {u"1,5", 0},
+      {u".", 0},
+      {u"-.", 0},
+      {u"1.", 1},
+      {u".5", 0.5},
+      {u"+.5", 0.5},
+      {u"+1.25e+2", 125},
+      {u"2.5e-1", 0.25},
+      {u"1e", 0},
+      {u"1e+", 0},
+      {u"e5", 0},
+      {u".e5", 0},
+      {u"1.5.2", 0},
+      {u"--1", 0},
+      {u"inf", 0},
+      {u"nan", 0},
+      {u"0x10", 0},
+      {u"\t1", 0},
+      {u"1e400", 0},  // beyond the double range: no infinity
+      {u"-1e400", 0},
+      {u"1e-400", 0},
+      {u"0.1", 0.1},
+      {u"123456789012345.6", 123456789012345.6},
+      {u"1.7976931348623157e308", 1.7976931348623157e308},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToReal(c.text), c.expected) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
+TEST(ToReal, ReadsLongDigitStringsExactly) {
+  // Longer than any short buffer: the value must still be the correctly rounded one.
+  const std::u16string longText = u"0." + std::u16string(200, u'0') + u"1e201";
+  EXPECT_EQ(ToReal(longText), 1.0);
+  EXPECT_EQ(ToReal(u" " + longText + u"x"), 0.0);
+}
+
+}  // namespace
