@@ -2,13 +2,33 @@
 // platform layer. Internal to the layer; nothing here throws.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace platform::system {
 
-// Reads the whole file into bytes. False when it cannot be opened or read (a folder included).
-bool ReadWholeFile(const std::u16string& path, std::string& bytes);
+// A file opened for reading, closed when the object goes.
+class InputFile {
+ public:
+  // Opens the file; ok() is false when it cannot be opened or is a folder.
+  explicit InputFile(const std::u16string& path);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  bool ok() const { return handle_ != kClosed; }
+  // The size when the file was opened; reading goes on to the real end all the same.
+  unsigned long long size() const { return size_; }
+  // Reads up to count bytes into data; got is 0 at the end of the file. False on a read error.
+  bool Read(char* data, size_t count, size_t& got);
+
+ private:
+  static constexpr intptr_t kClosed = -1;  // -1 is both no descriptor and no handle
+  intptr_t handle_ = kClosed;
+  unsigned long long size_ = 0;
+};
 
 // Replaces the file atomically with bytes: a temporary file of a unique name in the same folder
 // is written and flushed, then renamed over the target. On failure the temporary file is
@@ -23,6 +43,18 @@ std::string EncodeAnsi(std::u16string_view text);
 
 // The real state of the Esc key.
 bool EscapeKeyHeld();
+
+// Tells the system that a freshly allocated, not yet touched buffer will be filled whole, so that
+// it may back a large one with large pages (first touches dominate the cost of a big read).
+void AdviseLargeBuffer(void* data, size_t bytes);
+
+// Sizes an empty string to count elements in one allocation, advised as above.
+template <typename String>
+void ResizeLarge(String& text, size_t count) {
+  text.reserve(count);
+  AdviseLargeBuffer(text.data(), text.capacity() * sizeof(typename String::value_type));
+  text.resize(count);
+}
 
 }  // namespace platform::system
 

@@ -57,25 +57,24 @@ size_t DecodeSequence(std::string_view bytes, size_t i, int32_t& codePoint) {
 
 }  // namespace
 
-void AppendUtf8AsUtf16(std::string_view bytes, std::u16string& text) {
-  // A UTF-8 text never has more UTF-16 code units than bytes; the buffer is cut to size at the
-  // end, so the loop writes through a plain pointer.
-  const size_t start = text.size();
-  text.resize(start + bytes.size());
-  char16_t* out = text.data() + start;
-  const size_t n = bytes.size();
+size_t DecodeUtf8(const char* in, size_t count, char16_t* out) {
+  char16_t* const first = out;
+  std::string_view bytes(in, count);
   size_t i = 0;
-  while (i < n) {
-    // ASCII runs are copied eight bytes at a time.
-    while (i + 8 <= n) {
-      uint64_t block;
-      std::memcpy(&block, bytes.data() + i, 8);
-      if (block & 0x8080808080808080ull) break;
-      for (int k = 0; k < 8; ++k) out[k] = static_cast<char16_t>(bytes[i + k]);
+  while (i < count) {
+    // ASCII runs go eight bytes at a time. The block is read whole before any of it is
+    // written, which keeps the decoding safe when out lies below in within one buffer.
+    while (i + 8 <= count) {
+      unsigned char block[8];
+      std::memcpy(block, in + i, 8);
+      uint64_t word;
+      std::memcpy(&word, block, 8);
+      if (word & 0x8080808080808080ull) break;
+      for (int k = 0; k < 8; ++k) out[k] = block[k];
       out += 8;
       i += 8;
     }
-    if (i >= n) break;
+    if (i >= count) break;
     const unsigned char b = ByteAt(bytes, i);
     if (b < 0x80) {
       *out++ = b;
@@ -94,21 +93,32 @@ void AppendUtf8AsUtf16(std::string_view bytes, std::u16string& text) {
       *out++ = static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
     }
   }
-  text.resize(out - text.data());
+  return static_cast<size_t>(out - first);
+}
+
+size_t DecodeUtf16(const char* in, size_t count, bool bigEndian, char16_t* out) {
+  const size_t units = count / 2;
+  const int highByte = bigEndian ? 0 : 1;
+  for (size_t u = 0; u < units; ++u) {
+    const unsigned hi = static_cast<unsigned char>(in[2 * u + highByte]);
+    const unsigned lo = static_cast<unsigned char>(in[2 * u + 1 - highByte]);
+    out[u] = static_cast<char16_t>((hi << 8) | lo);
+  }
+  if (count % 2 == 0) return units;
+  out[units] = kReplacement;
+  return units + 1;
+}
+
+void AppendUtf8AsUtf16(std::string_view bytes, std::u16string& text) {
+  const size_t start = text.size();
+  text.resize(start + bytes.size());  // never more code units than bytes
+  text.resize(start + DecodeUtf8(bytes.data(), bytes.size(), text.data() + start));
 }
 
 void AppendUtf16BytesAsUtf16(std::string_view bytes, bool bigEndian, std::u16string& text) {
-  const size_t units = bytes.size() / 2;
   const size_t start = text.size();
-  text.resize(start + units + bytes.size() % 2);
-  char16_t* out = text.data() + start;
-  const int highByte = bigEndian ? 0 : 1;
-  for (size_t u = 0; u < units; ++u) {
-    const unsigned hi = ByteAt(bytes, 2 * u + highByte);
-    const unsigned lo = ByteAt(bytes, 2 * u + 1 - highByte);
-    out[u] = static_cast<char16_t>((hi << 8) | lo);
-  }
-  if (bytes.size() % 2) out[units] = kReplacement;
+  text.resize(start + (bytes.size() + 1) / 2);
+  DecodeUtf16(bytes.data(), bytes.size(), bigEndian, text.data() + start);
 }
 
 void AppendUtf16AsUtf8(std::u16string_view text, std::string& bytes) {

@@ -7,6 +7,17 @@
 
 namespace platform {
 
+// Decodes count UTF-8 bytes at in into out, which has room for count code units, and returns
+// the number of code units written. Each maximal invalid subpart becomes one U+FFFD. out may lie
+// in the same buffer as in when it starts at least count bytes before in: no code unit is then
+// written over a byte not yet read.
+size_t DecodeUtf8(const char* in, size_t count, char16_t* out);
+
+// Decodes count bytes of UTF-16, little-endian or big-endian, into out, which has room for
+// (count + 1) / 2 code units, and returns the number written. A last lone byte becomes U+FFFD;
+// surrogates are kept as they stand, paired or not. out may be the same address as in.
+size_t DecodeUtf16(const char* in, size_t count, bool bigEndian, char16_t* out);
+
 // Appends the UTF-8 bytes to text. Each maximal invalid subpart becomes one U+FFFD.
 void AppendUtf8AsUtf16(std::string_view bytes, std::u16string& text);
 

@@ -1,4 +1,7 @@
 // Loading and saving whole text files: the byte-order mark, the decoding, the line ends.
+#include <algorithm>
+#include <cstring>
+#include <new>
 #include <utility>
 
 #include "platform/Platform.h"
@@ -8,35 +11,131 @@
 namespace platform {
 namespace {
 
-bool StartsWith(std::string_view bytes, std::string_view mark) {
-  return bytes.substr(0, mark.size()) == mark;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
+
+// The encoding the first bytes of a file announce, and the length of the mark.
+TextEncoding EncodingByMark(std::string_view head, size_t& markLength) {
+  const struct {
+    std::string_view mark;
+    TextEncoding encoding;
+  } marks[] = {{kUtf8Mark, TextEncoding::Utf8},
+               {kUtf16LEMark, TextEncoding::Utf16LE},
+               {kUtf16BEMark, TextEncoding::Utf16BE}};
+  for (const auto& m : marks) {
+    if (head.starts_with(m.mark)) {
+      markLength = m.mark.size();
+      return m.encoding;
+    }
+  }
+  markLength = 0;
+  return TextEncoding::Ansi;
 }
 
-// Chooses the encoding by the byte-order mark and decodes everything after the mark.
-void DecodeText(std::string_view bytes, std::u16string& text, TextEncoding& encoding) {
-  text.clear();
-  if (StartsWith(bytes, "\xEF\xBB\xBF")) {
-    encoding = TextEncoding::Utf8;
-    AppendUtf8AsUtf16(bytes.substr(3), text);
-  } else if (StartsWith(bytes, "\xFF\xFE")) {
-    encoding = TextEncoding::Utf16LE;
-    AppendUtf16BytesAsUtf16(bytes.substr(2), false, text);
-  } else if (StartsWith(bytes, "\xFE\xFF")) {
-    encoding = TextEncoding::Utf16BE;
-    AppendUtf16BytesAsUtf16(bytes.substr(2), true, text);
-  } else {
-    encoding = TextEncoding::Ansi;
-    text = system::DecodeAnsi(bytes);
+// Reads count bytes, fewer only at the end of the file.
+bool ReadFully(system::InputFile& file, char* data, size_t count, size_t& got) {
+  got = 0;
+  while (got < count) {
+    size_t piece;
+    if (!file.Read(data + got, count - got, piece)) return false;
+    if (piece == 0) break;
+    got += piece;
   }
+  return true;
+}
+
+// Reads the rest of the file onto the end of bytes, expecting about expected more bytes.
+bool ReadRest(system::InputFile& file, std::string& bytes, size_t expected) {
+  size_t used = bytes.size();
+  std::string buffer;
+  // One byte more than expected, so that the end shows without growing the buffer.
+  system::ResizeLarge(buffer, used + expected + 1);
+  std::memcpy(buffer.data(), bytes.data(), used);
+  for (;;) {
+    size_t got;
+    if (!ReadFully(file, buffer.data() + used, buffer.size() - used, got)) return false;
+    used += got;
+    if (used < buffer.size()) break;
+    buffer.resize(buffer.size() * 2);  // the file grew since it was opened
+  }
+  buffer.resize(used);
+  bytes = std::move(buffer);
+  return true;
+}
+
+void DecodeUnicode(std::string_view bytes, TextEncoding encoding, std::u16string& text) {
+  text.clear();
+  if (encoding == TextEncoding::Utf8) {
+    AppendUtf8AsUtf16(bytes, text);
+  } else {
+    AppendUtf16BytesAsUtf16(bytes, encoding == TextEncoding::Utf16BE, text);
+  }
+}
+
+// Loads what follows a Unicode mark without a second buffer: the bytes are read straight into
+// the text's own storage and decoded there. UTF-16 is decoded where it lies. UTF-8 lies in the
+// upper half, one code unit of room for each byte below it, and is decoded downwards; no code
+// unit is written over a byte not yet read.
+bool LoadUnicode(system::InputFile& file, TextEncoding encoding, std::string_view afterMark,
+                 size_t expected, std::u16string& text) {
+  const bool utf8 = encoding == TextEncoding::Utf8;
+  const size_t byteCount = afterMark.size() + expected;
+  std::u16string decoded;
+  system::ResizeLarge(decoded, utf8 ? byteCount : byteCount / 2 + 1);
+  char* const in = reinterpret_cast<char*>(decoded.data()) + (utf8 ? byteCount : 0);
+  std::memcpy(in, afterMark.data(), afterMark.size());
+  size_t got;
+  if (!ReadFully(file, in + afterMark.size(), expected, got)) return false;
+  const size_t length = afterMark.size() + got;
+  char next;
+  size_t more = 0;
+  if (length == byteCount && !ReadFully(file, &next, 1, more)) return false;
+  if (more > 0) {
+    // The file grew since it was opened: read it whole into a buffer of its own.
+    std::string bytes(in, length);
+    bytes.push_back(next);
+    decoded = std::u16string();
+    if (!ReadRest(file, bytes, 0)) return false;
+    DecodeUnicode(bytes, encoding, text);
+    return true;
+  }
+  const bool bigEndian = encoding == TextEncoding::Utf16BE;
+  decoded.resize(utf8 ? DecodeUtf8(in, length, decoded.data())
+                      : DecodeUtf16(in, length, bigEndian, decoded.data()));
+  text = std::move(decoded);
+  return true;
+}
+
+bool LoadTextOrThrow(const std::u16string& path, std::u16string& text, TextEncoding& encoding) {
+  system::InputFile file(path);
+  if (!file.ok()) return false;
+  char head[3];
+  size_t headLength;
+  if (!ReadFully(file, head, sizeof head, headLength)) return false;
+  size_t markLength;
+  const TextEncoding found = EncodingByMark(std::string_view(head, headLength), markLength);
+  const size_t expected =
+      static_cast<size_t>(file.size() - std::min<unsigned long long>(file.size(), headLength));
+  if (found != TextEncoding::Ansi) {
+    const std::string_view afterMark(head + markLength, headLength - markLength);
+    if (!LoadUnicode(file, found, afterMark, expected, text)) return false;
+  } else {
+    std::string bytes(head, headLength);
+    if (!ReadRest(file, bytes, expected)) return false;
+    text = system::DecodeAnsi(bytes);
+  }  // the bytes are released here, before the caller splits the text
+  encoding = found;
+  return true;
 }
 
 }  // namespace
 
-bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& encoding) {
-  std::string bytes;
-  if (!system::ReadWholeFile(path, bytes)) return false;
-  DecodeText(bytes, text, encoding);
-  return true;  // the bytes are released here, before the caller splits the text
+// A file too large for the memory fails to load; nothing escapes.
+bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& encoding) try {
+  return LoadTextOrThrow(path, text, encoding);
+} catch (const std::bad_alloc&) {
+  return false;
 }
 
 void ForEachLine(std::u16string_view text, const std::function<void(std::u16string_view)>& onLine) {
@@ -53,19 +152,22 @@ void ForEachLine(std::u16string_view text, const std::function<void(std::u16stri
 }
 
 bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& lines,
-                   TextEncoding& encoding) {
+                   TextEncoding& encoding) try {
   std::u16string text;
   if (!LoadText(path, text, encoding)) return false;
   lines.clear();
   ForEachLine(text, [&lines](std::u16string_view line) { lines.emplace_back(line); });
   return true;
+} catch (const std::bad_alloc&) {
+  lines.clear();
+  return false;
 }
 
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
-                   TextEncoding encoding) {
+                   TextEncoding encoding) try {
   std::string bytes;
   if (encoding == TextEncoding::Utf8) {
-    bytes = "\xEF\xBB\xBF";
+    bytes = kUtf8Mark;
     for (const std::u16string& line : lines) {
       AppendUtf16AsUtf8(line, bytes);
       bytes += "\r\n";
@@ -79,6 +181,8 @@ bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> l
     bytes = system::EncodeAnsi(text);
   }
   return system::ReplaceFileWith(path, bytes);
+} catch (const std::bad_alloc&) {
+  return false;  // the target is not touched before the whole file is encoded
 }
 
 }  // namespace platform

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include <thread>
+#endif
+
 #include "TempFolder.h"
 #include "platform/Platform.h"
 
@@ -169,6 +175,39 @@ TEST(LoadText, DecodesEveryUtf8FormAcrossTheFastPath) {
   TextEncoding encoding;
   EXPECT_EQ(LoadBytes(bytes, encoding), expected);
 }
+
+#ifndef _WIN32
+TEST(LoadText, ReadsOnPastTheSizeKnownAtOpening) {
+  // A pipe reports no size, so everything it delivers lies beyond what was expected.
+  const struct {
+    std::string mark;
+    std::string line;
+    TextEncoding encoding;
+  } cases[] = {
+      {"\xEF\xBB\xBF", "\xE5\x86\x86\xE5\xBC\xA7 a\r\n", TextEncoding::Utf8},
+      {"\xFF\xFE", std::string("\x86\x51\x27\x5F\x20\0a\0\r\0\n\0", 12), TextEncoding::Utf16LE},
+      {"", "\x89\x7E\x8C\xCA a\r\n", TextEncoding::Ansi},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::filesystem::path pipe = folder.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    constexpr int kLines = 30000;
+    std::thread writer([&] {
+      std::string bytes = c.mark;
+      for (int i = 0; i < kLines; ++i) bytes += c.line;
+      WriteBytes(pipe, bytes);
+    });
+    Lines lines;
+    TextEncoding encoding;
+    const bool loaded = platform::LoadTextLines(pipe.u16string(), lines, encoding);
+    writer.join();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(encoding, c.encoding);
+    EXPECT_EQ(lines, Lines(kLines, u"円弧 a"));
+  }
+}
+#endif
 
 TEST(SaveTextLines, WritesUtf8WithItsMarkAndCrLf) {
   TempFolder folder;

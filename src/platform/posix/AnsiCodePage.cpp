@@ -44,7 +44,8 @@ bool IsLowSurrogate(char16_t c) {
 std::u16string DecodeAnsi(std::string_view bytes) {
   // A code page 932 character of one or two bytes is one UTF-16 code unit, so the text never
   // has more code units than the file has bytes.
-  std::u16string text(bytes.size(), u'\0');
+  std::u16string text;
+  ResizeLarge(text, bytes.size());
   Conversion convert(kNativeUtf16, kAnsiCodePage);
   char* in = const_cast<char*>(bytes.data());
   size_t inLeft = bytes.size();

@@ -1,9 +1,11 @@
 // Files on POSIX systems: paths are converted to UTF-8 for the system calls.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include "platform/Platform.h"
@@ -76,26 +78,39 @@ int CreateTemporaryBeside(const std::string& target, std::string& tempPath) {
 
 namespace system {
 
-bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
+InputFile::InputFile(const std::u16string& path) {
   std::string name;
-  if (!PathToUtf8(path, name)) return false;
-  FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return false;
+  if (!PathToUtf8(path, name)) return;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
   struct stat info;
-  if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-  // One byte more than the size, so that the end of the file shows without growing the buffer.
-  bytes.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096);
-  size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t got = ::read(file.get(), bytes.data() + used, bytes.size() - used);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) break;
-    used += static_cast<size_t>(got);
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return;
   }
-  bytes.resize(used);
-  return true;
+  handle_ = fd;
+  size_ = info.st_size > 0 ? static_cast<unsigned long long>(info.st_size) : 0;
+}
+
+InputFile::~InputFile() {
+  if (ok()) ::close(static_cast<int>(handle_));
+}
+
+bool InputFile::Read(char* data, size_t count, size_t& got) {
+  for (;;) {
+    const ssize_t result = ::read(static_cast<int>(handle_), data, count);
+    if (result < 0 && errno == EINTR) continue;
+    got = result > 0 ? static_cast<size_t>(result) : 0;
+    return result >= 0;
+  }
+}
+
+void AdviseLargeBuffer(void* data, size_t bytes) {
+  // Only the whole large pages inside the buffer can be advised.
+  constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLargePage - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {

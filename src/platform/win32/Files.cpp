@@ -111,28 +111,35 @@ HANDLE CreateTemporaryBeside(const std::u16string& target, std::u16string& tempP
 
 namespace system {
 
-bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
-  if (!IsPassable(path)) return false;
-  FileHandle file(CreateFileW(WideName(path), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file.ok()) return false;  // folders too: they open only with backup semantics
+InputFile::InputFile(const std::u16string& path) {
+  if (!IsPassable(path)) return;
+  // Folders open only with backup semantics, so they fail here as they should.
+  const HANDLE file = CreateFileW(WideName(path), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
   LARGE_INTEGER size;
-  if (!GetFileSizeEx(file.get(), &size)) return false;
-  // One byte more than the size, so that the end of the file shows without growing the buffer.
-  bytes.resize(size.QuadPart > 0 ? static_cast<size_t>(size.QuadPart) + 1 : 4096);
-  size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - used, 1u << 30));
-    DWORD got = 0;
-    if (!ReadFile(file.get(), bytes.data() + used, want, &got, nullptr)) return false;
-    if (got == 0) break;
-    used += got;
+  if (!GetFileSizeEx(file, &size)) {
+    CloseHandle(file);
+    return;
   }
-  bytes.resize(used);
-  return true;
+  handle_ = reinterpret_cast<intptr_t>(file);
+  size_ = size.QuadPart > 0 ? static_cast<unsigned long long>(size.QuadPart) : 0;
 }
+
+InputFile::~InputFile() {
+  if (ok()) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+bool InputFile::Read(char* data, size_t count, size_t& got) {
+  DWORD read = 0;
+  const DWORD want = static_cast<DWORD>(std::min<size_t>(count, 1u << 30));
+  const bool done = ReadFile(reinterpret_cast<HANDLE>(handle_), data, want, &read, nullptr);
+  got = done ? read : 0;
+  return done;
+}
+
+void AdviseLargeBuffer(void*, size_t) {}  // Windows offers no such advice for ordinary memory
 
 bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
   if (!IsPassable(path)) return false;
