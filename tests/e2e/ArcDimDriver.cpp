@@ -25,7 +25,8 @@
 //   shot:FILE                 write the window's rectangle (WxH+X+Y) to FILE, then wait until
 //                             FILE.done exists (the script takes the screenshot meanwhile)
 //
-// Prints one line per step ("ok ..." or "FAIL ...") and exits with the number of failures.
+// Prints one line per step ("ok ..." or "FAIL ..."), stops at the first failure, prints "done"
+// when every step passed, and exits with the number of failures.
 #include <windows.h>
 
 #include <cstdio>
@@ -121,6 +122,7 @@ class Driver {
         break;
       }
     }
+    if (failures_ == 0) std::printf("done\n");
     return failures_;
   }
 
@@ -162,8 +164,9 @@ class Driver {
       return true;
     }
     if (verb == L"type") {
-      for (wchar_t c : value) PostMessageW(control, WM_CHAR, c, 1);
-      return WaitFor([&] { return Idle(); });
+      // Sent one by one, so that each character is in before the next step looks.
+      for (wchar_t c : value) SendMessageW(control, WM_CHAR, c, 1);
+      return true;
     }
     if (verb == L"select") {
       SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(_wtoi(value.c_str())), 0);
@@ -303,13 +306,6 @@ class Driver {
     info.cbSize = sizeof(info);
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info)) return nullptr;
     return info.hwndFocus;
-  }
-
-  // True once the program has handled everything sent or posted to it so far.
-  bool Idle() const {
-    DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result) != 0 &&
-           WaitForInputIdle(process_.hProcess, 2000) != WAIT_FAILED;
   }
 
   bool Key(const std::wstring& name, std::string& why) {
