@@ -159,6 +159,12 @@ class Driver {
       why = "no such control";
       return false;
     }
+    return ControlStep(verb, control, value, why);
+  }
+
+  // The steps that act on or look at one control.
+  bool ControlStep(const std::wstring& verb, HWND control, const std::wstring& value,
+                   std::string& why) {
     if (verb == L"set") {
       SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value.c_str()));
       return true;
@@ -193,16 +199,7 @@ class Driver {
       return false;
     }
     if (verb == L"expect-text") {
-      std::wstring shown = WindowText(control);
-      if (ClassOf(control) == L"ComboBox") {
-        const LRESULT index = SendMessageW(control, CB_GETCURSEL, 0, 0);
-        shown.clear();
-        if (index >= 0) {
-          shown.resize(static_cast<size_t>(SendMessageW(control, CB_GETLBTEXTLEN, index, 0)) + 1);
-          shown.resize(static_cast<size_t>(
-              SendMessageW(control, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(shown.data()))));
-        }
-      }
+      const std::wstring shown = ShownText(control);
       if (shown == value) return true;
       why = "shows \"" + Utf8(shown) + "\"";
       return false;
@@ -221,6 +218,18 @@ class Driver {
     }
     why = "unknown step";
     return false;
+  }
+
+  // An edit's or label's text; for a list, the text of its chosen entry.
+  static std::wstring ShownText(HWND control) {
+    if (ClassOf(control) != L"ComboBox") return WindowText(control);
+    const LRESULT index = SendMessageW(control, CB_GETCURSEL, 0, 0);
+    if (index < 0) return {};
+    std::wstring shown(static_cast<size_t>(SendMessageW(control, CB_GETLBTEXTLEN, index, 0)) + 1,
+                       L'\0');
+    shown.resize(static_cast<size_t>(
+        SendMessageW(control, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(shown.data()))));
+    return shown;
   }
 
   bool Start(std::string& why) {

@@ -74,7 +74,7 @@ struct ControlStyle {
 ControlStyle StyleOf(const Control& control) {
   switch (control.Kind) {
     case ControlKind::Panel:
-      return {kPanelClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
+      return {kPanelClass, WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
     case ControlKind::Label: {
       const Label& label = static_cast<const Label&>(control);
       return {L"STATIC", static_cast<DWORD>(label.Centered ? SS_CENTER : SS_LEFT), 0};
