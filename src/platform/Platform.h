@@ -1,6 +1,8 @@
 // The seam to the operating system: text files and code pages, file existence and deletion, the
 // executable's path and the Esc key. One implementation per system (posix/, win32/); everything
-// above this layer is portable. Paths are UTF-16 texts; nothing here throws.
+// above this layer is portable. Paths are UTF-16 texts; nothing here throws. A path holding a NUL
+// (and, on POSIX, an unpaired surrogate, which has no UTF-8 form) names no file: the operations
+// fail on it rather than reach a file of a shorter or different name.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +19,8 @@ namespace platform {
 enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
 // Reads the whole file and decodes it to UTF-16 (the byte-order mark removed). Invalid sequences
-// become U+FFFD; any byte sequence loads. False when the file cannot be opened or read.
+// become U+FFFD; any byte sequence loads. False when the file cannot be opened or read (a folder,
+// or a file too large for the memory); text and encoding are then left as they were.
 bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& encoding);
 
 // Calls onLine for each line of text. Lines end at CR LF, a lone CR or a lone LF; a final line

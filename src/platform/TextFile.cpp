@@ -64,13 +64,14 @@ bool ReadRest(system::InputFile& file, std::string& bytes, size_t expected) {
   return true;
 }
 
-void DecodeUnicode(std::string_view bytes, TextEncoding encoding, std::u16string& text) {
-  text.clear();
+std::u16string DecodeUnicode(std::string_view bytes, TextEncoding encoding) {
+  std::u16string text;
   if (encoding == TextEncoding::Utf8) {
     AppendUtf8AsUtf16(bytes, text);
   } else {
     AppendUtf16BytesAsUtf16(bytes, encoding == TextEncoding::Utf16BE, text);
   }
+  return text;
 }
 
 // Loads what follows a Unicode mark without a second buffer: the bytes are read straight into
@@ -97,7 +98,7 @@ bool LoadUnicode(system::InputFile& file, TextEncoding encoding, std::string_vie
     bytes.push_back(next);
     decoded = std::u16string();
     if (!ReadRest(file, bytes, 0)) return false;
-    DecodeUnicode(bytes, encoding, text);
+    text = DecodeUnicode(bytes, encoding);
     return true;
   }
   const bool bigEndian = encoding == TextEncoding::Utf16BE;

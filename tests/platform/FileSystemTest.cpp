@@ -66,6 +66,14 @@ TEST(DeleteFileAt, RefusesNamesThatWouldNameAnotherFile) {
   const std::u16string keep = folder.Name(u"keep.txt");
   EXPECT_FALSE(platform::DeleteFileAt(keep + std::u16string(1, u'\0') + u"x"));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep.txt"));
+#ifndef _WIN32
+  // An unpaired surrogate has no UTF-8 form; U+FFFD in its place would name this other file.
+  WriteBytes(folder.path() / "keep\xEF\xBF\xBD.txt", "x");
+  const std::u16string unpaired = folder.path().u16string() + u"/keep\xD800.txt";
+  EXPECT_FALSE(platform::DeleteFileAt(unpaired));
+  EXPECT_FALSE(platform::FileExists(unpaired));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep\xEF\xBF\xBD.txt"));
+#endif
 }
 
 #ifdef _WIN32

@@ -62,11 +62,13 @@ TEST(LoadTextLines, ChoosesTheEncodingByTheByteOrderMark) {
 
 TEST(LoadText, FailsForAMissingFileAndAFolder) {
   TempFolder folder;
-  std::u16string text;
-  TextEncoding encoding;
+  std::u16string text = u"kept";
+  TextEncoding encoding = TextEncoding::Utf16BE;
   EXPECT_FALSE(platform::LoadText(folder.Name(u"missing.txt"), text, encoding));
   EXPECT_FALSE(platform::LoadText(folder.path().u16string(), text, encoding));
   EXPECT_FALSE(platform::LoadText(u"", text, encoding));
+  EXPECT_EQ(text, u"kept");
+  EXPECT_EQ(encoding, TextEncoding::Utf16BE);
 }
 
 TEST(LoadText, EmptyFileAndMarkAloneGiveEmptyText) {
