@@ -40,10 +40,13 @@ constexpr std::size_t kDimTextLine = 13;
 
 // A file name of its own for each test, so that concurrent runs never share one.
 std::filesystem::path ScratchFile() {
-  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::string name = "arcdim_dimension_";
+  name += ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::replace(name.begin(), name.end(), '/', '_');
-  name += "_" + std::to_string(std::random_device{}());
-  return std::filesystem::temp_directory_path() / ("arcdim_dimension_" + name + ".txt");
+  name += '_';
+  name += std::to_string(std::random_device{}());
+  name += ".txt";
+  return std::filesystem::temp_directory_path() / name;
 }
 
 // The host as the worked examples set it: centre (0, 0), A (100, 0), B (150, 0), direction
