@@ -9,6 +9,7 @@
 //   select:NAME=INDEX         choose a list entry, as a click on it does
 //   click:NAME                press a button, check box or radio button
 //   key:RETURN|ESCAPE|TAB     press a key in the control that has the focus
+//   move:LEFT,TOP             move the window, as dragging its title bar does
 //   closebox                  the close box (system menu Close)
 //   drop:NAME                 open a drop-down list
 //   expect-focus:NAME         the control has the keyboard focus
@@ -142,6 +143,13 @@ class Driver {
     if (window_ == nullptr || !IsWindow(window_)) {
       why = "the window is not there";
       return false;
+    }
+    if (verb == L"move") {
+      // As dragging the title bar does.
+      const int left = _wtoi(arg.c_str());
+      const int top = _wtoi(arg.substr(arg.find(L',') + 1).c_str());
+      SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return true;
     }
     if (verb == L"closebox") {
       PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
