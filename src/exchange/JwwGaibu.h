@@ -150,6 +150,9 @@ struct TJwwMojisyu {
   int32_t c = 0;
 };
 
+// One line of the host's file split into its fields (ReaderLine.h).
+class ReaderLine;
+
 // Entity kind numbers, shared by the reader, the store and the emission pass.
 enum TJwwKind : int32_t {
   kKindLine = 1,
@@ -417,7 +420,22 @@ class TJGdata {
   int32_t MapLineType(int32_t ltp) const;  // option line-type number -> line-type code (mode 1)
 
   // ---- Reader internals (Reader*.cpp) ------------------------------------------------------------
+  // ParseLine splits one line of the host's file (ReaderLine.h) and tries the rule groups in
+  // order; each group returns true when one of its rules took the line.
   void ParseLine(std::u16string_view s);
+  bool ReadSettingLine(const ReaderLine& f);    // drawing settings, styles, names
+  bool ReadAttributeLine(const ReaderLine& f);  // layer, colour, line type, width, text, points
+  void ReadTextStyleLine(const ReaderLine& f);
+  bool ReadGroupingLine(const ReaderLine& f);   // "pl", "msg", "#", "hp", "hhp"
+  void ReadIndicatedPoint(const ReaderLine& f);
+  void ReadEntityLine(const ReaderLine& f);     // the selected entities
+  template <typename T>
+  T& AppendReadEntity(std::vector<T>& table, int32_t& count, int32_t kind);
+  void EndReadEntity(bool keepGroups);
+  void SetReadTextStyle(TJwwEntText& t) const;
+  void ReadText(const ReaderLine& f, int32_t no);
+  void ReadSegment(const ReaderLine& f);
+  void ReadCornerSolid(const ReaderLine& f);
 
   // ---- Emission internals (Emission.cpp) ------------------------------------------------------
   // Per-kind writers; each takes the record's index and the override arguments.

@@ -36,4 +36,5 @@ struct TJGdataTestAccess {
   int32_t& SlCol() { return jg.w_SlCol; }
   int32_t MapColor(int32_t col) const { return jg.MapColor(col); }
   int32_t MapLineType(int32_t ltp) const { return jg.MapLineType(ltp); }
+  void ParseLine(std::u16string_view line) { jg.ParseLine(line); }
 };

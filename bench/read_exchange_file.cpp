@@ -1,0 +1,227 @@
+// Benchmark of the exchange file reader.
+//
+// Generates a host file of 1,000,000 entity lines (segments, polylines, circles, arcs, texts with
+// Japanese and blanks, points, markers, corner and circular solids, dimensions, with attribute
+// lines between them; UTF-8 with its byte-order mark) in a temporary folder, then reads it with
+// TJGdata::OpenTempFile in a fresh process, three times. Each read process reports its time and its
+// peak resident memory (getrusage ru_maxrss at the end of the read, which covers the loaded and
+// decoded text, the line walk and the filled tables, plus the process's own start-up memory,
+// reported separately).
+//
+// Usage: bench_read_exchange_file [ENTITY_LINES]     (the read mode --read FILE is internal)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "exchange/JwwGaibu.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+long PeakRssKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A small deterministic generator, so that every run reads the same file.
+class Numbers {
+ public:
+  uint32_t Next() {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<uint32_t>(state_ >> 33);
+  }
+  int Pick(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
+  // A coordinate with three decimals, as the host writes them.
+  std::string Coord() {
+    const int v = static_cast<int>(Next() % 20000000) - 10000000;
+    std::string s =
+        std::to_string(v / 1000) + "." + std::to_string(1000 + std::abs(v % 1000)).substr(1);
+    if (v < 0 && v > -1000) s = "-" + s;
+    return s;
+  }
+
+ private:
+  uint64_t state_ = 42;
+};
+
+class HostFileWriter {
+ public:
+  explicit HostFileWriter(const fs::path& path) : out_(path, std::ios::binary) {
+    buffer_ = "\xEF\xBB\xBF";
+    Line("hzs 841 594");
+    Line("hs 1 50 100 1 1 1 1 1 1 1 1 1 1 1 1 1");
+    Line("hcw 2 2.5 3 4 5 6 7 8 9 10");
+    Line("hch 2 2.5 3 4 5 6 7 8 9 10");
+    Line("hcd 0 0 0 0 0 0 0 0 0 0");
+    Line("hcc 1 2 3 4 5 6 7 8 9 10");
+    Line("hp1 0 0");
+    Line("hp2 1000 0");
+    Line("hp3 2000 0");
+    Line("hp4ln 1500 800");
+  }
+  ~HostFileWriter() { Flush(); }
+
+  void Line(const std::string& s) {
+    buffer_ += s;
+    buffer_ += "\r\n";
+    if (buffer_.size() > (1 << 20)) Flush();
+  }
+
+  // One group of entity lines with attribute lines before it; returns the entity lines written.
+  int Group(Numbers& n) {
+    Line("lg" + std::string(1, "0123456789ABCDEF"[n.Pick(16)]));
+    Line("ly" + std::to_string(n.Pick(10)));
+    Line("lc" + std::to_string(1 + n.Pick(9)));
+    if (n.Pick(4) == 0) Line("lt" + std::to_string(1 + n.Pick(9)));
+    if (n.Pick(8) == 0) Line("hhp" + std::to_string(1 + n.Pick(4)) + "ci");
+    if (n.Pick(8) == 0) Line("z1");
+    switch (n.Pick(11)) {
+      case 0:
+      case 1:
+        for (int i = 0; i < 5; ++i) Segment(n);
+        return 5;
+      case 2:
+        Line("pl");
+        for (int i = 0; i < 5; ++i) Segment(n);
+        Line("#");
+        return 5;
+      case 3:
+        for (int i = 0; i < 3; ++i) Line("ci " + n.Coord() + " " + n.Coord() + " " + n.Coord());
+        for (int i = 0; i < 2; ++i) {
+          Line("ci " + n.Coord() + " " + n.Coord() + " " + n.Coord() + " " + n.Coord() + " " +
+               n.Coord() + " 1 0");
+        }
+        return 5;
+      case 4:
+      case 5: {
+        Line("cn" + std::to_string(1 + n.Pick(10)));
+        if (n.Pick(2)) Line("cn\"$\xE6\x98\x8E\xE6\x9C\x9D \xE5\xA4\xAA\xE5\xAD\x97");
+        static const char* const kTexts[] = {
+            "\xE9\x80\x9A\xE3\x82\x8A\xE8\x8A\xAF X1",                   // 通り芯 X1
+            "\xE5\xB1\x85\xE9\x96\x93 12.5\xE7\x95\xB3 (\xE5\x8D\x97)",  // 居間 12.5畳 (南)
+            "W=1,200 H=2,000",
+            "\xE9\x89\x84\xE7\xAD\x8B\xE3\x82\xB3\xE3\x83\xB3\xE3\x82\xAF\xE3\x83\xAA\xE3\x83\xBC"
+            "\xE3\x83\x88\xE9\x80\xA0 \xE5\x9C\xB0\xE4\xB8\x8A 3 \xE9\x9A\x8E"};
+        for (int i = 0; i < 5; ++i) {
+          Line("ch " + n.Coord() + " " + n.Coord() + " 1 0 \"" + kTexts[n.Pick(4)]);
+        }
+        return 5;
+      }
+      case 6:
+        Line("pn" + std::to_string(1 + n.Pick(9)));
+        for (int i = 0; i < 3; ++i) Line("pt " + n.Coord() + " " + n.Coord());
+        for (int i = 0; i < 2; ++i) {
+          Line("pt " + n.Coord() + " " + n.Coord() + " 1 " + std::to_string(n.Pick(360)) + " " +
+               std::to_string(1 + n.Pick(11)));
+        }
+        return 5;
+      case 7:
+        Line("lc10 " + std::to_string(n.Next() & 0xFFFFFF));
+        for (int i = 0; i < 4; ++i) {
+          const std::string x = n.Coord(), y = n.Coord();
+          Line("sl " + x + " " + y + " " + n.Coord() + " " + n.Coord() + " " + n.Coord() + " " +
+               n.Coord() + " " + (i == 3 ? x + " " + y : n.Coord() + " " + n.Coord()));
+        }
+        Line("sc " + n.Coord() + " " + n.Coord() + " " + n.Coord() + " 1 0 0 360 100");
+        return 5;
+      default:
+        for (int i = 0; i < 5; ++i) {
+          Line("msg");
+          const std::string x = n.Coord(), y = n.Coord();
+          Line(x + " " + y + " " + n.Coord() + " " + y);
+          Line("cs " + x + " " + y + " 1 0 \"" + std::to_string(n.Pick(100000)) + "." +
+               std::to_string(n.Pick(10)));
+        }
+        return 5;
+    }
+  }
+
+ private:
+  void Segment(Numbers& n) {
+    Line(n.Coord() + " " + n.Coord() + " " + n.Coord() + " " + n.Coord());
+  }
+  void Flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+  }
+
+  std::ofstream out_;
+  std::string buffer_;
+};
+
+// Read mode, in a fresh process: "seconds entities rss_start_kib rss_peak_kib".
+int ReadOnce(const char* path) {
+  const long rssStart = PeakRssKiB();
+  const auto t0 = std::chrono::steady_clock::now();
+  int32_t entities = 0;
+  {
+    TJGdata jg;
+    if (!jg.OpenTempFile(fs::path(path).u16string())) return 1;
+    entities = jg.EntN;
+  }
+  const auto t1 = std::chrono::steady_clock::now();
+  const long rssPeak = PeakRssKiB();
+  std::printf("%.6f %d %ld %ld\n", std::chrono::duration<double>(t1 - t0).count(), entities,
+              rssStart, rssPeak);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--read") return ReadOnce(argv[2]);
+  const long target = argc > 1 ? std::atol(argv[1]) : 1000000;
+
+  const fs::path folder = fs::temp_directory_path() / ("arcdim_bench_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path file = folder / "JWC_TEMP.TXT";
+  long written = 0;
+  {
+    HostFileWriter writer(file);
+    Numbers numbers;
+    while (written < target) written += writer.Group(numbers);
+  }
+  const double megabytes = static_cast<double>(fs::file_size(file)) / 1e6;
+  std::printf("exchange file: %ld entity lines, %.1f MB (UTF-8 with byte-order mark)\n", written,
+              megabytes);
+
+  const std::string command = "/proc/self/exe --read '" + file.string() + "'";
+  std::vector<double> seconds;
+  for (int run = 1; run <= 3; ++run) {
+    FILE* child = popen(command.c_str(), "r");
+    double s = 0;
+    int entities = 0;
+    long rssStart = 0, rssPeak = 0;
+    const bool ok =
+        child && std::fscanf(child, "%lf %d %ld %ld", &s, &entities, &rssStart, &rssPeak) == 4;
+    if (child) pclose(child);
+    if (!ok) {
+      std::printf("read %d failed\n", run);
+      continue;
+    }
+    seconds.push_back(s);
+    std::printf(
+        "read %d: %.3f s, %.0f MB/s, %d entities; peak memory %.1f MB (%.2f x the file; the "
+        "process starts at %.1f MB)\n",
+        run, s, megabytes / s, entities, rssPeak / 1024.0 * 1.048576,
+        rssPeak / 1024.0 * 1.048576 / megabytes, rssStart / 1024.0 * 1.048576);
+  }
+  if (!seconds.empty()) {
+    std::sort(seconds.begin(), seconds.end());
+    std::printf("best read: %.3f s, %.0f MB/s\n", seconds.front(), megabytes / seconds.front());
+  }
+  fs::remove_all(folder);
+  return seconds.empty() ? 1 : 0;
+}

@@ -1,0 +1,250 @@
+// Reading the entity lines of the host's file: circles, arcs, texts, points, markers, blocks,
+// solids, line segments and dimensions. Each appends one entity to the store, stamped with the
+// attribute state in force, and uses up the one-entity values ("z" bits, "hhp" number).
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "exchange/JwwGaibu.h"
+#include "exchange/ReaderLine.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// The text command keys, in the order of their number in TJwwEntText::no; -1 for any other key.
+int32_t TextKindOf(std::u16string_view key) {
+  static constexpr std::array<std::u16string_view, 10> kTextKeys = {
+      u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
+  for (size_t no = 0; no < kTextKeys.size(); ++no) {
+    if (key == kTextKeys[no]) return static_cast<int32_t>(no);
+  }
+  return -1;
+}
+
+constexpr int32_t kDimensionTextKind = 2;  // "cs": the text that completes a dimension
+
+void SetTextPlacement(TJwwEntText& t, const ReaderLine& f, const std::u16string& font) {
+  t.x1 = f.Real(1);
+  t.y1 = f.Real(2);
+  t.x2 = f.Real(3);
+  t.y2 = f.Real(4);
+  t.fo = font;
+  t.st = f.Field(5);
+}
+
+struct Corner {
+  double x, y;
+};
+
+// The reader's own corner test: both coordinates within 1e-12, bound included.
+bool Coincide(Corner p, Corner q) {
+  return std::fabs(p.x - q.x) <= 1e-12 && std::fabs(p.y - q.y) <= 1e-12;
+}
+
+// The corners a solid keeps after coinciding corners are left out; the first matching case wins.
+struct SolidCorners {
+  std::array<Corner, 4> p;
+  int32_t n;
+};
+
+SolidCorners CollapseThree(Corner p1, Corner p2, Corner p3) {
+  if (Coincide(p1, p2)) return {{p1, p3}, 2};
+  if (Coincide(p2, p3)) return {{p1, p2}, 2};
+  return {{p1, p2, p3}, 3};
+}
+
+SolidCorners CollapseFour(Corner p1, Corner p2, Corner p3, Corner p4) {
+  if (Coincide(p2, p1) && Coincide(p3, p1)) return {{p1, p4}, 2};
+  if (Coincide(p3, p2) && Coincide(p4, p2)) return {{p1, p2}, 2};
+  if (Coincide(p1, p2) && Coincide(p3, p4)) return {{p1, p3}, 2};
+  if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3)) return {{p1, p2, p3}, 3};
+  if (Coincide(p3, p1) || Coincide(p3, p2)) return {{p1, p2, p4}, 3};
+  if (Coincide(p2, p1)) return {{p1, p3, p4}, 3};
+  return {{p1, p2, p3, p4}, 4};
+}
+
+}  // namespace
+
+// Appends an entity of the given kind with its order entry and the attribute state in force.
+template <typename T>
+T& TJGdata::AppendReadEntity(std::vector<T>& table, int32_t& count, int32_t kind) {
+  SetEntNo(kind, count);
+  T& entity = AppendToTable(table, count);
+  SetEntAttr(entity.att);
+  return entity;
+}
+
+// The "z" bits and the "hhp" number apply to one entity only. Every entity but a line segment also
+// ends an open polyline or dimension.
+void TJGdata::EndReadEntity(bool keepGroups) {
+  w_Attr = 0;
+  w_IPNo = 0;
+  if (keepGroups) return;
+  w_CrvFl = false;
+  w_DimFl = false;
+}
+
+// A text carries its style's size and colour: one of the host's ten styles, or the free size.
+void TJGdata::SetReadTextStyle(TJwwEntText& t) const {
+  t.cc = w_Mbs;
+  t.cn = w_Mjs;
+  if (w_Mjs >= 1 && w_Mjs <= 10) {
+    const TJwwMojisyu& style = Mojisyu[static_cast<size_t>(w_Mjs)];
+    t.mw = style.w;
+    t.mh = style.h;
+    t.md = style.d;
+    t.att.Col = style.c;
+  } else {
+    t.mw = w_MjsW;
+    t.mh = w_MjsH;
+    t.md = w_MjsD;
+    t.att.Col = w_MjsC;
+  }
+}
+
+void TJGdata::ReadEntityLine(const ReaderLine& f) {
+  const std::u16string_view key = f.Field(0);
+  const int32_t a = f.Count();
+  if (key == u"ci" && a == 4) {
+    TJwwEntCircle& c = AppendReadEntity(EntCirc, EntCircN, kKindCircle);
+    c.cx = f.Real(1);
+    c.cy = f.Real(2);
+    c.cr = f.Real(3);
+  } else if (key == u"ci" && a >= 8) {
+    TJwwEntArc& c = AppendReadEntity(EntArc, EntArcN, kKindArc);
+    c.cx = f.Real(1);
+    c.cy = f.Real(2);
+    c.cr = f.Real(3);
+    c.sa = f.Real(4);
+    c.ea = f.Real(5);
+    c.he = f.Real(6);
+    c.ka = f.Real(7);
+  } else if (const int32_t no = TextKindOf(key); no >= 0 && a >= 6) {
+    ReadText(f, no);
+    return;
+  } else if (key == u"pt" && a == 3) {
+    TJwwEntPnt& p = AppendReadEntity(EntPnt, EntPntN, kKindPoint);
+    p.att.Col = w_PtCol;
+    p.px = f.Real(1);
+    p.py = f.Real(2);
+  } else if (key == u"pt" && a >= 6) {
+    TJwwEntMark& m = AppendReadEntity(EntMark, EntMarkN, kKindMark);
+    m.att.Col = w_PtCol;
+    m.px = f.Real(1);
+    m.py = f.Real(2);
+    m.bai = f.Real(3);
+    m.ang = f.Real(4);
+    m.cod = f.Int(5);
+  } else if (key == u"BL" && a >= 4) {
+    TJwwEntBlk& b = AppendReadEntity(EntBlk, EntBlkN, kKindBlock);
+    b.px = f.Real(1);
+    b.py = f.Real(2);
+    b.nam = f.Field(3);
+  } else if (key == u"sl" && (a == 5 || a == 7 || a >= 9)) {
+    ReadCornerSolid(f);
+  } else if ((key == u"sc" || key == u"se") && a >= 9) {
+    const bool isSc = key == u"sc";
+    TJwwEntSldC& s = isSc ? AppendReadEntity(EntSldC, EntSldCN, kKindSolidC)
+                          : AppendReadEntity(EntSldE, EntSldEN, kKindSolidE);
+    s.Color = w_SlCol;
+    s.cx = f.Real(1);
+    s.cy = f.Real(2);
+    s.cr = f.Real(3);
+    s.he = f.Real(4);
+    s.ka = f.Real(5);
+    s.sa = f.Real(6);
+    s.da = f.Real(7);
+    s.fl = f.Int(8);
+  } else if ((key == u"so" || key == u"sg") && a >= 9) {
+    const bool isSo = key == u"so";
+    TJwwEntSldD& s = isSo ? AppendReadEntity(EntSldO, EntSldON, kKindSolidO)
+                          : AppendReadEntity(EntSldG, EntSldGN, kKindSolidG);
+    s.Color = w_SlCol;
+    s.cx = f.Real(1);
+    s.cy = f.Real(2);
+    s.cr = f.Real(3);
+    s.he = f.Real(4);
+    s.ka = f.Real(5);
+    s.sa = f.Real(6);
+    s.da = f.Real(7);
+    s.ri = f.Real(8);
+  } else if (a == 4) {
+    ReadSegment(f);
+    return;
+  } else {
+    return;  // a known key with a count its rule does not take, or an unknown line
+  }
+  EndReadEntity(false);
+}
+
+// A text line; after "msg", a "cs" text completes the dimension with the line held for it.
+void TJGdata::ReadText(const ReaderLine& f, int32_t no) {
+  if (w_DimFl && no == kDimensionTextKind) {
+    TJwwEntDim& d = AppendReadEntity(EntDim, EntDimN, kKindDim);
+    CopyEntAttr(d.lin.att, EntSunLine.att);
+    d.lin.CrvNo = 0;
+    d.lin.x1 = EntSunLine.x1;
+    d.lin.y1 = EntSunLine.y1;
+    d.lin.x2 = EntSunLine.x2;
+    d.lin.y2 = EntSunLine.y2;
+    SetEntAttr(d.txt.att);
+    d.txt.no = kDimensionTextKind;
+    SetReadTextStyle(d.txt);
+    SetTextPlacement(d.txt, f, w_Font);
+  } else {
+    TJwwEntText& t = AppendReadEntity(EntText, EntTextN, kKindText);
+    t.no = no;
+    SetReadTextStyle(t);
+    SetTextPlacement(t, f, w_Font);
+  }
+  EndReadEntity(false);
+}
+
+// A four-field line: a line segment, which joins the polyline begun by "pl" while one is open, or
+// inside a dimension its line, held until the dimension's text arrives.
+void TJGdata::ReadSegment(const ReaderLine& f) {
+  if (w_DimFl) {
+    SetEntAttr(EntSunLine.att);
+    EntSunLine.CrvNo = 0;
+    EntSunLine.x1 = f.Real(0);
+    EntSunLine.y1 = f.Real(1);
+    EntSunLine.x2 = f.Real(2);
+    EntSunLine.y2 = f.Real(3);
+  } else {
+    TJwwEntLine& l = AppendReadEntity(EntLine, EntLineN, kKindLine);
+    l.CrvNo = w_CrvFl ? w_CrvNo : 0;
+    l.x1 = f.Real(0);
+    l.y1 = f.Real(1);
+    l.x2 = f.Real(2);
+    l.y2 = f.Real(3);
+  }
+  EndReadEntity(true);
+}
+
+// An "sl" line of two, three or four corners, stored as the solid of the corners that remain.
+void TJGdata::ReadCornerSolid(const ReaderLine& f) {
+  const auto corner = [&f](int32_t k) { return Corner{f.Real(2 * k - 1), f.Real(2 * k)}; };
+  SolidCorners s;
+  if (f.Count() == 5) {
+    s = {{corner(1), corner(2)}, 2};
+  } else if (f.Count() == 7) {
+    s = CollapseThree(corner(1), corner(2), corner(3));
+  } else {
+    s = CollapseFour(corner(1), corner(2), corner(3), corner(4));
+  }
+  if (s.n == 2) {
+    TJwwEntSld2& d = AppendReadEntity(EntSld2, EntSld2N, kKindSolid2);
+    d.Color = w_SlCol;
+    d.x1 = s.p[0].x, d.y1 = s.p[0].y, d.x2 = s.p[1].x, d.y2 = s.p[1].y;
+  } else if (s.n == 3) {
+    TJwwEntSld3& d = AppendReadEntity(EntSld3, EntSld3N, kKindSolid3);
+    d.Color = w_SlCol;
+    d.x1 = s.p[0].x, d.y1 = s.p[0].y, d.x2 = s.p[1].x, d.y2 = s.p[1].y;
+    d.x3 = s.p[2].x, d.y3 = s.p[2].y;
+  } else {
+    TJwwEntSld4& d = AppendReadEntity(EntSld4, EntSld4N, kKindSolid4);
+    d.Color = w_SlCol;
+    d.x1 = s.p[0].x, d.y1 = s.p[0].y, d.x2 = s.p[1].x, d.y2 = s.p[1].y;
+    d.x3 = s.p[2].x, d.y3 = s.p[2].y, d.x4 = s.p[3].x, d.y4 = s.p[3].y;
+  }
+}

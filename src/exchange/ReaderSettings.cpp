@@ -1,0 +1,64 @@
+// Reading the drawing settings of the host's file: file name, axis angle, layer-group scales,
+// sheet size, text styles, the "bz" and "hn" lines, the "hrgb" numbers and the layer names.
+#include <algorithm>
+#include <string>
+
+#include "exchange/JwwGaibu.h"
+#include "exchange/ReaderLine.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// A layer-group or layer name: the rest of the key after its three letters, then every further
+// field after one blank.
+std::u16string NameOf(const ReaderLine& f) {
+  std::u16string name = TailFrom(f.Field(0), 3);
+  for (int32_t k = 1; k < f.Count(); ++k) {
+    name += u' ';
+    name += f.Field(k);
+  }
+  return name;
+}
+
+}  // namespace
+
+bool TJGdata::ReadSettingLine(const ReaderLine& f) {
+  const std::u16string_view key = f.Field(0);
+  const int32_t a = f.Count();
+  if (key.find(u"file=") != std::u16string_view::npos) {
+    ZumenFile = TailFrom(key, 5);
+  } else if (key == u"hk" && a >= 2) {
+    Jikukaku = f.Real(1);
+  } else if (key == u"hs" && a >= 17) {
+    for (int32_t g = 0; g < 16; ++g) LGrpScale[static_cast<size_t>(g)] = f.Real(g + 1);
+  } else if (key == u"hzs" && a >= 3) {
+    ZumenXsize = f.Real(1);
+    ZumenYsize = f.Real(2);
+  } else if (key == u"hcw" && a >= 11) {
+    for (int32_t k = 1; k <= 10; ++k) Mojisyu[static_cast<size_t>(k)].w = f.Real(k);
+  } else if (key == u"hch" && a >= 11) {
+    for (int32_t k = 1; k <= 10; ++k) Mojisyu[static_cast<size_t>(k)].h = f.Real(k);
+  } else if (key == u"hcd" && a >= 11) {
+    for (int32_t k = 1; k <= 10; ++k) Mojisyu[static_cast<size_t>(k)].d = f.Real(k);
+  } else if (key == u"hcc" && a >= 11) {
+    for (int32_t k = 1; k <= 10; ++k) Mojisyu[static_cast<size_t>(k)].c = f.Int(k);
+  } else if (key == u"bz") {
+    Zusun = true;
+  } else if (key == u"hn" && a >= 5) {
+    AreaX1 = f.Real(1);
+    AreaY1 = f.Real(2);
+    AreaX2 = f.Real(3);
+    AreaY2 = f.Real(4);
+  } else if (key == u"hrgb" && a >= 9) {
+    // Numbers beyond the table's 356 entries are ignored.
+    const int32_t n = std::min<int32_t>(a - 1, static_cast<int32_t>(RGB.size()));
+    for (int32_t k = 1; k <= n; ++k) RGB[static_cast<size_t>(k - 1)] = f.Int(k);
+  } else if (key.starts_with(u"lgn")) {
+    LGrpName[static_cast<size_t>(w_LGrp)] = NameOf(f);
+  } else if (key.starts_with(u"lyn")) {
+    LayName[static_cast<size_t>(w_LGrp * 16 + w_Lay)] = NameOf(f);
+  } else {
+    return false;
+  }
+  return true;
+}

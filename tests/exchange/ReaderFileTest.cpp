@@ -1,0 +1,176 @@
+// Reading whole exchange files: encodings, line ends, missing files and hostile input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "exchange/JwwGaibu.h"
+#include "exchange/TestAccess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file in the temporary folder that is removed again at the end of the test.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& bytes) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = fs::temp_directory_path() / (std::string("arcdim_reader_") + info->name() + "_" +
+                                         std::to_string(std::random_device{}()) + ".txt");
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  ~TempFile() {
+    std::error_code ignored;
+    fs::remove(path_, ignored);
+  }
+  std::u16string Name() const { return path_.u16string(); }
+
+ private:
+  fs::path path_;
+};
+
+const std::string kUtf8Mark = "\xEF\xBB\xBF";
+
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t c : text) {
+    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+    bytes += bigEndian ? hi : lo;
+    bytes += bigEndian ? lo : hi;
+  }
+  return bytes;
+}
+
+TEST(ReaderFile, MissingFileLeavesTheInitialState) {
+  TJGdata jg;
+  jg.MojiCode = true;
+  EXPECT_FALSE(jg.OpenTempFile(u"/nonexistent-folder/JWC_TEMP.TXT"));
+  EXPECT_FALSE(jg.OpenTempFile(u""));
+  EXPECT_FALSE(jg.MojiCode);
+  EXPECT_EQ(jg.EntN, 0);
+  EXPECT_EQ(jg.ZumenXsize, 1189.0);
+}
+
+TEST(ReaderFile, Utf8WithItsMarkSetsMojiCode) {
+  TempFile file(kUtf8Mark +
+                "hzs 420 297\r\nlgn\xE5\xA3\x81 north\r\nhp1 10 20\r\n"
+                "ch 0 0 1 0 \"\xE6\x97\xA5\xE6\x9C\xAC \xF0\xA0\x80\x8B\r\nci 0 0 5\r\n");
+  TJGdata jg;
+  EXPECT_TRUE(jg.OpenTempFile(file.Name()));
+  EXPECT_TRUE(jg.MojiCode);
+  EXPECT_EQ(jg.ZumenXsize, 420.0);
+  EXPECT_EQ(jg.LGrpName[0], u"\u58C1 north");
+  EXPECT_TRUE(jg.IPoints[1].flg);
+  ASSERT_EQ(jg.EntTextN, 1);
+  EXPECT_EQ(jg.EntText[0].st, u"\u65E5\u672C \xD840\xDC0B");
+  EXPECT_EQ(jg.EntCircN, 1);
+}
+
+TEST(ReaderFile, OtherEncodingsLeaveMojiCodeFalse) {
+  const std::u16string text = u"hzs 420 297\r\nBL 1 2 \"\u6249\r\n";
+  const std::string files[] = {Utf16(text, false), Utf16(text, true)};
+  for (const std::string& bytes : files) {
+    TempFile file(bytes);
+    TJGdata jg;
+    EXPECT_TRUE(jg.OpenTempFile(file.Name()));
+    EXPECT_FALSE(jg.MojiCode);
+    EXPECT_EQ(jg.ZumenXsize, 420.0);
+    ASSERT_EQ(jg.EntBlkN, 1);
+    EXPECT_EQ(jg.EntBlk[0].nam, u"\u6249");
+  }
+  // Without a mark the file is read in the ANSI code page, even when it holds UTF-8.
+  TempFile ansi("hzs 420 297\nBL 1 2 \xE6\x89\x89\n");
+  TJGdata jg;
+  EXPECT_TRUE(jg.OpenTempFile(ansi.Name()));
+  EXPECT_FALSE(jg.MojiCode);
+  EXPECT_EQ(jg.ZumenYsize, 297.0);
+  EXPECT_EQ(jg.EntBlkN, 1);
+}
+
+TEST(ReaderFile, AnyLineEndEndsALine) {
+  TempFile file("hk 5\rci 0 0 1\nci 0 0 2\r\n\r\n\nci 0 0 3");
+  TJGdata jg;
+  EXPECT_TRUE(jg.OpenTempFile(file.Name()));
+  EXPECT_EQ(jg.Jikukaku, 5.0);
+  ASSERT_EQ(jg.EntCircN, 3);
+  EXPECT_EQ(jg.EntCirc[2].cr, 3.0);
+}
+
+TEST(ReaderFile, EmptyAndBlankFilesChangeNothing) {
+  for (const std::string& bytes : {std::string(), kUtf8Mark, std::string(" \r\n\t\r\n  \n")}) {
+    TempFile file(bytes);
+    TJGdata jg;
+    EXPECT_TRUE(jg.OpenTempFile(file.Name()));
+    EXPECT_EQ(jg.EntN, 0);
+    EXPECT_EQ(jg.IPointN, 0);
+    EXPECT_EQ(jg.CurCol, 1);
+  }
+}
+
+TEST(ReaderFile, FixtureOfAHostSelection) {
+  TJGdata jg;
+  ASSERT_TRUE(jg.OpenTempFile(fs::path(ARCDIM_TEST_DATA_DIR "/reader/selection.txt").u16string()));
+  EXPECT_TRUE(jg.MojiCode);
+  EXPECT_EQ(jg.LGrpScale[1], 50.0);
+  EXPECT_EQ(jg.CurLGrp, 1);
+  EXPECT_EQ(jg.CurFont, u"\u660E\u671D \u592A\u5B57");
+  EXPECT_EQ(jg.LGrpName[1], u"1\u968E \u5E73\u9762");
+  EXPECT_EQ(jg.IPointN, 4);
+  EXPECT_EQ(jg.IPoints[4].sta, 2);
+  EXPECT_EQ(jg.EntN, 7);
+  EXPECT_EQ(jg.EntLineN, 2);
+  EXPECT_EQ(jg.EntLine[1].CrvNo, 1);
+  EXPECT_EQ(jg.EntDimN, 1);
+  EXPECT_EQ(jg.EntDim[0].txt.st, u"1,000");
+}
+
+// Hostile input: every file loads without a crash, an overrun or a hang, and what can be read of
+// it is read.
+TEST(ReaderFile, HostileInputIsReadSafely) {
+  std::string longLine = "ch 0 0 1 0 \"" + std::string(10 * 1024 * 1024, 'x') + "\n";
+  std::string manyFields = "hrgb";
+  for (int i = 0; i < 100000; ++i) manyFields += " 7";
+  manyFields += "\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    int32_t entities;
+  } cases[] = {
+      {"invalid UTF-8 after the mark", kUtf8Mark + "ci \xFF\xFE 1 \xC0\n\xE6\x97\nci 1 2 3\n", 2},
+      {"odd-length UTF-16", Utf16(u"ci 1 2 3\r\n", false) + "\x41", 1},
+      {"NUL bytes", std::string("ci 1 2 3\n\0\0ci\0 1 2 3\n0 0\0 1 1\n", 30), 3},
+      {"a 10 MB line", longLine + "ci 1 2 3\n", 2},
+      {"100,000 fields", manyFields + "ci 1 2 3\n", 1},
+      {"huge numbers", "ci 1e999 99999999999 -1e400\npt 1 2 3 4 99999999999\nhp99999999999 1 2\n",
+       2},
+      {"prefix-only keys", "l\nh\nc\nlg\nly\nlc\nlt\nlw\ncn\ncn$\ncc\nhp\nhhp\nz\np\ns\n", 0},
+  };
+  for (const auto& c : cases) {
+    TempFile file(c.bytes);
+    TJGdata jg;
+    EXPECT_TRUE(jg.OpenTempFile(file.Name())) << c.what;
+    EXPECT_EQ(jg.EntN, c.entities) << c.what;
+  }
+}
+
+TEST(ReaderFile, HostileValuesReadAsZeroOrAreKept) {
+  std::string manyFields = "hrgb";
+  for (int i = 0; i < 100000; ++i) manyFields += " 7";
+  TempFile file(manyFields + "\nci 1e999 99999999999 5\nBL 1 2 \"" +
+                std::string(10 * 1024 * 1024, 'x') + "\n");
+  TJGdata jg;
+  ASSERT_TRUE(jg.OpenTempFile(file.Name()));
+  EXPECT_EQ(jg.RGB[0], 7);
+  EXPECT_EQ(jg.RGB[355], 7);
+  ASSERT_EQ(jg.EntCircN, 1);
+  EXPECT_EQ(jg.EntCirc[0].cx, 0.0);  // beyond the double range
+  EXPECT_EQ(jg.EntCirc[0].cy, 99999999999.0);
+  EXPECT_EQ(jg.EntCirc[0].cr, 5.0);
+  ASSERT_EQ(jg.EntBlkN, 1);
+  EXPECT_EQ(jg.EntBlk[0].nam.size(), 10u * 1024 * 1024);
+}
+
+}  // namespace
