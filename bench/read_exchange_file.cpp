@@ -8,7 +8,9 @@
 // decoded text, the line walk and the filled tables, plus the process's own start-up memory,
 // reported separately).
 //
-// Usage: bench_read_exchange_file [ENTITY_LINES]     (the read mode --read FILE is internal)
+// Usage: bench_read_exchange_file [ENTITY_LINES]
+//        bench_read_exchange_file --generate FILE ENTITY_LINES   (only writes the file)
+//        bench_read_exchange_file --read FILE                    (one read, as each run does)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -178,26 +180,34 @@ int ReadOnce(const char* path) {
   return 0;
 }
 
+// Writes the host file of at least `target` entity lines; returns the number written.
+long Generate(const fs::path& file, long target) {
+  long written = 0;
+  HostFileWriter writer(file);
+  Numbers numbers;
+  while (written < target) written += writer.Group(numbers);
+  return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--read") return ReadOnce(argv[2]);
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (argc == 3 && mode == "--read") return ReadOnce(argv[2]);
+  // Only writes the file, for profiling the read on its own.
+  if (argc == 4 && mode == "--generate") return Generate(argv[2], std::atol(argv[3])) > 0 ? 0 : 1;
   const long target = argc > 1 ? std::atol(argv[1]) : 1000000;
 
   const fs::path folder = fs::temp_directory_path() / ("arcdim_bench_" + std::to_string(getpid()));
   fs::create_directories(folder);
   const fs::path file = folder / "JWC_TEMP.TXT";
-  long written = 0;
-  {
-    HostFileWriter writer(file);
-    Numbers numbers;
-    while (written < target) written += writer.Group(numbers);
-  }
+  const long written = Generate(file, target);
   const double megabytes = static_cast<double>(fs::file_size(file)) / 1e6;
   std::printf("exchange file: %ld entity lines, %.1f MB (UTF-8 with byte-order mark)\n", written,
               megabytes);
 
-  const std::string command = "/proc/self/exe --read '" + file.string() + "'";
+  const std::string command =
+      fs::read_symlink("/proc/self/exe").string() + " --read '" + file.string() + "'";
   std::vector<double> seconds;
   for (int run = 1; run <= 3; ++run) {
     FILE* child = popen(command.c_str(), "r");

@@ -235,7 +235,7 @@ inline void WriteExchange(const TJGdata& jg, std::ostream& out) {
     std::string text = fields.Str();
     // "kind" first, then the record's own members.
     entities.push_back("{\"kind\": \"" + std::string(KindName(entry.yn)) +
-                       "\", \"yn\": " + Number(entry.yn) + ", \"no\": " + Number(entry.no) +
+                       "\", \"yn\": " + Number(entry.yn) + ", \"index\": " + Number(entry.no) +
                        (text.size() > 2 ? ", " + text.substr(1) : "}"));
   }
 

@@ -16,6 +16,7 @@
 // operations) and Emission.cpp (writing the store back).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -423,6 +424,7 @@ class TJGdata {
   // ParseLine splits one line of the host's file (ReaderLine.h) and tries the rule groups in
   // order; each group returns true when one of its rules took the line.
   void ParseLine(std::u16string_view s);
+  void ReserveReadTables(std::u16string_view text);
   bool ReadSettingLine(const ReaderLine& f);    // drawing settings, styles, names
   bool ReadAttributeLine(const ReaderLine& f);  // layer, colour, line type, width, text, points
   void ReadTextStyleLine(const ReaderLine& f);
@@ -459,10 +461,16 @@ class TJGdata {
 };
 
 // Appends one record to a growable table by the blocks-of-1000 rule: increments count, grows the
-// table to count + 999 entries when count % 1000 == 1, and returns the new last record.
+// table to count + 999 entries when count % 1000 == 1, and returns the new last record. The
+// storage behind the length at least doubles when it runs out, so that a table of many blocks is
+// not copied once per block.
 template <typename T>
 T& AppendToTable(std::vector<T>& table, int32_t& count) {
   ++count;
-  if (count % 1000 == 1) table.resize(static_cast<size_t>(count) + 999);
+  if (count % 1000 == 1) {
+    const size_t length = static_cast<size_t>(count) + 999;
+    if (table.capacity() < length) table.reserve(std::max(length, 2 * table.capacity()));
+    table.resize(length);
+  }
   return table[static_cast<size_t>(count) - 1];
 }

@@ -14,6 +14,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   if (!platform::LoadText(fn, text, encoding)) return false;
   // Only a UTF-8 file with its byte-order mark makes the output UTF-8 as well.
   MojiCode = encoding == platform::TextEncoding::Utf8;
+  ReserveReadTables(text);
   platform::ForEachLine(text, [this](std::u16string_view line) { ParseLine(line); });
   return true;
 }

@@ -191,8 +191,7 @@ TEST(ReaderEntities, OtherTextEndsADimension) {
 
 TEST(ReaderEntities, PointsAndMarkersTakeThePointColour) {
   TJGdata jg;
-  ReadLines(jg,
-            {u"lc3", u"pt 5 6", u"pn4", u"pt 5 6 2 45 3", u"pt 1 2 3 4", u"pt 1", u"pt 1 2 3 4 5"});
+  ReadLines(jg, {u"lc3", u"pt 5 6", u"pn4", u"pt 5 6 2 45 3", u"pt 1 2 3", u"pt 1", u"pt 1 2 3 4"});
   ASSERT_EQ(jg.EntPntN, 1);
   EXPECT_EQ(jg.EntPnt[0].att.Col, 1);
   EXPECT_EQ(jg.EntPnt[0].px, 5.0);

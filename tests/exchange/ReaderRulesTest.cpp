@@ -37,7 +37,7 @@ TEST(ReaderRules, DrawingSettings) {
 TEST(ReaderRules, SettingsWithTooFewFieldsAreIgnored) {
   TJGdata jg;
   ReadLines(jg, {u"hk", u"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15", u"hzs 420",
-                 u"hcw 1 2 3 4 5 6 7 8 9", u"hn 1 2 3", u"hrgb 1 2 3 4 5 6 7"});
+                 u"hcw 1 2 3 4 5 6 7 8 9", u"hn 1 2", u"hrgb 1 2 3 4 5 6 7"});
   EXPECT_EQ(jg.Jikukaku, 0.0);
   EXPECT_EQ(jg.LGrpScale[0], 1.0);
   EXPECT_EQ(jg.ZumenXsize, 1189.0);

@@ -1,0 +1,110 @@
+// Reserving the entity tables' storage before a file is read.
+//
+// Judged by its key alone, each line of the host's file can add at most one entity, to one of a
+// few tables. Counting these lines first lets every table be reserved once, so that a large
+// selection is read without moving a table to new storage as it grows: moving would cost time and,
+// while the old and the new storage both exist, memory. The counts are upper bounds (a "ci" line
+// may become a circle or an arc); storage that is reserved but never filled stays untouched. The
+// tables' lengths still follow the blocks-of-1000 rule as entities arrive.
+#include <array>
+#include <string_view>
+
+#include "exchange/JwwGaibu.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The key of a line: the first run of characters up to a blank, tab, double quote or "=".
+std::u16string_view KeyOf(std::u16string_view line) {
+  size_t begin = 0;
+  while (begin < line.size() && (line[begin] == u' ' || line[begin] == u'\t')) ++begin;
+  size_t end = begin;
+  while (end < line.size() && line[end] != u' ' && line[end] != u'\t' && line[end] != u'"' &&
+         line[end] != u'=') {
+    ++end;
+  }
+  return line.substr(begin, end - begin);
+}
+
+bool IsTextKey(std::u16string_view key) {
+  static constexpr std::array<std::u16string_view, 10> kKeys = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                                                u"cp", u"ct", u"ck", u"cz", u"c2"};
+  for (std::u16string_view k : kKeys) {
+    if (key == k) return true;
+  }
+  return false;
+}
+
+// A line segment's first field is a number.
+bool IsNumberStart(char16_t c) {
+  return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.';
+}
+
+// Upper bounds of the entities that the lines can add, by the kind of their table.
+struct ReadCounts {
+  std::array<int64_t, 16> kind{};
+  int64_t entities = 0;
+
+  void Add(std::u16string_view key) {
+    if (key.empty()) return;
+    if (key == u"ci") {
+      Count({kKindCircle, kKindArc});
+    } else if (IsTextKey(key)) {
+      Count({kKindText, key == u"cs" ? kKindDim : kKindText});
+    } else if (key == u"pt") {
+      Count({kKindPoint, kKindMark});
+    } else if (key == u"BL") {
+      Count({kKindBlock});
+    } else if (key == u"sl") {
+      Count({kKindSolid2, kKindSolid3, kKindSolid4});
+    } else if (key == u"sc" || key == u"se" || key == u"so" || key == u"sg") {
+      Count({key == u"sc"   ? kKindSolidC
+             : key == u"se" ? kKindSolidE
+             : key == u"so" ? kKindSolidO
+                            : kKindSolidG});
+    } else if (IsNumberStart(key[0])) {
+      Count({kKindLine});
+    }
+  }
+
+  // One line that may add one entity to any one of the kinds given.
+  void Count(std::initializer_list<TJwwKind> kinds) {
+    ++entities;
+    TJwwKind last{};
+    for (TJwwKind k : kinds) {
+      if (k != last) ++kind[static_cast<size_t>(k)];
+      last = k;
+    }
+  }
+};
+
+// Storage for `extra` more records, rounded up to the table's blocks of 1000.
+template <typename T>
+void ReserveFor(std::vector<T>& table, int32_t count, int64_t extra) {
+  if (extra <= 0) return;
+  const int64_t wanted = (static_cast<int64_t>(count) + extra + 999) / 1000 * 1000;
+  if (static_cast<size_t>(wanted) > table.capacity()) table.reserve(static_cast<size_t>(wanted));
+}
+
+}  // namespace
+
+void TJGdata::ReserveReadTables(std::u16string_view text) {
+  ReadCounts c;
+  platform::ForEachLine(text, [&c](std::u16string_view line) { c.Add(KeyOf(line)); });
+  ReserveFor(EntNo, EntN, c.entities);
+  ReserveFor(EntLine, EntLineN, c.kind[kKindLine]);
+  ReserveFor(EntCirc, EntCircN, c.kind[kKindCircle]);
+  ReserveFor(EntArc, EntArcN, c.kind[kKindArc]);
+  ReserveFor(EntText, EntTextN, c.kind[kKindText]);
+  ReserveFor(EntPnt, EntPntN, c.kind[kKindPoint]);
+  ReserveFor(EntMark, EntMarkN, c.kind[kKindMark]);
+  ReserveFor(EntDim, EntDimN, c.kind[kKindDim]);
+  ReserveFor(EntBlk, EntBlkN, c.kind[kKindBlock]);
+  ReserveFor(EntSld2, EntSld2N, c.kind[kKindSolid2]);
+  ReserveFor(EntSld3, EntSld3N, c.kind[kKindSolid3]);
+  ReserveFor(EntSld4, EntSld4N, c.kind[kKindSolid4]);
+  ReserveFor(EntSldC, EntSldCN, c.kind[kKindSolidC]);
+  ReserveFor(EntSldE, EntSldEN, c.kind[kKindSolidE]);
+  ReserveFor(EntSldO, EntSldON, c.kind[kKindSolidO]);
+  ReserveFor(EntSldG, EntSldGN, c.kind[kKindSolidG]);
+}
