@@ -439,7 +439,14 @@ class TJGdata {
   void ReadSegment(const ReaderLine& f);
   void ReadCornerSolid(const ReaderLine& f);
 
+  // ---- Store internals (StoreEntities.cpp) ------------------------------------------------------
+  // The style fields of a new text (cc, cn, sizes, colour, font) from the attribute state.
+  void SetEntText(TJwwEntText& t) const;
+
   // ---- Emission internals (Emission.cpp) ------------------------------------------------------
+  // Calls the writer of the entry's kind; blocks and unknown kinds are skipped.
+  void S_EntEntry(const TJwwEntNo& e, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
+                  int32_t a6, int32_t a7, int32_t a8);
   // Per-kind writers; each takes the record's index and the override arguments.
   void S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
   bool S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t a2, int32_t a3,

@@ -1,0 +1,371 @@
+// The entity store's entity operations: each appends one entity to the table of its kind and one
+// entry to the order table, stamped with the attribute state or with an explicit attribute record.
+// An entity that fails its acceptance test is silently not added.
+#include <cmath>
+
+#include "exchange/JwwGaibu.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// The one geometric tolerance of the store.
+constexpr double kTolerance = 1e-10;
+
+bool SamePoint(double xa, double ya, double xb, double yb) {
+  return std::fabs(xa - xb) < kTolerance && std::fabs(ya - yb) < kTolerance;
+}
+
+bool ZeroVector(double x, double y) {
+  return std::fabs(x) <= kTolerance && std::fabs(y) <= kTolerance;
+}
+
+bool TooSmall(double radius) {
+  return radius <= kTolerance;
+}
+
+bool BlankText(std::u16string_view text) {
+  return StripSpaces(text).empty();
+}
+
+// A ring needs an outer and an inner radius and a real gap between them.
+bool RingRejected(double ar, double ah, double ari) {
+  return TooSmall(ar) || TooSmall(ari) || ari >= ar - kTolerance || std::fabs(ah) <= kTolerance;
+}
+
+// The length of a dimension line rounded half up to ten decimals, as the value text of a
+// dimension given without one. The rounding runs in extended precision.
+std::u16string MeasuredLengthText(double lx1, double ly1, double lx2, double ly2) {
+  const long double length = Distance(lx1, ly1, lx2, ly2);
+  const long double steps = std::trunc(length / 1e-10L + 0.5L);
+  return RealStr(static_cast<double>(steps * 1e-10L));
+}
+
+// Appends the order entry and a fresh record of the kind, stamped with the attribute state.
+template <typename T>
+T& AppendEntity(TJGdata& jg, int32_t kind, std::vector<T>& table, int32_t& count) {
+  jg.SetEntNo(kind, count);
+  T& record = AppendToTable(table, count);
+  record = T{};
+  jg.SetEntAttr(record.att);
+  return record;
+}
+
+// Replaces the attributes of the record appended after the count was countBefore, if any.
+template <typename T>
+void StampAppended(std::vector<T>& table, int32_t count, int32_t countBefore,
+                   const TJwwEntAttr& at) {
+  if (count > countBefore) table[static_cast<size_t>(count) - 1].att = at;
+}
+
+template <typename T>
+void FillCircularSolid(T& s, int32_t color, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada) {
+  s.Color = color;
+  s.cx = ax;
+  s.cy = ay;
+  s.cr = ar;
+  s.he = ah;
+  s.ka = aka;
+  s.sa = asa;
+  s.da = ada;
+}
+
+}  // namespace
+
+void TJGdata::SetEntText(TJwwEntText& t) const {
+  t.cc = w_Mbs;
+  t.cn = w_Mjs;
+  if (w_Mjs >= 1 && w_Mjs <= 10) {
+    // A numbered style brings its own sizes and colour.
+    const TJwwMojisyu& style = Mojisyu[static_cast<size_t>(w_Mjs)];
+    t.mw = style.w;
+    t.mh = style.h;
+    t.md = style.d;
+    t.att.Col = style.c;
+  } else {
+    t.mw = w_MjsW;
+    t.mh = w_MjsH;
+    t.md = w_MjsD;
+    t.att.Col = w_MjsC;
+  }
+  t.fo = w_Font;
+}
+
+// ---- With the current attributes ---------------------------------------------------------------
+
+void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+  if (SamePoint(ax1, ay1, ax2, ay2)) return;
+  TJwwEntLine& line = AppendEntity(*this, kKindLine, EntLine, EntLineN);
+  line.CrvNo = 0;  // a stored line belongs to no curve
+  line.x1 = ax1;
+  line.y1 = ay1;
+  line.x2 = ax2;
+  line.y2 = ay2;
+}
+
+void TJGdata::A_Ten(double ax, double ay) {
+  TJwwEntPnt& point = AppendEntity(*this, kKindPoint, EntPnt, EntPntN);
+  point.att.Col = w_PtCol;
+  point.px = ax;
+  point.py = ay;
+}
+
+void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
+  if (acod < -7 || acod > 11) acod = -3;
+  if (std::fabs(abai) <= kTolerance) abai = 1.0;
+  TJwwEntMark& mark = AppendEntity(*this, kKindMark, EntMark, EntMarkN);
+  mark.att.Col = w_PtCol;
+  mark.px = ax;
+  mark.py = ay;
+  mark.bai = abai;
+  mark.ang = aang;
+  mark.cod = acod;
+}
+
+void TJGdata::A_Circle(double ax, double ay, double ar) {
+  if (TooSmall(ar)) return;
+  TJwwEntCircle& circle = AppendEntity(*this, kKindCircle, EntCirc, EntCircN);
+  circle.cx = ax;
+  circle.cy = ay;
+  circle.cr = ar;
+}
+
+void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
+                    double aka) {
+  if (TooSmall(ar)) return;
+  if (std::fabs(ah) <= kTolerance) ah = 1.0;
+  TJwwEntArc& arc = AppendEntity(*this, kKindArc, EntArc, EntArcN);
+  arc.cx = ax;
+  arc.cy = ay;
+  arc.cr = ar;
+  arc.sa = asa;
+  arc.ea = aea;
+  arc.he = ah;
+  arc.ka = aka;
+}
+
+void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
+                     std::u16string_view am) {
+  if (ano < 0 || ano > 9) ano = 0;
+  if (ZeroVector(ax2, ay2) || BlankText(am)) return;
+  TJwwEntText& text = AppendEntity(*this, kKindText, EntText, EntTextN);
+  text.no = ano;
+  SetEntText(text);
+  text.x1 = ax1;
+  text.y1 = ay1;
+  text.x2 = ax2;
+  text.y2 = ay2;
+  text.st = am;  // kept as given; blanks only decide acceptance
+}
+
+void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                    double tx2, double ty2, std::u16string_view m) {
+  if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
+  std::u16string value = BlankText(m) ? MeasuredLengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
+
+  TJwwEntDim& dim = AppendEntity(*this, kKindDim, EntDim, EntDimN);
+  SetEntAttr(dim.lin.att);
+  dim.lin.CrvNo = 0;
+  dim.lin.x1 = lx1;
+  dim.lin.y1 = ly1;
+  dim.lin.x2 = lx2;
+  dim.lin.y2 = ly2;
+  // The value is always written as text kind 2, in the style's colour.
+  SetEntAttr(dim.txt.att);
+  dim.txt.no = 2;
+  SetEntText(dim.txt);
+  dim.txt.x1 = tx1;
+  dim.txt.y1 = ty1;
+  dim.txt.x2 = tx2;
+  dim.txt.y2 = ty2;
+  dim.txt.st = std::move(value);
+}
+
+void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+  if (SamePoint(ax1, ay1, ax2, ay2)) return;
+  TJwwEntSld2& s = AppendEntity(*this, kKindSolid2, EntSld2, EntSld2N);
+  s.Color = w_SlCol;
+  s.x1 = ax1;
+  s.y1 = ay1;
+  s.x2 = ax2;
+  s.y2 = ay2;
+}
+
+void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+  if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) ||
+      SamePoint(ax3, ay3, ax1, ay1)) {
+    return;
+  }
+  TJwwEntSld3& s = AppendEntity(*this, kKindSolid3, EntSld3, EntSld3N);
+  s.Color = w_SlCol;
+  s.x1 = ax1;
+  s.y1 = ay1;
+  s.x2 = ax2;
+  s.y2 = ay2;
+  s.x3 = ax3;
+  s.y3 = ay3;
+}
+
+void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                       double ax4, double ay4) {
+  // A quadrilateral with two coinciding corners is the triangle that remains, or nothing when
+  // opposite corners coincide.
+  if (SamePoint(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+  if (SamePoint(ax3, ay3, ax1, ay1)) return;
+  if (SamePoint(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  if (SamePoint(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+  if (SamePoint(ax4, ay4, ax2, ay2)) return;
+  if (SamePoint(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+
+  TJwwEntSld4& s = AppendEntity(*this, kKindSolid4, EntSld4, EntSld4N);
+  s.Color = w_SlCol;
+  s.x1 = ax1;
+  s.y1 = ay1;
+  s.x2 = ax2;
+  s.y2 = ay2;
+  s.x3 = ax3;
+  s.y3 = ay3;
+  s.x4 = ax4;
+  s.y4 = ay4;
+}
+
+void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int32_t acod) {
+  if (TooSmall(ar) || std::fabs(ah) <= kTolerance) return;
+  if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
+  TJwwEntSldC& s = AppendEntity(*this, kKindSolidC, EntSldC, EntSldCN);
+  FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  s.fl = acod;
+}
+
+void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int32_t acod) {
+  if (TooSmall(ar) || std::fabs(ah) <= kTolerance) return;
+  if (acod != 0 && acod != 100) return;
+  TJwwEntSldC& s = AppendEntity(*this, kKindSolidE, EntSldE, EntSldEN);
+  FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  s.fl = acod;
+}
+
+void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+  if (RingRejected(ar, ah, ari)) return;
+  TJwwEntSldD& s = AppendEntity(*this, kKindSolidO, EntSldO, EntSldON);
+  FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  s.ri = ari;
+}
+
+void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+  if (RingRejected(ar, ah, ari)) return;
+  TJwwEntSldD& s = AppendEntity(*this, kKindSolidG, EntSldG, EntSldGN);
+  FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  s.ri = ari;
+}
+
+// ---- With explicit attributes
+// -------------------------------------------------------------------- `at` arrives as a copy, so
+// it stays valid even when it was the attribute record of a stored entity whose table the append
+// grows and moves. Its colour replaces the point colour and the style colour as well.
+
+void TJGdata::A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2) {
+  const int32_t before = EntLineN;
+  A_Line(ax1, ay1, ax2, ay2);
+  StampAppended(EntLine, EntLineN, before, at);
+}
+
+void TJGdata::A_Ten(TJwwEntAttr at, double ax, double ay) {
+  const int32_t before = EntPntN;
+  A_Ten(ax, ay);
+  StampAppended(EntPnt, EntPntN, before, at);
+}
+
+void TJGdata::A_Mark(TJwwEntAttr at, double ax, double ay, double abai, double aang, int32_t acod) {
+  const int32_t before = EntMarkN;
+  A_Mark(ax, ay, abai, aang, acod);
+  StampAppended(EntMark, EntMarkN, before, at);
+}
+
+void TJGdata::A_Circle(TJwwEntAttr at, double ax, double ay, double ar) {
+  const int32_t before = EntCircN;
+  A_Circle(ax, ay, ar);
+  StampAppended(EntCirc, EntCircN, before, at);
+}
+
+void TJGdata::A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea,
+                    double ah, double aka) {
+  const int32_t before = EntArcN;
+  A_Arc(ax, ay, ar, asa, aea, ah, aka);
+  StampAppended(EntArc, EntArcN, before, at);
+}
+
+void TJGdata::A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
+                     std::u16string_view am) {
+  const int32_t before = EntTextN;
+  A_Text(ano, ax1, ay1, ax2, ay2, am);
+  StampAppended(EntText, EntTextN, before, at);
+}
+
+void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
+                    double ty1, double tx2, double ty2, std::u16string_view m) {
+  const int32_t before = EntDimN;
+  A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
+  if (EntDimN <= before) return;
+  TJwwEntDim& dim = EntDim[static_cast<size_t>(EntDimN) - 1];
+  dim.att = at;
+  dim.lin.att = at;
+  dim.txt.att = at;
+  // Unlike a plain text, a dimension's value keeps the colour of its numbered style.
+  if (dim.txt.cn >= 1 && dim.txt.cn <= 10) {
+    dim.txt.att.Col = Mojisyu[static_cast<size_t>(dim.txt.cn)].c;
+  }
+}
+
+void TJGdata::A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2) {
+  const int32_t before = EntSld2N;
+  A_Solid2(ax1, ay1, ax2, ay2);
+  StampAppended(EntSld2, EntSld2N, before, at);
+}
+
+void TJGdata::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                       double ay3) {
+  const int32_t before = EntSld3N;
+  A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  StampAppended(EntSld3, EntSld3N, before, at);
+}
+
+void TJGdata::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                       double ay3, double ax4, double ay4) {
+  // Only a stored quadrilateral takes `at`; a triangle it collapsed to keeps the current state.
+  const int32_t before = EntSld4N;
+  A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
+  StampAppended(EntSld4, EntSld4N, before, at);
+}
+
+void TJGdata::A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, int32_t acod) {
+  const int32_t before = EntSldCN;
+  A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
+  StampAppended(EntSldC, EntSldCN, before, at);
+}
+
+void TJGdata::A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, int32_t acod) {
+  const int32_t before = EntSldEN;
+  A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
+  StampAppended(EntSldE, EntSldEN, before, at);
+}
+
+void TJGdata::A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, double ari) {
+  const int32_t before = EntSldON;
+  A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
+  StampAppended(EntSldO, EntSldON, before, at);
+}
+
+void TJGdata::A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, double ari) {
+  const int32_t before = EntSldGN;
+  A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);
+  StampAppended(EntSldG, EntSldGN, before, at);
+}
