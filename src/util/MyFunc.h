@@ -20,12 +20,16 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 // --- Reading numbers -------------------------------------------------------------------------
 
 // The whole text as a 32-bit integer: optional leading blanks, optional sign, decimal digits, or
-// hexadecimal after "$", "x", "X", "0x" or "0X". Anything else, or an overflow, gives 0.
+// hexadecimal after "$", "x", "X", "0x" or "0X". Anything else, or an overflow, gives 0. The
+// signed value must fit into 32 bits in either base: "$7FFFFFFF" is the largest, "-$80000000"
+// the smallest, and "$FFFFFFFF" gives 0 rather than wrapping to -1.
 int32_t ToInt(std::u16string_view text);
 
 // The whole text as a real: optional leading blanks, sign, digits with an optional "." and an
-// optional exponent. Anything else gives 0; so does a value beyond the double range, so that no
-// infinity ever reaches a file.
+// optional exponent ("e" or "E", optional sign, at least one digit). At least one digit must
+// stand before or after the point, so "1." and ".5" read, while ".", "1e" and "1e+" give 0.
+// Anything else gives 0; so does a value beyond the double range, so that no infinity ever
+// reaches a file (a value too small for it, such as 1e-400, gives 0 as well).
 double ToReal(std::u16string_view text);
 
 // --- Writing numbers -------------------------------------------------------------------------
@@ -33,11 +37,15 @@ double ToReal(std::u16string_view text);
 // Plain decimal, "-" for negatives.
 std::u16string IntStr(int32_t value);
 
-// The exchange file's general form: 15 significant digits, no trailing zeros, fixed notation for
-// 0.0001 <= |v| < 1e15, otherwise d.dddE-n. 0.1 + 0.2 gives "0.3", 1e15 gives "1E15".
+// The exchange file's general form: 15 significant digits rounded with halves away from zero, no
+// trailing zeros, fixed notation for 0.0001 <= |v| < 1e15, otherwise d.dddE-n. 0.1 + 0.2 gives
+// "0.3", 1e15 gives "1E15". An infinity or NaN is written as "0".
 std::u16string RealStr(double value);
 
-// Exactly n decimals (n >= 0), halves away from zero, no grouping: FixedStr(0.5, 2) is "0.50".
+// Exactly n decimals, no grouping: FixedStr(0.5, 2) is "0.50". The double's exact value is
+// rounded at the n-th decimal with halves away from zero (1.005, held just below, gives "1.00"
+// with n = 2). n is clamped to 0..20; a value that rounds to zero has no sign, and an infinity
+// or NaN is written as zero.
 std::u16string FixedStr(double value, int n);
 
 // As FixedStr, with "," between groups of three integer digits: "1,234,567.50".
