@@ -1,0 +1,101 @@
+// arcdim-cli run: the dialog's whole run without a screen, in the folder DIR that stands for the
+// executable's folder (DIR/JWC_TEMP.TXT, DIR/ArcDim.dat).
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/RunFlow.h"
+#include "cli/Command.h"
+#include "util/Utf.h"
+
+namespace {
+
+// OK refused the input: the window stayed open and nothing was written.
+constexpr int kExitRefused = 3;
+
+constexpr char kUsage[] = "run DIR [--set NAME=VALUE]... [--move X,Y] [--cancel | --close]";
+
+int UsageError(std::ostream& err, const std::string& why) {
+  err << "arcdim-cli run: " << why << "\n"
+      << "usage: arcdim-cli " << kUsage << "\n"
+      << "  NAME: Edit1..Edit8 (text), ComboBox1..ComboBox4 (entry index), CheckBox1,\n"
+      << "        CheckBox2 (0 or 1), RadioButton1, RadioButton2 (1)\n";
+  return kExitUsage;
+}
+
+std::optional<int32_t> ParseInt(const std::string& text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<std::pair<int32_t, int32_t>> ParsePosition(const std::string& text) {
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  const std::optional<int32_t> x = ParseInt(text.substr(0, comma));
+  const std::optional<int32_t> y = ParseInt(text.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return std::make_pair(*x, *y);
+}
+
+// The executable's path that makes DIR its folder.
+std::u16string ExecutableIn(const std::string& dir) {
+  std::u16string path = Utf8ToUtf16(dir);
+  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += u'/';
+  return path + u"ArcDim.exe";
+}
+
+int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::optional<std::string> dir;
+  DialogScript script;
+  bool endingGiven = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--set") {
+      if (!hasValue) return UsageError(err, "--set needs NAME=VALUE");
+      const std::string& setting = args[++i];
+      const size_t equals = setting.find('=');
+      if (equals == std::string::npos) return UsageError(err, "--set needs NAME=VALUE");
+      script.inputs.push_back(
+          {Utf8ToUtf16(setting.substr(0, equals)), Utf8ToUtf16(setting.substr(equals + 1))});
+    } else if (arg == "--move") {
+      if (!hasValue) return UsageError(err, "--move needs X,Y");
+      script.moveTo = ParsePosition(args[++i]);
+      if (!script.moveTo) return UsageError(err, "--move needs X,Y as two integers");
+    } else if (arg == "--cancel" || arg == "--close") {
+      if (endingGiven) return UsageError(err, "give at most one of --cancel and --close");
+      endingGiven = true;
+      script.ending = arg == "--cancel" ? DialogEnding::Cancel : DialogEnding::CloseBox;
+    } else if (arg.starts_with("--") || dir) {
+      return UsageError(err, "unexpected argument '" + arg + "'");
+    } else {
+      dir = arg;
+    }
+  }
+  if (!dir) return UsageError(err, "DIR is missing");
+
+  TForm1 form(ExecutableIn(*dir));
+  ui::HeadlessBackend backend;
+  const DialogResult result = RunDialog(form, backend, script);
+  switch (result.outcome) {
+    case DialogOutcome::Closed:
+      return kExitOk;
+    case DialogOutcome::FocusMoved:
+      out << "focus " << Utf16ToUtf8(result.detail) << "\n";
+      return kExitRefused;
+    case DialogOutcome::MessageShown:
+      out << "message " << Utf16ToUtf8(result.detail) << "\n";
+      return kExitRefused;
+    case DialogOutcome::BadInput:
+      break;
+  }
+  return UsageError(err, Utf16ToUtf8(result.detail));
+}
+
+const ArcdimCommand kRunCommand("run", kUsage, Run);
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Unit1Harness.h"
+#include "platform/Platform.h"
+#include "util/MyFunc.h"
+
+namespace {
+
+// The settings file that OK writes for the window's defaults at (50, 50).
+const std::string kDefaultSettings =
+    "\xEF\xBB\xBF"
+    "50\r\n50\r\n0\r\n0\r\n0\r\n0\r\n1\r\n\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\nmm\r\n0\r\n0\r\n";
+
+// Shows a window over the folder's files and returns it for inspection.
+std::unique_ptr<HeadlessDialog> Shown(const DialogFolder& folder) {
+  auto dialog = std::make_unique<HeadlessDialog>(folder);
+  dialog->Show();
+  return dialog;
+}
+
+TEST(Settings, OkOnTheDefaultsWritesTheSeventeenLines) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  HeadlessDialog dialog(folder);
+  ASSERT_EQ(dialog.Run({}).outcome, DialogOutcome::Closed);
+  EXPECT_EQ(folder.Read("ArcDim.dat"), kDefaultSettings);
+}
+
+TEST(Settings, ASavedFileReadBackRestoresEveryControlAndThePosition) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  const std::vector<DialogInput> inputs = {
+      {u"ComboBox1", u"11"},   {u"ComboBox2", u"5"}, {u"ComboBox3", u"10"}, {u"ComboBox4", u"8"},
+      {u"Edit1", u"2.5"},      {u"Edit2", u" 前 "},  {u"Edit3", u"x=y"},    {u"Edit4", u"-1"},
+      {u"Edit5", u"0"},        {u"Edit6", u"7"},     {u"Edit7", u"1000"},   {u"Edit8", u"179"},
+      {u"RadioButton2", u"1"}, {u"CheckBox1", u"1"}, {u"CheckBox2", u"1"},
+  };
+  {
+    HeadlessDialog dialog(folder);
+    ASSERT_EQ(dialog.Run({inputs, {{-7, 12345}}, DialogEnding::Ok}).outcome, DialogOutcome::Closed);
+  }
+  auto dialog = Shown(folder);
+  TForm1& f = *dialog->form;
+  EXPECT_EQ(dialog->backend.Left(), -7);
+  EXPECT_EQ(dialog->backend.Top(), 12345);
+  for (const DialogInput& input : inputs) {
+    const ui::Control* c = f.FindControl(input.control);
+    ASSERT_NE(c, nullptr);
+    std::u16string now;
+    switch (c->Kind) {
+      case ui::ControlKind::Edit:
+        now = static_cast<const ui::Edit*>(c)->Text;
+        break;
+      case ui::ControlKind::DropDown:
+        now = IntStr(static_cast<const ui::DropDown*>(c)->ItemIndex);
+        break;
+      case ui::ControlKind::CheckBox:
+        now = static_cast<const ui::CheckBox*>(c)->Checked ? u"1" : u"0";
+        break;
+      case ui::ControlKind::RadioButton:
+        now = static_cast<const ui::RadioButton*>(c)->Checked ? u"1" : u"0";
+        break;
+      default:
+        break;
+    }
+    EXPECT_EQ(now, input.value) << std::string(input.control.begin(), input.control.end());
+  }
+  EXPECT_FALSE(f.RadioButton1.Checked);
+}
+
+TEST(Settings, ShortAndLongFilesSetOnlyTheLinesTheyHave) {
+  DialogFolder folder;
+  folder.WriteSettings({"300", "-40"});
+  {
+    auto dialog = Shown(folder);
+    TForm1& f = *dialog->form;
+    EXPECT_EQ(dialog->backend.Left(), 300);
+    EXPECT_EQ(dialog->backend.Top(), -40);
+    EXPECT_EQ(f.ComboBox4.ItemIndex, 0);
+    EXPECT_EQ(f.Edit4.Text, u"0.5");
+    EXPECT_TRUE(f.RadioButton1.Checked);
+  }
+  // Lines 18 to 20 are ignored; a file without the mark is read in the ANSI code page.
+  folder.Write("ArcDim.dat",
+               "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\nm\n1\n0\n99\nabc\n-1\n");
+  auto dialog = Shown(folder);
+  TForm1& f = *dialog->form;
+  EXPECT_EQ(f.Fmx, 1);
+  EXPECT_EQ(f.Fmy, 2);
+  EXPECT_EQ(f.ComboBox1.ItemIndex, 3);
+  EXPECT_EQ(f.ComboBox2.ItemIndex, 4);
+  EXPECT_EQ(f.ComboBox3.ItemIndex, 5);
+  EXPECT_EQ(f.ComboBox4.ItemIndex, 6);
+  EXPECT_EQ(f.Edit1.Text, u"7");
+  EXPECT_EQ(f.Edit8.Text, u"14");
+  EXPECT_TRUE(f.RadioButton2.Checked);
+  EXPECT_TRUE(f.CheckBox1.Checked);
+  EXPECT_FALSE(f.CheckBox2.Checked);
+}
+
+TEST(Settings, UnitLineSelectsMillimetresOnlyForMm) {
+  struct Case {
+    const char* line;
+    bool millimetres;
+  };
+  const Case cases[] = {
+      {"mm", true},
+      {"  mm \t", true},
+      {"\xE3\x80\x80mm", true},  // ideographic space
+      {"m", false},
+      {"", false},
+      {"MM", false},
+      {"\xEF\xBD\x8D", false},  // full-width m
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    DialogFolder folder;
+    folder.WriteSettings(
+        {"0", "0", "0", "0", "0", "0", "1", "", "", "0.5", "2", "2", "3", "15", c.line});
+    auto dialog = Shown(folder);
+    EXPECT_EQ(dialog->form->RadioButton1.Checked, c.millimetres);
+    EXPECT_EQ(dialog->form->RadioButton2.Checked, !c.millimetres);
+  }
+}
+
+TEST(Settings, NumberLinesReadThroughToIntWithZeroForUnreadable) {
+  struct Case {
+    const char* line16;
+    bool checked;
+  };
+  for (const Case& c : {Case{"2", true}, Case{"-1", true}, Case{"abc", false}, Case{"0", false},
+                        Case{"$1", true}}) {
+    SCOPED_TRACE(c.line16);
+    DialogFolder folder;
+    folder.WriteSettings({"abc", "7", "0", "0", "0", "0", "1", "", "", "0.5", "2", "2", "3", "15",
+                          "mm", c.line16, "1"});
+    auto dialog = Shown(folder);
+    EXPECT_EQ(dialog->form->CheckBox1.Checked, c.checked);
+    EXPECT_TRUE(dialog->form->CheckBox2.Checked);
+    EXPECT_EQ(dialog->backend.Left(), 0);
+    EXPECT_EQ(dialog->backend.Top(), 7);
+  }
+}
+
+TEST(Settings, StoredTextsAreAppliedUncheckedAndOkJudgesThem) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  const std::string longText(40, '9');
+  folder.WriteSettings({"0", "0", "0", "0", "0", "0", "x", "", "", " 1 ", "2", "2", longText});
+  HeadlessDialog dialog(folder);
+  const DialogResult result = dialog.Run({});
+  EXPECT_EQ(dialog.form->Edit4.Text, u" 1 ");
+  EXPECT_EQ(dialog.form->Edit7.Text.size(), 40u);  // longer than the field's own limit
+  EXPECT_EQ(result.outcome, DialogOutcome::FocusMoved);
+  EXPECT_EQ(result.detail, u"Edit1");
+}
+
+TEST(Settings, AnIndexOutsideItsListLeavesNoSelectionAndIsSavedAsMinusOne) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  folder.WriteSettings({"50", "50", "12", "-5", "11", "20"});
+  HeadlessDialog dialog(folder);
+  dialog.Show();
+  TForm1& f = *dialog.form;
+  EXPECT_EQ(f.ComboBox1.ItemIndex, -1);
+  EXPECT_EQ(f.ComboBox2.ItemIndex, -1);
+  EXPECT_EQ(f.ComboBox3.ItemIndex, -1);
+  EXPECT_EQ(f.ComboBox4.ItemIndex, -1);
+  f.PressEnter();
+  ASSERT_TRUE(dialog.backend.Closed());
+  EXPECT_EQ(folder.Read("ArcDim.dat").substr(0, 27),
+            "\xEF\xBB\xBF"
+            "50\r\n50\r\n-1\r\n-1\r\n-1\r\n-1\r\n");
+}
+
+TEST(Settings, Utf16FilesReadLikeUtf8) {
+  const std::u16string lines =
+      u"5\r\n6\r\n1\r\n2\r\n3\r\n4\r\n1\r\n前\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\nｍ\r\n";
+  for (bool bigEndian : {false, true}) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t c : lines) {
+      const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    DialogFolder folder;
+    folder.Write("ArcDim.dat", bytes);
+    auto dialog = Shown(folder);
+    TForm1& f = *dialog->form;
+    EXPECT_EQ(f.Fmx, 5);
+    EXPECT_EQ(f.ComboBox4.ItemIndex, 4);
+    EXPECT_EQ(f.Edit2.Text, u"前");
+    EXPECT_TRUE(f.RadioButton2.Checked);
+  }
+}
+
+TEST(Settings, UnreadableFileKeepsTheDefaults) {
+  DialogFolder folder;
+  std::filesystem::create_directories(folder.Path("ArcDim.dat"));  // a folder is no file
+  auto dialog = Shown(folder);
+  EXPECT_EQ(dialog->form->Fmx, 50);
+  EXPECT_EQ(dialog->form->Edit1.Text, u"1");
+}
+
+TEST(Settings, AFailedSaveDeletesTheFileUnderTheSettingsName) {
+  DialogFolder folder;
+  folder.WriteSettings({"10", "20"});
+  auto dialog = Shown(folder);
+  platform::SetWriteFailureAfterBytes(5);
+  dialog->form->SaveDatFile();
+  platform::SetWriteFailureAfterBytes(-1);
+  EXPECT_FALSE(folder.Exists("ArcDim.dat"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path("")));  // no temporary file left either
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// A scratch folder that stands for the executable's folder, with helpers to write the host's
+// exchange file and the settings file into it and to run the window headless.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/RunFlow.h"
+#include "app/Unit1.h"
+#include "ui/headless/HeadlessBackend.h"
+
+// A host file with the four indicated points of a plain dimension, text style 5 current and the
+// numbered styles 1 to 10 of widths 1..10, heights 2..20 and spacing 0..0.9.
+inline constexpr char kHostFile[] =
+    "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n"
+    "hcw 1 2 3 4 5 6 7 8 9 10\r\n"
+    "hch 2 4 6 8 10 12 14 16 18 20\r\n"
+    "hcd 0 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9\r\n"
+    "lg0\r\n"
+    "ly0\r\n"
+    "lc1\r\n"
+    "lt1\r\n"
+    "cn5\r\n"
+    "hp1 0 0\r\n"
+    "hp2 100 0\r\n"
+    "hp3 150 0\r\n"
+    "hp4 0 100\r\n";
+
+class DialogFolder {
+ public:
+  DialogFolder() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           (std::string("arcdim_dialog_") + test->test_suite_name() + "_" + test->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  ~DialogFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  std::filesystem::path Path(const char* name) const { return dir_ / name; }
+  std::u16string ExePath() const { return Path("ArcDim.exe").u16string(); }
+
+  void Write(const char* name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Read(const char* name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const char* name) const { return std::filesystem::exists(Path(name)); }
+
+  void WriteHostFile(const std::string& text = kHostFile) const { Write("JWC_TEMP.TXT", text); }
+  // The settings file as UTF-8 with its mark, each line ended by CR LF.
+  void WriteSettings(std::initializer_list<std::string> lines) const {
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    Write("ArcDim.dat", bytes);
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// The window of one run, attached to a headless backend.
+struct HeadlessDialog {
+  explicit HeadlessDialog(const DialogFolder& folder)
+      : form(std::make_unique<TForm1>(folder.ExePath())) {}
+
+  // Shows the window (FormShow).
+  void Show() {
+    form->Attach(backend);
+    form->Show();
+  }
+  DialogResult Run(const DialogScript& script) { return RunDialog(*form, backend, script); }
+
+  ui::HeadlessBackend backend;
+  std::unique_ptr<TForm1> form;
+};

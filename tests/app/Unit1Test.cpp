@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Unit1Harness.h"
+
+namespace {
+
+using Inputs = std::vector<DialogInput>;
+
+TEST(Unit1Show, WithoutSettingsFileTheWindowOpensOnItsDefaults) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  HeadlessDialog dialog(folder);
+  dialog.Show();
+  TForm1& f = *dialog.form;
+
+  EXPECT_EQ(dialog.backend.Left(), 50);
+  EXPECT_EQ(dialog.backend.Top(), 50);
+  EXPECT_EQ(f.ComboBox1.ItemIndex, 0);
+  EXPECT_EQ(f.ComboBox1.Items.at(0), u"線矢印");
+  EXPECT_EQ(f.ComboBox2.ItemIndex, 0);
+  EXPECT_EQ(f.ComboBox3.ItemIndex, 0);
+  EXPECT_EQ(f.ComboBox4.ItemIndex, 0);  // "1", not the designed "0.001"
+  EXPECT_EQ(f.ComboBox4.Items.at(0), u"1");
+  const std::u16string texts[] = {f.Edit1.Text, f.Edit2.Text, f.Edit3.Text, f.Edit4.Text,
+                                  f.Edit5.Text, f.Edit6.Text, f.Edit7.Text, f.Edit8.Text};
+  EXPECT_EQ(std::vector<std::u16string>(std::begin(texts), std::end(texts)),
+            (std::vector<std::u16string>{u"1", u"", u"", u"0.5", u"2", u"2", u"3", u"15"}));
+  EXPECT_TRUE(f.RadioButton1.Checked);
+  EXPECT_FALSE(f.RadioButton2.Checked);
+  EXPECT_FALSE(f.CheckBox1.Checked);
+  EXPECT_FALSE(f.CheckBox2.Checked);
+  EXPECT_EQ(f.LabelM.Caption, u"");
+  EXPECT_FALSE(f.OKflag);
+  EXPECT_EQ(dialog.backend.FocusedName(), u"ComboBox1");
+  EXPECT_EQ(f.DatFile, folder.Path("ArcDim.dat").u16string());
+}
+
+TEST(Unit1Show, TabOrderRunsThroughTheSettingsPanelThenTheButtons) {
+  DialogFolder folder;
+  HeadlessDialog dialog(folder);
+  std::vector<std::u16string> names;
+  for (const ui::Control* c : dialog.form->TabSequence()) names.push_back(c->Name);
+  EXPECT_EQ(names, (std::vector<std::u16string>{
+                       u"ComboBox1", u"ComboBox2", u"ComboBox3", u"Edit1", u"Edit2", u"Edit3",
+                       u"Edit4", u"Edit5", u"Edit6", u"ComboBox4", u"RadioButton1", u"RadioButton2",
+                       u"Edit7", u"Edit8", u"CheckBox1", u"CheckBox2", u"Button1", u"Button2"}));
+}
+
+TEST(Unit1Show, TextStyleListNamesTheCurrentStyleAndTheTenNumberedOnes) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  HeadlessDialog dialog(folder);
+  dialog.Show();
+  const std::vector<std::u16string>& items = dialog.form->ComboBox3.Items;
+  ASSERT_EQ(items.size(), 11u);
+  EXPECT_EQ(items[0], u"現在の文字種(No5)");
+  EXPECT_EQ(items[1], u"No1: W1 H2 D0");
+  EXPECT_EQ(items[4], u"No4: W4 H8 D0.3");
+  EXPECT_EQ(items[10], u"No10: W10 H20 D0.9");
+}
+
+TEST(Unit1Show, CurrentTextStyleZeroIsTheFreeStyle) {
+  DialogFolder folder;
+  folder.WriteHostFile("cn0 3 3 0 1\r\nhp1 0 0\r\n");
+  HeadlessDialog dialog(folder);
+  dialog.Show();
+  EXPECT_EQ(dialog.form->ComboBox3.Items.at(0), u"現在の文字種(Free)");
+}
+
+// OK with one field changed: either the focus lands on the field named, or the window closes.
+struct FieldCase {
+  const char16_t* control;
+  const char16_t* value;
+  const char16_t* focus;  // empty: OK is accepted
+};
+
+TEST(Unit1Ok, EachValueCheckMovesTheFocusToItsFieldAndWritesNothing) {
+  const FieldCase cases[] = {
+      {u"Edit1", u"0", u"Edit1"}, {u"Edit1", u"-1", u"Edit1"},  {u"Edit1", u"abc", u"Edit1"},
+      {u"Edit1", u"", u"Edit1"},  {u"Edit1", u"0.01", u""},     {u"Edit5", u"-0.1", u"Edit5"},
+      {u"Edit5", u"0", u""},      {u"Edit5", u"abc", u""},      {u"Edit6", u"-2", u"Edit6"},
+      {u"Edit6", u"0", u""},      {u"Edit7", u"1000", u""},     {u"Edit7", u"1000.001", u"Edit7"},
+      {u"Edit7", u"0", u"Edit7"}, {u"Edit8", u"179.9999", u""}, {u"Edit8", u"180", u"Edit8"},
+      {u"Edit8", u"0", u"Edit8"}, {u"Edit8", u"-5", u"Edit8"},  {u"Edit4", u"abc", u""},
+      {u"Edit2", u"", u""},
+  };
+  for (const FieldCase& c : cases) {
+    SCOPED_TRACE(std::string(c.control, c.control + 5) + " = " +
+                 std::string(c.value, c.value + std::char_traits<char16_t>::length(c.value)));
+    DialogFolder folder;
+    folder.WriteHostFile();
+    HeadlessDialog dialog(folder);
+    const DialogResult result = dialog.Run({Inputs{{c.control, c.value}}, {}, DialogEnding::Ok});
+    if (*c.focus == u'\0') {
+      EXPECT_EQ(result.outcome, DialogOutcome::Closed);
+      EXPECT_NE(folder.Read("JWC_TEMP.TXT"), kHostFile);
+      EXPECT_TRUE(folder.Exists("ArcDim.dat"));
+    } else {
+      EXPECT_EQ(result.outcome, DialogOutcome::FocusMoved);
+      EXPECT_EQ(result.detail, c.focus);
+      EXPECT_EQ(dialog.backend.FocusedName(), c.focus);
+      EXPECT_TRUE(dialog.backend.Messages().empty());
+      EXPECT_FALSE(dialog.backend.Closed());
+      EXPECT_FALSE(dialog.form->OKflag);
+      EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), kHostFile);
+      EXPECT_FALSE(folder.Exists("ArcDim.dat"));
+    }
+  }
+}
+
+TEST(Unit1Ok, ValueChecksRunInOrderBeforeThePointChecks) {
+  DialogFolder folder;
+  folder.WriteHostFile("hp1 0 0\r\n");  // all points coincide
+  HeadlessDialog dialog(folder);
+  const DialogResult result =
+      dialog.Run({Inputs{{u"Edit8", u"200"}, {u"Edit6", u"-1"}}, {}, DialogEnding::Ok});
+  EXPECT_EQ(result.outcome, DialogOutcome::FocusMoved);
+  EXPECT_EQ(result.detail, u"Edit6");
+  EXPECT_TRUE(dialog.backend.Messages().empty());
+}
+
+struct PointCase {
+  const char* points;
+  const char16_t* message;  // empty: OK is accepted
+};
+
+TEST(Unit1Ok, CoincidingPointsShowTheirMessageAndWriteNothing) {
+  const PointCase cases[] = {
+      {"hp1 0 0\r\nhp2 1e-10 0\r\nhp3 9 9\r\n", u"計測円弧半径（中心点～始点）が極小です"},
+      {"hp1 0 0\r\nhp2 9 9\r\nhp3 0 -1e-10\r\n", u"計測円弧半径（中心点～終点）が極小です"},
+      {"hp1 0 0\r\nhp2 9 9\r\nhp3 9 9\r\n", u"計測長さが極小です"},
+      {"hp2 1 0\r\nhp3 2 0\r\n", u""},                        // the centre is (0, 0) unsent
+      {"hp1 0 0\r\nhp2 2e-10 0\r\nhp3 0 1\r\n", u""},         // 2e-10 apart passes
+      {"hp1 0 0\r\nhp2 1 0\r\nhp3 0 1\r\nhp4 0 0\r\n", u""},  // same radius, point 4 unchecked
+  };
+  for (const PointCase& c : cases) {
+    SCOPED_TRACE(c.points);
+    DialogFolder folder;
+    folder.WriteHostFile(c.points);
+    HeadlessDialog dialog(folder);
+    const DialogResult result = dialog.Run({});
+    if (*c.message == u'\0') {
+      EXPECT_EQ(result.outcome, DialogOutcome::Closed);
+      EXPECT_TRUE(dialog.backend.Messages().empty());
+    } else {
+      EXPECT_EQ(result.outcome, DialogOutcome::MessageShown);
+      EXPECT_EQ(dialog.backend.Messages(), std::vector<std::u16string>{c.message});
+      EXPECT_FALSE(dialog.backend.Closed());
+      EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), c.points);
+      EXPECT_FALSE(folder.Exists("ArcDim.dat"));
+    }
+  }
+}
+
+TEST(Unit1Ok, MissingExchangeFileStopsAtTheFirstPointMessage) {
+  DialogFolder folder;
+  HeadlessDialog dialog(folder);
+  const DialogResult result = dialog.Run({});
+  EXPECT_EQ(result.outcome, DialogOutcome::MessageShown);
+  EXPECT_EQ(result.detail, u"計測円弧半径（中心点～始点）が極小です");
+  EXPECT_EQ(dialog.form->ComboBox3.Items.size(), 11u);
+}
+
+TEST(Unit1Ok, AcceptedOkWritesOutputThenSettingsWithTheMovedPosition) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  HeadlessDialog dialog(folder);
+  const DialogResult result =
+      dialog.Run({Inputs{{u"Edit2", u"R="}}, {{120, -30}}, DialogEnding::Ok});
+  ASSERT_EQ(result.outcome, DialogOutcome::Closed);
+  EXPECT_TRUE(dialog.form->OKflag);
+  EXPECT_EQ(dialog.form->JG, nullptr);
+  EXPECT_EQ(dialog.form->Fmx, 120);
+  EXPECT_EQ(dialog.form->Fmy, -30);
+  const std::string output = folder.Read("JWC_TEMP.TXT");
+  EXPECT_NE(output.find("R=50"), std::string::npos) << output;
+  const std::string settings = folder.Read("ArcDim.dat");
+  EXPECT_EQ(settings.substr(0, 15),
+            "\xEF\xBB\xBF"
+            "120\r\n-30\r\n");
+
+  // Both status texts were repainted at once, in order, on the status line.
+  using Repaint = std::pair<std::u16string, std::u16string>;
+  EXPECT_EQ(dialog.backend.Repaints(),
+            (std::vector<Repaint>{{u"LabelM", u"処理中です"}, {u"LabelM", u"ファイル生成中です"}}));
+  EXPECT_EQ(dialog.form->LabelM.Caption, u"ファイル生成中です");
+}
+
+TEST(Unit1Close, CancelEscapeAndTheCloseBoxWriteNothing) {
+  for (DialogEnding ending : {DialogEnding::Cancel, DialogEnding::CloseBox}) {
+    DialogFolder folder;
+    folder.WriteHostFile();
+    folder.WriteSettings({"10", "20"});
+    const std::string settingsBefore = folder.Read("ArcDim.dat");
+    HeadlessDialog dialog(folder);
+    const DialogResult result =
+        dialog.Run({Inputs{{u"Edit1", u"7"}, {u"CheckBox1", u"1"}}, {{300, 400}}, ending});
+    EXPECT_EQ(result.outcome, DialogOutcome::Closed);
+    EXPECT_TRUE(dialog.backend.Closed());
+    EXPECT_FALSE(dialog.form->OKflag);
+    EXPECT_EQ(dialog.form->JG, nullptr);
+    EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), kHostFile);
+    EXPECT_EQ(folder.Read("ArcDim.dat"), settingsBefore);
+    EXPECT_TRUE(dialog.backend.Repaints().empty());
+  }
+  // Esc presses the cancel button.
+  DialogFolder folder;
+  folder.WriteHostFile();
+  HeadlessDialog dialog(folder);
+  dialog.Show();
+  dialog.form->PressEscape();
+  EXPECT_TRUE(dialog.backend.Closed());
+  EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), kHostFile);
+  EXPECT_FALSE(folder.Exists("ArcDim.dat"));
+}
+
+TEST(Unit1Input, ValuesAreEnteredAsAUserWould) {
+  DialogFolder folder;
+  HeadlessDialog dialog(folder);
+  dialog.Show();
+  TForm1& f = *dialog.form;
+  struct Case {
+    DialogInput input;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{u"Edit7", u"123456789"}, true}, {{u"Edit2", u"abc"}, true},
+      {{u"ComboBox4", u"8"}, true},     {{u"ComboBox4", u"9"}, false},
+      {{u"ComboBox3", u"-1"}, false},   {{u"ComboBox1", u"x"}, false},
+      {{u"CheckBox2", u"1"}, true},     {{u"CheckBox2", u"2"}, false},
+      {{u"RadioButton2", u"1"}, true},  {{u"RadioButton1", u"0"}, false},
+      {{u"Label1", u"x"}, false},       {{u"Button1", u"1"}, false},
+      {{u"Edit9", u"1"}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!EnterDialogInput(f, c.input).has_value(), c.accepted)
+        << std::string(c.input.control.begin(), c.input.control.end());
+  }
+  EXPECT_EQ(f.Edit7.Text, u"12345678");  // cut at the field's 8 characters
+  EXPECT_EQ(f.ComboBox4.ItemIndex, 8);
+  EXPECT_TRUE(f.CheckBox2.Checked);
+  EXPECT_TRUE(f.RadioButton2.Checked);
+  EXPECT_FALSE(f.RadioButton1.Checked);
+
+  // A character outside the basic plane that no longer fits whole is not typed at all.
+  const std::u16string text = u"1234567\U0001F600";
+  ASSERT_FALSE(EnterDialogInput(f, {u"Edit8", text}).has_value());
+  EXPECT_EQ(f.Edit8.Text, u"1234567");
+}
+
+}  // namespace
