@@ -178,7 +178,7 @@ TEST(Unit1Ok, AcceptedOkWritesOutputThenSettingsWithTheMovedPosition) {
   const std::string output = folder.Read("JWC_TEMP.TXT");
   EXPECT_NE(output.find("R=50"), std::string::npos) << output;
   const std::string settings = folder.Read("ArcDim.dat");
-  EXPECT_EQ(settings.substr(0, 15),
+  EXPECT_EQ(settings.substr(0, 13),
             "\xEF\xBB\xBF"
             "120\r\n-30\r\n");
 
