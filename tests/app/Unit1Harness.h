@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/RunFlow.h"
@@ -35,8 +36,10 @@ class DialogFolder {
  public:
   DialogFolder() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    // A random part keeps builds that run the same test at once (native, asan) apart.
     dir_ = std::filesystem::temp_directory_path() /
-           (std::string("arcdim_dialog_") + test->test_suite_name() + "_" + test->name());
+           (std::string("arcdim_dialog_") + test->test_suite_name() + "_" + test->name() + "_" +
+            std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
