@@ -1,0 +1,110 @@
+// arcdim-cli preview: draws host command files as SVG (and PNG through rsvg-convert).
+#include "preview/Preview.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli/Command.h"
+#include "exchange/JwwGaibu.h"
+#include "platform/Platform.h"
+#include "util/Utf.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct PreviewArgs {
+  std::vector<std::string> files;
+  std::string svgOut;
+  std::string pngOut;
+};
+
+bool ParseArgs(std::span<const std::string> args, PreviewArgs& parsed) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-o" || a == "--png") {
+      if (i + 1 >= args.size()) return false;
+      (a == "-o" ? parsed.svgOut : parsed.pngOut) = args[++i];
+    } else if (!a.empty() && a[0] == '-') {
+      return false;
+    } else {
+      parsed.files.push_back(a);
+    }
+  }
+  return !parsed.files.empty();
+}
+
+bool WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << content;
+  return static_cast<bool>(file.flush());
+}
+
+// Runs rsvg-convert directly (no shell), so that no file name can change what runs.
+bool ConvertToPng(const std::string& svgPath, const std::string& pngPath) {
+#ifdef _WIN32
+  (void)svgPath;
+  (void)pngPath;
+  return false;
+#else
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    execlp("rsvg-convert", "rsvg-convert", "--background-color=white", "-o", pngPath.c_str(),
+           svgPath.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) < 0) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
+}
+
+int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  PreviewArgs parsed;
+  if (!ParseArgs(args, parsed)) {
+    err << "usage: arcdim-cli preview FILE [FILE...] [-o OUT.svg] [--png OUT.png]\n";
+    return kExitUsage;
+  }
+  // Later files are read into the same drawing, as the host would add them.
+  TJGdata jg;
+  for (const std::string& file : parsed.files) {
+    const std::u16string path = Utf8ToUtf16(file);
+    if (!FileThere(path)) {
+      err << "arcdim-cli preview: no such file: " << file << "\n";
+      return 1;
+    }
+    jg.OpenTempFile(path);
+  }
+  const std::string svg = preview::RenderSvg(preview::CollectScene(jg));
+
+  std::string svgPath = parsed.svgOut;
+  if (svgPath.empty() && !parsed.pngOut.empty()) svgPath = parsed.pngOut + ".svg";
+  if (svgPath.empty()) {
+    out << svg;
+    return kExitOk;
+  }
+  if (!WriteFile(svgPath, svg)) {
+    err << "arcdim-cli preview: cannot write " << svgPath << "\n";
+    return 1;
+  }
+  if (!parsed.pngOut.empty()) {
+    const bool converted = ConvertToPng(svgPath, parsed.pngOut);
+    if (parsed.svgOut.empty()) std::remove(svgPath.c_str());
+    if (!converted) {
+      err << "arcdim-cli preview: rsvg-convert could not write " << parsed.pngOut << "\n";
+      return 1;
+    }
+  }
+  return kExitOk;
+}
+
+const ArcdimCommand kPreview("preview", "preview FILE [FILE...] [-o OUT.svg] [--png OUT.png]",
+                             RunPreview);
+
+}  // namespace
