@@ -35,8 +35,11 @@ struct Bounds {
 struct View {
   double minX = 0.0, maxY = 0.0, pxPerUnit = 1.0, width = 0.0, height = 0.0;
 
-  double X(double x) const { return kMarginPx + (x - minX) * pxPerUnit; }
-  double Y(double y) const { return kMarginPx + (maxY - y) * pxPerUnit; }
+  double X(double x) const { return Pixel(kMarginPx + (x - minX) * pxPerUnit); }
+  double Y(double y) const { return Pixel(kMarginPx + (maxY - y) * pxPerUnit); }
+
+  // A thousandth of a pixel is finer than any renderer draws; the rounding keeps the file short.
+  static double Pixel(double value) { return std::round(value * 1000.0) / 1000.0; }
 };
 
 Pt LabelEnd(const Label& label) {

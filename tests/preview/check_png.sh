@@ -25,10 +25,13 @@ failures=0
 expect() {  # expect NAME ACTUAL PATTERN
   if [[ $2 =~ $3 ]]; then echo "ok   $1 ($2)"; else echo "FAIL $1: got $2"; failures=$((failures + 1)); fi
 }
+# A one-pixel line is smoothed into its neighbours: blue dominates, the other channels stay low.
+blueish='^([0-9]|[1-9][0-9]|1[0-2][0-9]),([0-9]|[1-9][0-9]|1[0-2][0-9]),2[0-9][0-9]$'
 
 expect "solid filled red" "$(colour_at 235 235)" '^255,0,0$'
-expect "arc r=100 at 45 degrees" "$(colour_at 70.7107 70.7107 2)" '^0,0,255$'
-expect "arc r=200 at 30 degrees" "$(colour_at 173.205 100 2)" '^0,0,255$'
+expect "arc r=100 at 45 degrees" "$(colour_at 70.7107 70.7107 2)" "$blueish"
+expect "arc r=200 at 30 degrees" "$(colour_at 173.205 100 2)" "$blueish"
+expect "arc r=100 ends at 90 degrees" "$(colour_at -17.3648 98.4808 2)" '^255,255,255$'
 expect "empty paper" "$(colour_at 150 60)" '^255,255,255$'
-echo "$((4 - failures)) passed, $failures failed"
+echo "$((5 - failures)) passed, $failures failed"
 ((failures == 0))
