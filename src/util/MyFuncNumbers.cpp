@@ -33,7 +33,7 @@ size_t SkipBlanks(std::u16string_view text) {
 // longest has 767 significant digits).
 constexpr int kExactPrecision = 770;
 // Digits fetched beyond the rounding place; only an apparent exact half needs the exact digits.
-constexpr int kGuardDigits = 25;
+constexpr int kGuardDigits = 4;
 // FixedStr and GroupedStr write at most this many decimals.
 constexpr int kMaxDecimals = 20;
 

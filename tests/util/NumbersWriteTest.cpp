@@ -54,6 +54,9 @@ TEST(RealStr, WritesFifteenSignificantDigits) {
       {1.0 / 3, "0.333333333333333"},
       {2.0 / 3, "0.666666666666667"},
       {-2.0 / 3, "-0.666666666666667"},
+      // Written shortest as ...5, but held a little below the half: rounds down.
+      {3.351863535513115, "3.35186353551311"},
+      {4.309282642219185, "4.30928264221918"},
       // Exact binary ties at the fifteenth digit go away from zero (ties-to-even would drop them).
       {1234567890123.125, "1234567890123.13"},
       {1234567890123.375, "1234567890123.38"},
