@@ -1,9 +1,10 @@
 // Drives ArcDim.exe the way a user would, from a second Win32 program, without keyboard focus:
 // it starts the program, finds its window by title and process and its controls by their place
 // in the window, then sends texts, list choices, clicks and keys, and checks what the window
-// shows. One run is one scenario; each step is one argument:
+// shows. The arguments are scenarios, one after the other, each a name and its steps:
 //
-//   start                     start ArcDim.exe (given by --exe) in its folder, wait for the window
+//   scenario:NAME             begins a scenario (ends the one before)
+//   start:PATH                start the program PATH in its folder and wait for its window
 //   set:NAME=TEXT             replace an edit's text
 //   type:NAME=TEXT            type the characters one by one into an edit
 //   select:NAME=INDEX         choose a list entry, as a click on it does
@@ -26,8 +27,9 @@
 //   shot:FILE                 write the window's rectangle (WxH+X+Y) to FILE, then wait until
 //                             FILE.done exists (the script takes the screenshot meanwhile)
 //
-// Prints one line per step ("ok ..." or "FAIL ..."), stops at the first failure, prints "done"
-// when every step passed, and exits with the number of failures.
+// Prints one line per step ("ok ..." or "FAIL ..."). A failed step ends its scenario (a program
+// still running is ended); each scenario ends with "passed NAME" or "failed NAME". The exit
+// status is the number of failed scenarios.
 #include <windows.h>
 
 #include <cstdio>
@@ -98,33 +100,28 @@ bool WaitFor(Condition condition, int milliseconds = 5000) {
 
 class Driver {
  public:
-  explicit Driver(std::wstring exe) : exe_(std::move(exe)) {}
-  ~Driver() {
-    if (process_.hProcess != nullptr) {
-      // A scenario that failed half-way must not leave the dialog running.
-      if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(process_.hProcess, 99);
-      }
-      CloseHandle(process_.hProcess);
-      CloseHandle(process_.hThread);
-    }
-  }
+  ~Driver() { EndProgram(); }
 
-  int Run(const std::vector<std::wstring>& steps) {
-    for (const std::wstring& step : steps) {
-      std::string why;
-      const bool ok = Step(step, why);
-      std::printf("%s %s%s%s\n", ok ? "ok  " : "FAIL", Utf8(step).c_str(), why.empty() ? "" : ": ",
-                  why.c_str());
-      std::fflush(stdout);
-      if (!ok) {
-        ++failures_;
-        // Later steps depend on the window's state; stop at the first failure.
-        break;
+  int Run(const std::vector<std::wstring>& arguments) {
+    bool skipping = false;
+    for (const std::wstring& argument : arguments) {
+      if (argument.rfind(L"scenario:", 0) == 0) {
+        EndScenario();
+        scenario_ = Utf8(argument.substr(9));
+        failed_ = skipping = false;
+        continue;
       }
+      if (skipping) continue;
+      std::string why;
+      const bool ok = Step(argument, why);
+      std::printf("%s %s%s%s\n", ok ? "ok  " : "FAIL", Utf8(argument).c_str(),
+                  why.empty() ? "" : ": ", why.c_str());
+      std::fflush(stdout);
+      // Later steps depend on the window's state: the scenario ends at its first failure.
+      if (!ok) failed_ = skipping = true;
     }
-    if (failures_ == 0) std::printf("done\n");
-    return failures_;
+    EndScenario();
+    return failedScenarios_;
   }
 
  private:
@@ -136,7 +133,7 @@ class Driver {
     const std::wstring name = arg.substr(0, equals);
     const std::wstring value = equals == std::wstring::npos ? L"" : arg.substr(equals + 1);
 
-    if (verb == L"start") return Start(why);
+    if (verb == L"start") return Start(arg, why);
     if (verb == L"expect-exit") return ExpectExit(why);
     if (verb == L"expect-open") return ExpectOpen(why);
     if (verb == L"expect-message") return ExpectMessage(arg, why);
@@ -240,14 +237,15 @@ class Driver {
     return shown;
   }
 
-  bool Start(std::string& why) {
-    std::wstring folder = exe_.substr(0, exe_.find_last_of(L"\\/") + 1);
-    std::wstring commandLine = L"\"" + exe_ + L"\"";
+  bool Start(const std::wstring& exe, std::string& why) {
+    EndProgram();
+    const std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/") + 1);
+    std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    if (!CreateProcessW(exe_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &process_)) {
-      why = "cannot start " + Utf8(exe_);
+      why = "cannot start " + Utf8(exe);
       return false;
     }
     if (!WaitFor([&] { return (window_ = MainWindow()) != nullptr; }, 30000)) {
@@ -257,6 +255,29 @@ class Driver {
     // The window is up once its first control has the focus.
     WaitFor([&] { return Focused() != nullptr; }, 5000);
     return true;
+  }
+
+  void EndScenario() {
+    if (scenario_.empty()) return;
+    EndProgram();
+    std::printf("%s %s\n", failed_ ? "failed" : "passed", scenario_.c_str());
+    std::fflush(stdout);
+    if (failed_) ++failedScenarios_;
+    scenario_.clear();
+  }
+
+  // A scenario that failed half-way must not leave the dialog running.
+  void EndProgram() {
+    if (process_.hProcess != nullptr) {
+      if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 99);
+        WaitForSingleObject(process_.hProcess, 5000);
+      }
+      CloseHandle(process_.hProcess);
+      CloseHandle(process_.hThread);
+    }
+    process_ = PROCESS_INFORMATION{};
+    window_ = nullptr;
   }
 
   // The program's top-level window with the title, or null.
@@ -512,19 +533,20 @@ class Driver {
     return true;
   }
 
-  std::wstring exe_;
+  std::string scenario_;
+  bool failed_ = false;
+  int failedScenarios_ = 0;
   PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;
-  int failures_ = 0;
 };
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3 || std::wstring(argv[1]) != L"--exe") {
-    std::fprintf(stderr, "usage: arcdim-e2e-driver --exe ArcDim.exe STEP...\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: arcdim-e2e-driver scenario:NAME start:ArcDim.exe STEP...\n");
     return 2;
   }
-  Driver driver(argv[2]);
-  return driver.Run(std::vector<std::wstring>(argv + 3, argv + argc));
+  Driver driver;
+  return driver.Run(std::vector<std::wstring>(argv + 1, argv + argc));
 }
