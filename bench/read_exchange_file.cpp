@@ -37,6 +37,15 @@ long PeakRssKiB() {
   return usage.ru_maxrss;
 }
 
+// User plus system time of this process so far, in seconds: on a shared machine the wall time
+// also counts the time other programs held the processor.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // A small deterministic generator, so that every run reads the same file.
 class Numbers {
  public:
@@ -163,9 +172,10 @@ class HostFileWriter {
   std::string buffer_;
 };
 
-// Read mode, in a fresh process: "seconds entities rss_start_kib rss_peak_kib".
+// Read mode, in a fresh process: "seconds cpu_seconds entities rss_start_kib rss_peak_kib".
 int ReadOnce(const char* path) {
   const long rssStart = PeakRssKiB();
+  const double cpu0 = CpuSeconds();
   const auto t0 = std::chrono::steady_clock::now();
   int32_t entities = 0;
   {
@@ -174,9 +184,10 @@ int ReadOnce(const char* path) {
     entities = jg.EntN;
   }
   const auto t1 = std::chrono::steady_clock::now();
+  const double cpu = CpuSeconds() - cpu0;
   const long rssPeak = PeakRssKiB();
-  std::printf("%.6f %d %ld %ld\n", std::chrono::duration<double>(t1 - t0).count(), entities,
-              rssStart, rssPeak);
+  std::printf("%.6f %.6f %d %ld %ld\n", std::chrono::duration<double>(t1 - t0).count(), cpu,
+              entities, rssStart, rssPeak);
   return 0;
 }
 
@@ -208,29 +219,33 @@ int main(int argc, char** argv) {
 
   const std::string command =
       fs::read_symlink("/proc/self/exe").string() + " --read '" + file.string() + "'";
-  std::vector<double> seconds;
+  std::vector<double> seconds, cpuSeconds;
   for (int run = 1; run <= 3; ++run) {
     FILE* child = popen(command.c_str(), "r");
-    double s = 0;
+    double s = 0, cpu = 0;
     int entities = 0;
     long rssStart = 0, rssPeak = 0;
-    const bool ok =
-        child && std::fscanf(child, "%lf %d %ld %ld", &s, &entities, &rssStart, &rssPeak) == 4;
+    const bool ok = child && std::fscanf(child, "%lf %lf %d %ld %ld", &s, &cpu, &entities,
+                                         &rssStart, &rssPeak) == 5;
     if (child) pclose(child);
     if (!ok) {
       std::printf("read %d failed\n", run);
       continue;
     }
     seconds.push_back(s);
+    cpuSeconds.push_back(cpu);
+    const double peakMegabytes = rssPeak * 1024.0 / 1e6;
     std::printf(
-        "read %d: %.3f s, %.0f MB/s, %d entities; peak memory %.1f MB (%.2f x the file; the "
-        "process starts at %.1f MB)\n",
-        run, s, megabytes / s, entities, rssPeak / 1024.0 * 1.048576,
-        rssPeak / 1024.0 * 1.048576 / megabytes, rssStart / 1024.0 * 1.048576);
+        "read %d: %.3f s (%.0f MB/s), processor time %.3f s (%.0f MB/s), %d entities; peak memory "
+        "%.1f MB = %.2f x the file (the process starts at %.1f MB)\n",
+        run, s, megabytes / s, cpu, megabytes / cpu, entities, peakMegabytes,
+        peakMegabytes / megabytes, rssStart * 1024.0 / 1e6);
   }
   if (!seconds.empty()) {
-    std::sort(seconds.begin(), seconds.end());
-    std::printf("best read: %.3f s, %.0f MB/s\n", seconds.front(), megabytes / seconds.front());
+    const double best = *std::min_element(seconds.begin(), seconds.end());
+    const double bestCpu = *std::min_element(cpuSeconds.begin(), cpuSeconds.end());
+    std::printf("best read: %.3f s (%.0f MB/s); best processor time %.3f s (%.0f MB/s)\n", best,
+                megabytes / best, bestCpu, megabytes / bestCpu);
   }
   fs::remove_all(folder);
   return seconds.empty() ? 1 : 0;

@@ -7,6 +7,8 @@
 // may become a circle or an arc); storage that is reserved but never filled stays untouched. The
 // tables' lengths still follow the blocks-of-1000 rule as entities arrive.
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
@@ -78,12 +80,15 @@ struct ReadCounts {
   }
 };
 
-// Storage for `extra` more records, rounded up to the table's blocks of 1000.
+// Storage for `extra` more records, rounded up to the table's blocks of 1000. A large table is
+// filled from its start, so it may be backed by large pages: far fewer first touches.
 template <typename T>
 void ReserveFor(std::vector<T>& table, int32_t count, int64_t extra) {
   if (extra <= 0) return;
   const int64_t wanted = (static_cast<int64_t>(count) + extra + 999) / 1000 * 1000;
-  if (static_cast<size_t>(wanted) > table.capacity()) table.reserve(static_cast<size_t>(wanted));
+  if (static_cast<size_t>(wanted) <= table.capacity()) return;
+  table.reserve(static_cast<size_t>(wanted));
+  platform::AdviseLargeBuffer(table.data(), table.capacity() * sizeof(T));
 }
 
 }  // namespace

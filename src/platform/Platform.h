@@ -39,6 +39,10 @@ bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& line
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
                    TextEncoding encoding);
 
+// Tells the system that a freshly reserved, not yet touched buffer will be filled, so that it may
+// back a large one with large pages (where the system offers no such advice, nothing happens).
+void AdviseLargeBuffer(void* data, size_t bytes);
+
 // True when a file (not a folder) of that name exists, following symbolic links; false for "".
 bool FileExists(const std::u16string& path);
 
