@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -24,8 +25,8 @@ TEST(PreviewScene, ArcsFollowTheirCircleFromStartToEndCounterClockwise) {
   const std::vector<Pt> points = preview::ArcPoints(5, 5, 10, 1, 0, 350, 10);
   ASSERT_GE(points.size(), 3u);
   for (Pt p : points) EXPECT_NEAR(std::hypot(p.x - 5, p.y - 5), 10, 1e-9);
-  EXPECT_NEAR(points.front().x, 5 + 10 * std::cos(350 * M_PI / 180), 1e-9);
-  EXPECT_NEAR(points.back().y, 5 + 10 * std::sin(10 * M_PI / 180), 1e-9);
+  EXPECT_NEAR(points.front().x, 5 + 10 * std::cos(350 * std::numbers::pi / 180), 1e-9);
+  EXPECT_NEAR(points.back().y, 5 + 10 * std::sin(10 * std::numbers::pi / 180), 1e-9);
   EXPECT_NEAR(points[points.size() / 2].y, 5, 1e-9);  // the middle lies on the x axis
 }
 
