@@ -63,6 +63,16 @@ SolidCorners CollapseFour(Corner p1, Corner p2, Corner p3, Corner p4) {
   return {{p1, p2, p3, p4}, 4};
 }
 
+// The colour and the first two corners, which every corner solid has.
+template <typename Solid>
+void SetCorners(Solid& d, const std::array<Corner, 4>& p, int32_t color) {
+  d.Color = color;
+  d.x1 = p[0].x;
+  d.y1 = p[0].y;
+  d.x2 = p[1].x;
+  d.y2 = p[1].y;
+}
+
 }  // namespace
 
 // Appends an entity of the given kind with its order entry and the attribute state in force.
@@ -233,18 +243,18 @@ void TJGdata::ReadCornerSolid(const ReaderLine& f) {
     s = CollapseFour(corner(1), corner(2), corner(3), corner(4));
   }
   if (s.n == 2) {
-    TJwwEntSld2& d = AppendReadEntity(EntSld2, EntSld2N, kKindSolid2);
-    d.Color = w_SlCol;
-    d.x1 = s.p[0].x, d.y1 = s.p[0].y, d.x2 = s.p[1].x, d.y2 = s.p[1].y;
+    SetCorners(AppendReadEntity(EntSld2, EntSld2N, kKindSolid2), s.p, w_SlCol);
   } else if (s.n == 3) {
     TJwwEntSld3& d = AppendReadEntity(EntSld3, EntSld3N, kKindSolid3);
-    d.Color = w_SlCol;
-    d.x1 = s.p[0].x, d.y1 = s.p[0].y, d.x2 = s.p[1].x, d.y2 = s.p[1].y;
-    d.x3 = s.p[2].x, d.y3 = s.p[2].y;
+    SetCorners(d, s.p, w_SlCol);
+    d.x3 = s.p[2].x;
+    d.y3 = s.p[2].y;
   } else {
     TJwwEntSld4& d = AppendReadEntity(EntSld4, EntSld4N, kKindSolid4);
-    d.Color = w_SlCol;
-    d.x1 = s.p[0].x, d.y1 = s.p[0].y, d.x2 = s.p[1].x, d.y2 = s.p[1].y;
-    d.x3 = s.p[2].x, d.y3 = s.p[2].y, d.x4 = s.p[3].x, d.y4 = s.p[3].y;
+    SetCorners(d, s.p, w_SlCol);
+    d.x3 = s.p[2].x;
+    d.y3 = s.p[2].y;
+    d.x4 = s.p[3].x;
+    d.y4 = s.p[3].y;
   }
 }
