@@ -65,7 +65,10 @@ TEST(ReaderLine, FieldsBeyondTheCountAreEmptyAndReadAsZero) {
 
 TEST(ReaderLine, KeepsTheFirst400FieldsOfALongerLine) {
   std::u16string line = u"k";
-  for (int i = 1; i < 1000; ++i) line += u" " + std::u16string(1, u'0' + i % 10);
+  for (int i = 1; i < 1000; ++i) {
+    line += u' ';
+    line += static_cast<char16_t>(u'0' + i % 10);
+  }
   const ReaderLine f(line);
   EXPECT_EQ(f.Count(), ReaderLine::kMaxFields);
   EXPECT_EQ(f.Field(399), u"9");

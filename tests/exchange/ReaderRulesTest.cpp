@@ -60,7 +60,10 @@ TEST(ReaderRules, RgbNumbersFillTheTableFromTheFirstEntry) {
 
   // More numbers than the table holds: the first 356 are kept, the rest ignored.
   std::u16string line = u"hrgb";
-  for (int k = 1; k <= 380; ++k) line += u" " + std::u16string(1, u'0' + k % 10);
+  for (int k = 1; k <= 380; ++k) {
+    line += u' ';
+    line += static_cast<char16_t>(u'0' + k % 10);
+  }
   ReadLines(jg, {line});
   EXPECT_EQ(jg.RGB[0], 1);
   EXPECT_EQ(jg.RGB[355], 6);
