@@ -1,0 +1,75 @@
+#include "FuzzSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "util/Utf.h"
+
+namespace fuzzing {
+
+const std::u16string& ScratchDir() {
+  static const std::u16string dir = [] {
+    char pattern[] = "/tmp/arcdim-fuzz-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) Fail("cannot create a scratch folder");
+    return Utf8ToUtf16(std::string(made) + "/");
+  }();
+  return dir;
+}
+
+void WriteBytes(const std::u16string& path, const uint8_t* data, size_t size) {
+  std::ofstream file(Utf16ToUtf8(path), std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+std::string ReadBytes(const std::u16string& path) {
+  std::ifstream file(Utf16ToUtf8(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void Fail(const char* what) {
+  std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  std::abort();
+}
+
+namespace {
+
+template <typename T>
+void CheckTable(const std::vector<T>& table, int32_t count, const char* name) {
+  const size_t expected = count == 0 ? 0 : ((static_cast<size_t>(count) + 999) / 1000) * 1000;
+  if (count < 0 || table.size() != expected) {
+    std::fprintf(stderr, "table %s: count %d, length %zu\n", name, count, table.size());
+    Fail("table length breaks the blocks-of-1000 rule");
+  }
+}
+
+}  // namespace
+
+void CheckStore(const TJGdata& jg) {
+  const int32_t counts[16] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN,
+                              jg.EntPntN,  jg.EntMarkN, jg.EntDimN,  jg.EntBlkN, jg.EntSld2N,
+                              jg.EntSld3N, jg.EntSld4N, jg.EntSldCN, jg.EntSldEN, jg.EntSldON,
+                              jg.EntSldGN};
+  int64_t sum = 0;
+  for (int k = 1; k <= 15; ++k) sum += counts[k];
+  if (sum != jg.EntN) Fail("EntN differs from the sum of the kind counts");
+  CheckTable(jg.EntNo, jg.EntN, "EntNo");
+  CheckTable(jg.EntLine, jg.EntLineN, "EntLine");
+  CheckTable(jg.EntText, jg.EntTextN, "EntText");
+  CheckTable(jg.EntDim, jg.EntDimN, "EntDim");
+  CheckTable(jg.EntSld4, jg.EntSld4N, "EntSld4");
+  for (int32_t i = 0; i < jg.EntN; ++i) {
+    const TJwwEntNo& e = jg.EntNo[static_cast<size_t>(i)];
+    if (e.yn < 1 || e.yn > 15 || e.no < 0 || e.no >= counts[e.yn]) {
+      Fail("an order entry names no stored record");
+    }
+  }
+  if (jg.IPoints.size() != 100 || jg.LGrpStat.size() != 16 || jg.LayName.size() != 256) {
+    Fail("a fixed table changed its length");
+  }
+}
+
+}  // namespace fuzzing
