@@ -1,10 +1,12 @@
 #include "FuzzSupport.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "util/Utf.h"
 
@@ -12,9 +14,18 @@ namespace fuzzing {
 
 const std::u16string& ScratchDir() {
   static const std::u16string dir = [] {
-    char pattern[] = "/tmp/arcdim-fuzz-XXXXXX";
-    const char* made = mkdtemp(pattern);
+    // Every run writes and re-reads files, and a save flushes them to the disk: a folder in
+    // memory keeps the runs fast where one is available.
+    const bool inMemory = access("/dev/shm", W_OK) == 0;
+    char pattern[] = "/dev/shm/arcdim-fuzz-XXXXXX";
+    char fallback[] = "/tmp/arcdim-fuzz-XXXXXX";
+    const char* made = mkdtemp(inMemory ? pattern : fallback);
     if (!made) Fail("cannot create a scratch folder");
+    static const std::string created = made;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(created, ignored);
+    });
     return Utf8ToUtf16(std::string(made) + "/");
   }();
   return dir;
@@ -49,10 +60,10 @@ void CheckTable(const std::vector<T>& table, int32_t count, const char* name) {
 }  // namespace
 
 void CheckStore(const TJGdata& jg) {
-  const int32_t counts[16] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN,
-                              jg.EntPntN,  jg.EntMarkN, jg.EntDimN,  jg.EntBlkN, jg.EntSld2N,
-                              jg.EntSld3N, jg.EntSld4N, jg.EntSldCN, jg.EntSldEN, jg.EntSldON,
-                              jg.EntSldGN};
+  const int32_t counts[16] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
+                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
+                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
+                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
   int64_t sum = 0;
   for (int k = 1; k <= 15; ++k) sum += counts[k];
   if (sum != jg.EntN) Fail("EntN differs from the sum of the kind counts");

@@ -8,11 +8,10 @@
 
 namespace {
 
-const char16_t* const kControls[] = {
-    u"Edit1",     u"Edit2",     u"Edit3",     u"Edit4",        u"Edit5",
-    u"Edit6",     u"Edit7",     u"Edit8",     u"ComboBox1",    u"ComboBox2",
-    u"ComboBox3", u"ComboBox4", u"CheckBox1", u"CheckBox2",    u"RadioButton1",
-    u"RadioButton2"};
+const char16_t* const kControls[] = {u"Edit1",     u"Edit2",     u"Edit3",        u"Edit4",
+                                     u"Edit5",     u"Edit6",     u"Edit7",        u"Edit8",
+                                     u"ComboBox1", u"ComboBox2", u"ComboBox3",    u"ComboBox4",
+                                     u"CheckBox1", u"CheckBox2", u"RadioButton1", u"RadioButton2"};
 
 }  // namespace
 

@@ -67,9 +67,12 @@ bool HasAttributeLineInsidePolyline(const TJGdata& jg) {
   bool inside = false;
   for (int32_t i = 0; i < jg.t_MemN; ++i) {
     const std::u16string& line = jg.t_Mem[static_cast<size_t>(i)];
-    if (line == u"pl") inside = true;
-    else if (line == u"#") inside = false;
-    else if (inside && !IsEntityLine(line) && line.rfind(u"z", 0) != 0) return true;
+    if (line == u"pl")
+      inside = true;
+    else if (line == u"#")
+      inside = false;
+    else if (inside && !IsEntityLine(line) && line.rfind(u"z", 0) != 0)
+      return true;
   }
   return false;
 }
