@@ -1,8 +1,18 @@
-// The host language under our reader and writer: read arbitrary bytes, emit the store, read that
-// output back and emit it again. Reading our own output never fails, and the second emission
-// writes the same entity lines in the same order as the first.
-#include <algorithm>
-#include <cmath>
+// The host language under our reader and writer: read arbitrary bytes, emit the store with
+// S_EntAll and with S_EntAllp, read that output back and emit it again. Reading our own output
+// never fails, and the second emission writes the same entity lines in the same order as the
+// first.
+//
+// One case cannot come back, and is compared one round later instead: a real of the host's file
+// that the output cannot write exactly. Reals are written with 15 significant digits, so the
+// second read sees the rounded value, and a test that the output or the reader makes with a
+// tolerance (coinciding points and corners, zero radii and flattenings, zero directions, marker
+// sizes) may decide otherwise on it: two points 3e-10 apart at x = 1e6 are written as the same
+// text and come back as one point, and the line between them is dropped. A real just below the
+// largest double even rounds out of the range and reads back as 0. For such a file the second
+// emission is itself read back and must be written again unchanged: our own output, once
+// written, is a fixed point.
+#include <initializer_list>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -10,7 +20,7 @@
 
 namespace {
 
-// Attribute, "z" and grouping lines change with the state the emission starts from; everything
+// Attribute, "z" and grouping lines depend on the state the emission starts from; everything
 // else is an entity line (or "bz").
 bool IsEntityLine(const std::u16string& line) {
   static const char16_t* const kAttributeKeys[] = {u"lg", u"ly", u"lc", u"lt", u"lw",
@@ -22,22 +32,7 @@ bool IsEntityLine(const std::u16string& line) {
   return true;
 }
 
-// Writing a real rounds it to 15 significant digits; for magnitudes just below the largest double
-// that rounding leaves the double range, and the text reads back as 0. Such a value cannot come
-// back, so inputs holding one are not compared.
-bool HasRealBeyondRange(const std::vector<std::u16string>& lines) {
-  for (const std::u16string& line : lines) {
-    if (line.find(u"E308") != std::u16string::npos) {
-      size_t start = line.rfind(u' ', line.find(u"E308"));
-      start = start == std::u16string::npos ? 0 : start + 1;
-      const std::u16string number = line.substr(start, line.find(u"E308") + 4 - start);
-      if (ToReal(number) == 0.0) return true;
-    }
-  }
-  return false;
-}
-
-// A lone surrogate cannot be written as UTF-8; the file holds U+FFFD in its place.
+// A lone surrogate has no UTF-8 form; the file holds U+FFFD in its place.
 std::u16string WithLoneSurrogatesReplaced(std::u16string text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
@@ -60,21 +55,92 @@ std::vector<std::u16string> EntityLines(const TJGdata& jg) {
   return lines;
 }
 
-// An attribute line inside a polyline ends the polyline when the output is read back, so its
-// further lines come back as single lines and move ahead of the curves. The lines stay the same;
-// only their order changes.
-bool HasAttributeLineInsidePolyline(const TJGdata& jg) {
-  bool inside = false;
-  for (int32_t i = 0; i < jg.t_MemN; ++i) {
-    const std::u16string& line = jg.t_Mem[static_cast<size_t>(i)];
-    if (line == u"pl")
-      inside = true;
-    else if (line == u"#")
-      inside = false;
-    else if (inside && !IsEntityLine(line) && line.rfind(u"z", 0) != 0)
-      return true;
+// A real whose written text reads back as the same value.
+bool Exact(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (ToReal(RealStr(v)) != v) return false;
   }
-  return false;
+  return true;
+}
+
+// A real whose written text reads back as a value written with the same text: every real but
+// those that round out of the range.
+bool Stable(std::initializer_list<double> values) {
+  for (double v : values) {
+    const std::u16string text = RealStr(v);
+    if (RealStr(ToReal(text)) != text) return false;
+  }
+  return true;
+}
+
+template <typename Record, typename Test>
+bool All(const std::vector<Record>& table, int32_t count, Test test) {
+  for (int32_t i = 0; i < count; ++i) {
+    if (!test(table[static_cast<size_t>(i)])) return false;
+  }
+  return true;
+}
+
+bool Comes(const TJwwEntLine& e) {
+  return Exact({e.x1, e.y1, e.x2, e.y2});
+}
+
+bool Comes(const TJwwEntText& e) {
+  return Stable({e.x1, e.y1}) && Exact({e.x2, e.y2});
+}
+
+bool Comes(const TJwwEntSldC& e) {
+  return Stable({e.cx, e.cy, e.ka, e.sa, e.da}) && Exact({e.cr, e.he});
+}
+
+bool Comes(const TJwwEntSldD& e) {
+  return Stable({e.cx, e.cy, e.ka, e.sa, e.da}) && Exact({e.cr, e.he, e.ri});
+}
+
+// Whether the store's entities come back unchanged from their written lines: every real that a
+// tolerance test decides on reads back exactly, and every other one at least as the same text.
+bool StoreComesBack(const TJGdata& jg) {
+  using C = TJwwEntCircle;
+  using A = TJwwEntArc;
+  using P = TJwwEntPnt;
+  using M = TJwwEntMark;
+  using D = TJwwEntDim;
+  using S2 = TJwwEntSld2;
+  using S3 = TJwwEntSld3;
+  using S4 = TJwwEntSld4;
+  auto comes = [](const auto& e) { return Comes(e); };
+  return All(jg.EntLine, jg.EntLineN, comes) && All(jg.EntText, jg.EntTextN, comes) &&
+         All(jg.EntCirc, jg.EntCircN,
+             [](const C& e) {
+               return Stable({e.cx, e.cy}) && Exact({e.cr});
+             }) &&
+         All(jg.EntArc, jg.EntArcN,
+             [](const A& e) {
+               return Stable({e.cx, e.cy, e.sa, e.ea, e.ka}) && Exact({e.cr, e.he});
+             }) &&
+         All(jg.EntPnt, jg.EntPntN,
+             [](const P& e) {
+               return Stable({e.px, e.py});
+             }) &&
+         All(jg.EntMark, jg.EntMarkN,
+             [](const M& e) {
+               return Stable({e.px, e.py, e.ang}) && Exact({e.bai});
+             }) &&
+         All(jg.EntDim, jg.EntDimN, [](const D& e) { return Comes(e.lin) && Comes(e.txt); }) &&
+         All(jg.EntSld2, jg.EntSld2N,
+             [](const S2& e) {
+               return Exact({e.x1, e.y1, e.x2, e.y2});
+             }) &&
+         All(jg.EntSld3, jg.EntSld3N,
+             [](const S3& e) {
+               return Exact({e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
+             }) &&
+         All(jg.EntSld4, jg.EntSld4N,
+             [](const S4& e) {
+               return Exact({e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
+             }) &&
+         All(jg.EntSldC, jg.EntSldCN, comes) && All(jg.EntSldE, jg.EntSldEN, comes) &&
+         All(jg.EntSldO, jg.EntSldON, comes) && All(jg.EntSldG, jg.EntSldGN, comes);
 }
 
 void Emit(TJGdata& jg, bool polylines) {
@@ -86,27 +152,34 @@ void Emit(TJGdata& jg, bool polylines) {
   }
 }
 
+// Saves the emission and reads it into next, which must succeed, then emits next the same way.
+void ReadBackAndEmit(TJGdata& emitted, TJGdata& next, bool polylines) {
+  // UTF-8 keeps every character the output can hold; the ANSI code page would not.
+  emitted.MojiCode = true;
+  const std::u16string output = fuzzing::ScratchDir() + u"output.txt";
+  if (!emitted.SaveTempFile(output)) fuzzing::Fail("the output could not be saved");
+  if (!next.OpenTempFile(output)) fuzzing::Fail("our own output could not be read");
+  fuzzing::CheckStore(next);
+  Emit(next, polylines);
+}
+
 void CheckRoundTrip(const std::u16string& input, bool polylines) {
   TJGdata first;
   first.OpenTempFile(input);
   Emit(first, polylines);
-  // UTF-8 keeps every character the output can hold; the ANSI code page would not.
-  first.MojiCode = true;
-  const std::u16string output = fuzzing::ScratchDir() + u"output.txt";
-  if (!first.SaveTempFile(output)) fuzzing::Fail("the output could not be saved");
-
   TJGdata second;
-  if (!second.OpenTempFile(output)) fuzzing::Fail("our own output could not be read");
-  fuzzing::CheckStore(second);
-  Emit(second, polylines);
-
-  std::vector<std::u16string> a = EntityLines(first), b = EntityLines(second);
-  if (HasRealBeyondRange(a)) return;
-  if (polylines && HasAttributeLineInsidePolyline(first)) {
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
+  ReadBackAndEmit(first, second, polylines);
+  if (StoreComesBack(first)) {
+    if (EntityLines(first) != EntityLines(second)) {
+      fuzzing::Fail("the second emission's entity lines differ from the first's");
+    }
+    return;
   }
-  if (a != b) fuzzing::Fail("the second emission's entity lines differ from the first's");
+  TJGdata third;
+  ReadBackAndEmit(second, third, polylines);
+  if (EntityLines(second) != EntityLines(third)) {
+    fuzzing::Fail("our own output, read back and emitted again, changed its entity lines");
+  }
 }
 
 }  // namespace
