@@ -172,7 +172,9 @@ class Round {
     WriteColour();
     WriteTextStyle();
     if (dice_.Chance(30)) {
-      host_.font = u"<" + RandomText(dice_, utf8_, 8) + u">";
+      host_.font = u"<";  // built by appending: mingw GCC 12 warns falsely on "<" + text
+      host_.font += RandomText(dice_, utf8_, 8);
+      host_.font += u'>';
     }
     writer_.S_Font(host_.font);
   }
