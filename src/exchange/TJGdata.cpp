@@ -1,6 +1,5 @@
 // The exchange object's data model: initial state, release and the small shared routines.
 #include "exchange/JwwGaibu.h"
-
 #include "util/MyFunc.h"
 
 namespace {
@@ -21,9 +20,13 @@ void ReleaseTable(std::vector<T>& table) {
 
 }  // namespace
 
-TJGdata::TJGdata() { DataInit(); }
+TJGdata::TJGdata() {
+  DataInit();
+}
 
-TJGdata::~TJGdata() { DataFree(); }
+TJGdata::~TJGdata() {
+  DataFree();
+}
 
 void TJGdata::DataInit() {
   // Drawing settings.
@@ -156,7 +159,9 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
   at.Attr = w_Attr;
 }
 
-void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
+void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) {
+  a1 = a2;
+}
 
 int32_t TJGdata::GetColorDisp(int32_t col) {
   struct Rgb {
@@ -167,25 +172,35 @@ int32_t TJGdata::GetColorDisp(int32_t col) {
                                     {192, 192, 0}, {192, 0, 192}, {0, 0, 255},
                                     {0, 128, 128}, {255, 0, 128}, {255, 128, 255}};
   static constexpr Rgb kExtended[16] = {
-      {0, 0, 0},       {255, 0, 0},     {0, 255, 0},   {0, 0, 255},
-      {255, 255, 0},   {255, 0, 255},   {0, 255, 255}, {0, 0, 0},
-      {192, 0, 128},   {192, 128, 64},  {255, 128, 0}, {128, 192, 128},
-      {0, 128, 255},   {128, 64, 255},  {192, 192, 192}, {128, 128, 128}};
+      {0, 0, 0},     {255, 0, 0},    {0, 255, 0},     {0, 0, 255},
+      {255, 255, 0}, {255, 0, 255},  {0, 255, 255},   {0, 0, 0},
+      {192, 0, 128}, {192, 128, 64}, {255, 128, 0},   {128, 192, 128},
+      {0, 128, 255}, {128, 64, 255}, {192, 192, 192}, {128, 128, 128}};
   const Rgb* c = nullptr;
   if (col >= 1 && col <= 9) c = &kBasic[col - 1];
   if (col >= 101 && col <= 116) c = &kExtended[col - 101];
   return c ? MakeRGB(c->r, c->g, c->b) : 0;
 }
 
+namespace {
+
+// col + offset as 32-bit integers add: wrapping, never undefined, for option numbers near the
+// integer's limit.
+int32_t WrappingAdd(int32_t value, int32_t offset) {
+  return static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(offset));
+}
+
+}  // namespace
+
 int32_t TJGdata::MapColor(int32_t col) const {
   if (col <= 0) return CurCol;
   if (col <= 9) return col;
-  return col - 10 + 101;
+  return WrappingAdd(col, 101 - 10);
 }
 
 int32_t TJGdata::MapLineType(int32_t ltp) const {
   if (ltp <= 0) return CurLtp;
   if (ltp <= 9) return ltp;
   if (ltp <= 18) return ltp + 1;
-  return ltp - 19 + 31;
+  return WrappingAdd(ltp, 31 - 19);
 }

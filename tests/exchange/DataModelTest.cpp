@@ -1,6 +1,8 @@
 // The exchange object's initial state, reset, order table growth and colour and line-type tables.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "exchange/JwwGaibu.h"
 #include "exchange/TestAccess.h"
 
@@ -171,7 +173,8 @@ TEST(DataModel, MapColor) {
   TJGdataTestAccess w{jg};
   const struct {
     int32_t in, out;
-  } cases[] = {{0, 6}, {-5, 6}, {1, 1}, {9, 9}, {10, 101}, {16, 107}, {25, 116}};
+  } cases[] = {{0, 6},    {-5, 6},   {1, 1},    {9, 9},
+               {10, 101}, {16, 107}, {25, 116}, {INT32_MAX, INT32_MIN + 90}};
   for (const auto& c : cases) EXPECT_EQ(w.MapColor(c.in), c.out) << c.in;
 }
 
@@ -181,7 +184,9 @@ TEST(DataModel, MapLineType) {
   TJGdataTestAccess w{jg};
   const struct {
     int32_t in, out;
-  } cases[] = {{0, 4}, {-1, 4}, {1, 1}, {9, 9}, {10, 11}, {18, 19}, {19, 31}, {20, 32}};
+  } cases[] = {{0, 4},   {-1, 4},  {1, 1},
+               {9, 9},   {10, 11}, {18, 19},
+               {19, 31}, {20, 32}, {INT32_MAX, INT32_MIN + 11}};
   for (const auto& c : cases) EXPECT_EQ(w.MapLineType(c.in), c.out) << c.in;
 }
 

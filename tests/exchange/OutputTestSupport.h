@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,7 +44,9 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("arcdim-") + info->test_suite_name() + "-" + info->name();
+    // The clock's count keeps two programs running the same test (two builds at once) apart.
+    std::string name = std::string("arcdim-") + info->test_suite_name() + "-" + info->name() + "-" +
+                       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
     for (char& c : name) {
       if (c == '/') c = '_';
     }
