@@ -4,9 +4,6 @@
 
 namespace {
 
-// The host's default font: "<", full-width M and S, a half-width blank, "ゴシック", ">".
-constexpr char16_t kDefaultFont[] = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
-
 template <typename T>
 void EmptyTable(std::vector<T>& table, int32_t& count) {
   count = 0;
@@ -66,28 +63,14 @@ void TJGdata::DataInit() {
   IPointN = 0;
   WidF = false;
 
-  // Must-emit flags and the attribute state.
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  // Must-emit flags and the attribute state: the output's reset, plus the values that only the
+  // reader and the store use.
+  S_Init();
   w_IPNo = 0;
-  w_LGrp = 0;
-  w_Lay = 0;
-  w_Col = 1;
-  w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = 2.0;
-  w_MjsH = 2.0;
-  w_MjsD = 0.0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = kDefaultFont;
   w_Attr = 0;
   w_CrvNo = 0;
   w_CrvFl = false;
   w_DimFl = false;
-  w_PtCol = 1;
-  w_SlCol = 0;
 
   // The held dimension line: colour 1, line type 1, from (0, 0) to (1, 0).
   EntSunLine = TJwwEntLine{};
