@@ -434,13 +434,13 @@ class TJGdata {
   template <typename T>
   T& AppendReadEntity(std::vector<T>& table, int32_t& count, int32_t kind);
   void EndReadEntity(bool keepGroups);
-  void SetReadTextStyle(TJwwEntText& t) const;
   void ReadText(const ReaderLine& f, int32_t no);
   void ReadSegment(const ReaderLine& f);
   void ReadCornerSolid(const ReaderLine& f);
 
   // ---- Store internals (StoreEntities.cpp) ------------------------------------------------------
-  // The style fields of a new text (cc, cn, sizes, colour, font) from the attribute state.
+  // The style fields of a new text (cc, cn, sizes, colour, font) from the attribute state: a
+  // numbered style brings its own sizes and colour. The reader's texts take them the same way.
   void SetEntText(TJwwEntText& t) const;
 
   // ---- Emission internals (Emission.cpp) ------------------------------------------------------

@@ -94,24 +94,6 @@ void TJGdata::EndReadEntity(bool keepGroups) {
   w_DimFl = false;
 }
 
-// A text carries its style's size and colour: one of the host's ten styles, or the free size.
-void TJGdata::SetReadTextStyle(TJwwEntText& t) const {
-  t.cc = w_Mbs;
-  t.cn = w_Mjs;
-  if (w_Mjs >= 1 && w_Mjs <= 10) {
-    const TJwwMojisyu& style = Mojisyu[static_cast<size_t>(w_Mjs)];
-    t.mw = style.w;
-    t.mh = style.h;
-    t.md = style.d;
-    t.att.Col = style.c;
-  } else {
-    t.mw = w_MjsW;
-    t.mh = w_MjsH;
-    t.md = w_MjsD;
-    t.att.Col = w_MjsC;
-  }
-}
-
 void TJGdata::ReadEntityLine(const ReaderLine& f) {
   const std::u16string_view key = f.Field(0);
   const int32_t a = f.Count();
@@ -199,12 +181,12 @@ void TJGdata::ReadText(const ReaderLine& f, int32_t no) {
     d.lin.y2 = EntSunLine.y2;
     SetEntAttr(d.txt.att);
     d.txt.no = kDimensionTextKind;
-    SetReadTextStyle(d.txt);
+    SetEntText(d.txt);
     SetTextPlacement(d.txt, f, w_Font);
   } else {
     TJwwEntText& t = AppendReadEntity(EntText, EntTextN, kKindText);
     t.no = no;
-    SetReadTextStyle(t);
+    SetEntText(t);
     SetTextPlacement(t, f, w_Font);
   }
   EndReadEntity(false);
