@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "util/MyFunc.h"
@@ -25,6 +26,31 @@ size_t SkipBlanks(std::u16string_view text) {
   size_t i = 0;
   while (i < text.size() && text[i] == u' ') ++i;
   return i;
+}
+
+// Up to this many decimal digits always form a whole number below 2^53, which a double holds
+// exactly; so do the powers of ten up to 10^22.
+constexpr size_t kExactDigits = 15;
+
+// The value of a checked number of at most kExactDigits digits and no exponent ("12.345"). The
+// digits form a whole number m and the point stands k places from the end: m / 10^k divides two
+// exact doubles, and one division rounds correctly, to the same double as a full decimal parse.
+double ShortDecimal(std::u16string_view digits, bool negative) {
+  static constexpr double kPowersOfTen[kExactDigits + 1] = {
+      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  uint64_t whole = 0;
+  size_t decimals = 0;
+  bool afterPoint = false;
+  for (char16_t unit : digits) {
+    if (unit == u'.') {
+      afterPoint = true;
+      continue;
+    }
+    whole = whole * 10 + static_cast<uint64_t>(unit - u'0');
+    if (afterPoint) ++decimals;
+  }
+  const double value = static_cast<double>(whole) / kPowersOfTen[decimals];
+  return negative ? -value : value;
 }
 
 // --- Writing -------------------------------------------------------------------------------------
@@ -179,7 +205,8 @@ double ToReal(std::u16string_view text) {
     mantissaDigits += i - fractionStart;
   }
   if (mantissaDigits == 0) return 0;
-  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+  const bool hasExponent = i < text.size() && (text[i] == u'e' || text[i] == u'E');
+  if (hasExponent) {
     ++i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
     const size_t exponentStart = i;
@@ -187,6 +214,9 @@ double ToReal(std::u16string_view text) {
     if (i == exponentStart) return 0;
   }
   if (i != text.size()) return 0;
+  if (!hasExponent && mantissaDigits <= kExactDigits) {
+    return ShortDecimal(text.substr(mantissaStart), text[numberStart] == u'-');
+  }
 
   // from_chars takes no "+" sign; everything left is ASCII, so it narrows code unit by unit.
   const size_t from = text[numberStart] == u'+' ? numberStart + 1 : numberStart;

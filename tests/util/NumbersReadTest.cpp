@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "util/MyFunc.h"
@@ -105,6 +108,26 @@ TEST(ToReal, ReadsLongDigitStringsExactly) {
   const std::u16string longText = u"0." + std::u16string(200, u'0') + u"1e201";
   EXPECT_EQ(ToReal(longText), 1.0);
   EXPECT_EQ(ToReal(u" " + longText + u"x"), 0.0);
+}
+
+// Short numbers take a quicker path than long ones; both must give the correctly rounded double
+// that a full decimal parse gives, around the length where the paths part.
+TEST(ToReal, MatchesAFullDecimalParseAtEveryLength) {
+  std::mt19937_64 random(7);
+  for (int round = 0; round < 20000; ++round) {
+    const int digits = 1 + static_cast<int>(random() % 18);
+    std::string text = random() % 2 ? "-" : "";
+    const int point = static_cast<int>(random() % static_cast<uint64_t>(digits + 1));
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    const double read = ToReal(std::u16string(text.begin(), text.end()));
+    EXPECT_EQ(read, expected) << text;
+    EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
+  }
 }
 
 }  // namespace
