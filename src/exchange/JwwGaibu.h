@@ -424,7 +424,7 @@ class TJGdata {
   // ParseLine splits one line of the host's file (ReaderLine.h) and tries the rule groups in
   // order; each group returns true when one of its rules took the line.
   void ParseLine(std::u16string_view s);
-  void ReserveReadTables(std::u16string_view text);
+  void ReserveReadTables(const std::u16string& fn);
   bool ReadSettingLine(const ReaderLine& f);    // drawing settings, styles, names
   bool ReadAttributeLine(const ReaderLine& f);  // layer, colour, line type, width, text, points
   void ReadTextStyleLine(const ReaderLine& f);

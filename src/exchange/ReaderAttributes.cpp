@@ -7,6 +7,8 @@
 #include "exchange/ReaderLine.h"
 #include "util/MyFunc.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The one character after a two-letter key, read as a hexadecimal digit: 0 to 15, or 0 when it
@@ -42,40 +44,40 @@ int32_t AttributeBitOf(std::u16string_view key) {
 bool TJGdata::ReadAttributeLine(const ReaderLine& f) {
   const std::u16string_view key = f.Field(0);
   const int32_t a = f.Count();
-  if (key.starts_with(u"lg")) {
+  if (key.starts_with(u"lg"sv)) {
     const int32_t v = HexDigitAfterKey(key);
     w_LGrp = v;
     if (a >= 2) LGrpStat[static_cast<size_t>(v)] = f.Int(1);
     TakeFirst(w_FlgLGrp, CurLGrp, v);
-  } else if (key.starts_with(u"ly")) {
+  } else if (key.starts_with(u"ly"sv)) {
     const int32_t v = HexDigitAfterKey(key);
     w_Lay = v;
     if (a >= 2) LayStat[static_cast<size_t>(w_LGrp * 16 + v)] = f.Int(1);
     TakeFirst(w_FlgLay, CurLay, v);
-  } else if (key.starts_with(u"lc")) {
+  } else if (key.starts_with(u"lc"sv)) {
     const int32_t v = NumberAfterKey(key);
     w_Col = v;
     if (v == 10 && a >= 2) w_SlCol = f.Int(1);  // colour 10 carries the solid colour's RGB value
     TakeFirst(w_FlgCol, CurCol, v);
-  } else if (key.starts_with(u"lt")) {
+  } else if (key.starts_with(u"lt"sv)) {
     w_Ltp = NumberAfterKey(key);
     TakeFirst(w_FlgLtp, CurLtp, w_Ltp);
-  } else if (key.starts_with(u"lw")) {
+  } else if (key.starts_with(u"lw"sv)) {
     w_Wid = NumberAfterKey(key);
     WidF = true;
     TakeFirst(w_FlgWid, CurWid, w_Wid);
-  } else if (key.starts_with(u"cn$")) {
+  } else if (key.starts_with(u"cn$"sv)) {
     w_Font = TailFrom(key, 3);
     if (CurFont.empty()) CurFont = w_Font;
-  } else if (key.starts_with(u"cn")) {
+  } else if (key.starts_with(u"cn"sv)) {
     ReadTextStyleLine(f);
-  } else if (key.starts_with(u"cc")) {
+  } else if (key.starts_with(u"cc"sv)) {
     const int32_t v = ToInt(SubStr(key, 2, 1));
     w_Mbs = v >= 0 && v <= 8 ? v : 0;
   } else if (const int32_t bit = AttributeBitOf(key); bit != 0) {
     w_Attr |= bit;
     return true;  // the bits leave an open polyline open
-  } else if (key.starts_with(u"pn")) {
+  } else if (key.starts_with(u"pn"sv)) {
     w_PtCol = NumberAfterKey(key);
   } else {
     return false;

@@ -9,6 +9,8 @@
 #include "exchange/ReaderLine.h"
 #include "util/MyFunc.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The text command keys, in the order of their number in TJwwEntText::no; -1 for any other key.
@@ -97,12 +99,12 @@ void TJGdata::EndReadEntity(bool keepGroups) {
 void TJGdata::ReadEntityLine(const ReaderLine& f) {
   const std::u16string_view key = f.Field(0);
   const int32_t a = f.Count();
-  if (key == u"ci" && a == 4) {
+  if (key == u"ci"sv && a == 4) {
     TJwwEntCircle& c = AppendReadEntity(EntCirc, EntCircN, kKindCircle);
     c.cx = f.Real(1);
     c.cy = f.Real(2);
     c.cr = f.Real(3);
-  } else if (key == u"ci" && a >= 8) {
+  } else if (key == u"ci"sv && a >= 8) {
     TJwwEntArc& c = AppendReadEntity(EntArc, EntArcN, kKindArc);
     c.cx = f.Real(1);
     c.cy = f.Real(2);
@@ -114,12 +116,12 @@ void TJGdata::ReadEntityLine(const ReaderLine& f) {
   } else if (const int32_t no = TextKindOf(key); no >= 0 && a >= 6) {
     ReadText(f, no);
     return;
-  } else if (key == u"pt" && a == 3) {
+  } else if (key == u"pt"sv && a == 3) {
     TJwwEntPnt& p = AppendReadEntity(EntPnt, EntPntN, kKindPoint);
     p.att.Col = w_PtCol;
     p.px = f.Real(1);
     p.py = f.Real(2);
-  } else if (key == u"pt" && a >= 6) {
+  } else if (key == u"pt"sv && a >= 6) {
     TJwwEntMark& m = AppendReadEntity(EntMark, EntMarkN, kKindMark);
     m.att.Col = w_PtCol;
     m.px = f.Real(1);
@@ -127,15 +129,15 @@ void TJGdata::ReadEntityLine(const ReaderLine& f) {
     m.bai = f.Real(3);
     m.ang = f.Real(4);
     m.cod = f.Int(5);
-  } else if (key == u"BL" && a >= 4) {
+  } else if (key == u"BL"sv && a >= 4) {
     TJwwEntBlk& b = AppendReadEntity(EntBlk, EntBlkN, kKindBlock);
     b.px = f.Real(1);
     b.py = f.Real(2);
     b.nam = f.Field(3);
-  } else if (key == u"sl" && (a == 5 || a == 7 || a >= 9)) {
+  } else if (key == u"sl"sv && (a == 5 || a == 7 || a >= 9)) {
     ReadCornerSolid(f);
-  } else if ((key == u"sc" || key == u"se") && a >= 9) {
-    const bool isSc = key == u"sc";
+  } else if ((key == u"sc"sv || key == u"se"sv) && a >= 9) {
+    const bool isSc = key == u"sc"sv;
     TJwwEntSldC& s = isSc ? AppendReadEntity(EntSldC, EntSldCN, kKindSolidC)
                           : AppendReadEntity(EntSldE, EntSldEN, kKindSolidE);
     s.Color = w_SlCol;
@@ -147,8 +149,8 @@ void TJGdata::ReadEntityLine(const ReaderLine& f) {
     s.sa = f.Real(6);
     s.da = f.Real(7);
     s.fl = f.Int(8);
-  } else if ((key == u"so" || key == u"sg") && a >= 9) {
-    const bool isSo = key == u"so";
+  } else if ((key == u"so"sv || key == u"sg"sv) && a >= 9) {
+    const bool isSo = key == u"so"sv;
     TJwwEntSldD& s = isSo ? AppendReadEntity(EntSldO, EntSldON, kKindSolidO)
                           : AppendReadEntity(EntSldG, EntSldGN, kKindSolidG);
     s.Color = w_SlCol;

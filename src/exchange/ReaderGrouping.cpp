@@ -7,6 +7,8 @@
 #include "exchange/ReaderLine.h"
 #include "util/MyFunc.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The markers that may follow the number of an "hp" line, with the way of indication each stands
@@ -22,19 +24,19 @@ constexpr std::array<PointMarker, 4> kPointMarkers = {
 
 bool TJGdata::ReadGroupingLine(const ReaderLine& f) {
   const std::u16string_view key = f.Field(0);
-  if (key == u"pl") {
+  if (key == u"pl"sv) {
     ++w_CrvNo;
     w_CrvFl = true;
     w_DimFl = false;
-  } else if (key == u"msg") {
+  } else if (key == u"msg"sv) {
     w_DimFl = true;
     w_CrvFl = false;
-  } else if (key == u"#") {
+  } else if (key == u"#"sv) {
     w_CrvFl = false;
     w_DimFl = false;
-  } else if (key.starts_with(u"hp") && f.Count() >= 3) {
+  } else if (key.starts_with(u"hp"sv) && f.Count() >= 3) {
     ReadIndicatedPoint(f);
-  } else if (key.starts_with(u"hhp")) {
+  } else if (key.starts_with(u"hhp"sv)) {
     // The digits after "hhp", up to the last marker found ("ln", "ci" or "ch").
     int32_t end = StrLen(key);
     for (const std::u16string_view marker : {u"ln", u"ci", u"ch"}) {

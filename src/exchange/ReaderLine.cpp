@@ -3,27 +3,39 @@
 
 #include "util/MyFunc.h"
 
+namespace {
+
+// Blank, tab, double quote and "=": the code units that end a field's text.
+constexpr uint64_t kFieldEnds = 1ull << u' ' | 1ull << u'\t' | 1ull << u'"' | 1ull << u'=';
+
+bool EndsField(char16_t c) {
+  return c < 64 && (kFieldEnds >> c & 1) != 0;
+}
+
+bool IsSeparator(char16_t c) {
+  return c == u' ' || c == u'\t';
+}
+
+}  // namespace
+
 ReaderLine::ReaderLine(std::u16string_view line) {
-  int32_t i = 0;         // the current field
-  size_t start = 0;      // where the current field's text begins
-  bool inField = false;  // the current field has text
-  for (size_t j = 0; j < line.size(); ++j) {
-    const char16_t c = line[j];
-    if (c == u' ' || c == u'\t') {
-      // A run of blanks separates once; blanks before the key separate nothing.
-      if (!inField) continue;
-      Set(i, line.substr(start, j - start));
-      inField = false;
-      if (++i == kMaxFields) {
-        count_ = kMaxFields;
-        return;
-      }
-      continue;
+  const size_t n = line.size();
+  size_t j = 0;
+  for (int32_t i = 0;; ++i) {
+    // A run of blanks separates once; blanks before the key separate nothing.
+    while (j < n && IsSeparator(line[j])) ++j;
+    const size_t start = j;
+    while (j < n && !EndsField(line[j])) ++j;
+    if (j == n || line[j] == u'=') {
+      // The line's last field; "=" ends the separation and stays with the rest of the line.
+      Set(i, line.substr(start));
+      count_ = i + 1;
+      return;
     }
-    if (c == u'"') {
+    if (line[j] == u'"') {
       // Separation ends: the quote is dropped and the rest of the line joins the current field.
       const std::u16string_view rest = line.substr(j + 1);
-      if (inField) {
+      if (j > start) {
         joined_.assign(line.substr(start, j - start));
         joined_.append(rest);
         Set(i, joined_);
@@ -33,19 +45,12 @@ ReaderLine::ReaderLine(std::u16string_view line) {
       count_ = i + 1;
       return;
     }
-    if (!inField) {
-      start = j;
-      inField = true;
-    }
-    if (c == u'=') {
-      // Separation ends: "=" stays, and the rest of the line joins the current field.
-      Set(i, line.substr(start));
-      count_ = i + 1;
+    Set(i, line.substr(start, j - start));  // a blank or tab ends the field
+    if (i + 1 == kMaxFields) {
+      count_ = kMaxFields;
       return;
     }
   }
-  Set(i, inField ? line.substr(start) : std::u16string_view());
-  count_ = i + 1;
 }
 
 double ReaderLine::Real(int32_t k) const {

@@ -50,3 +50,10 @@ class ReaderLine {
   int32_t count_ = 0;
   std::u16string joined_;  // the field that a quote cut in two, joined without the quote
 };
+
+// True when text begins as a number may: a digit, a sign or a decimal point.
+inline bool StartsLikeNumber(std::u16string_view text) {
+  if (text.empty()) return false;
+  const char16_t c = text.front();
+  return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.';
+}

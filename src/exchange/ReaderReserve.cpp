@@ -12,7 +12,10 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/ReaderLine.h"
 #include "platform/Platform.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -37,35 +40,32 @@ bool IsTextKey(std::u16string_view key) {
   return false;
 }
 
-// A line segment's first field is a number.
-bool IsNumberStart(char16_t c) {
-  return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.';
-}
-
 // Upper bounds of the entities that the lines can add, by the kind of their table.
 struct ReadCounts {
   std::array<int64_t, 16> kind{};
   int64_t entities = 0;
 
   void Add(std::u16string_view key) {
-    if (key.empty()) return;
-    if (key == u"ci") {
+    if (StartsLikeNumber(key)) {
+      Count({kKindLine});
+      return;
+    }
+    if (key.size() != 2) return;  // every other entity key has two letters
+    if (key == u"ci"sv) {
       Count({kKindCircle, kKindArc});
     } else if (IsTextKey(key)) {
-      Count({kKindText, key == u"cs" ? kKindDim : kKindText});
-    } else if (key == u"pt") {
+      Count({kKindText, key == u"cs"sv ? kKindDim : kKindText});
+    } else if (key == u"pt"sv) {
       Count({kKindPoint, kKindMark});
-    } else if (key == u"BL") {
+    } else if (key == u"BL"sv) {
       Count({kKindBlock});
-    } else if (key == u"sl") {
+    } else if (key == u"sl"sv) {
       Count({kKindSolid2, kKindSolid3, kKindSolid4});
-    } else if (key == u"sc" || key == u"se" || key == u"so" || key == u"sg") {
-      Count({key == u"sc"   ? kKindSolidC
-             : key == u"se" ? kKindSolidE
-             : key == u"so" ? kKindSolidO
-                            : kKindSolidG});
-    } else if (IsNumberStart(key[0])) {
-      Count({kKindLine});
+    } else if (key == u"sc"sv || key == u"se"sv || key == u"so"sv || key == u"sg"sv) {
+      Count({key == u"sc"sv   ? kKindSolidC
+             : key == u"se"sv ? kKindSolidE
+             : key == u"so"sv ? kKindSolidO
+                              : kKindSolidG});
     }
   }
 
@@ -93,9 +93,10 @@ void ReserveFor(std::vector<T>& table, int32_t count, int64_t extra) {
 
 }  // namespace
 
-void TJGdata::ReserveReadTables(std::u16string_view text) {
+void TJGdata::ReserveReadTables(const std::u16string& fn) {
   ReadCounts c;
-  platform::ForEachLine(text, [&c](std::u16string_view line) { c.Add(KeyOf(line)); });
+  platform::TextEncoding encoding;
+  platform::ReadTextLines(fn, encoding, [&c](std::u16string_view line) { c.Add(KeyOf(line)); });
   ReserveFor(EntNo, EntN, c.entities);
   ReserveFor(EntLine, EntLineN, c.kind[kKindLine]);
   ReserveFor(EntCirc, EntCircN, c.kind[kKindCircle]);

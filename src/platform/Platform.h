@@ -27,6 +27,15 @@ bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& en
 // break adds no empty line. The views point into text.
 void ForEachLine(std::u16string_view text, const std::function<void(std::u16string_view)>& onLine);
 
+// Reads the file piece by piece, decoded as LoadText decodes it, and calls onLine for each of its
+// lines as ForEachLine would: the same lines, but memory holds a piece of pieceBytes bytes (or the
+// longest line) rather than the whole text. The views are valid during the call only. encoding is
+// set when the whole file was read. False when the file cannot be opened or a read fails (lines
+// delivered before stay delivered) or memory runs out. A piece is at least 4 bytes.
+bool ReadTextLines(const std::u16string& path, TextEncoding& encoding,
+                   const std::function<void(std::u16string_view)>& onLine,
+                   size_t pieceBytes = size_t{1} << 18);
+
 // LoadText followed by ForEachLine, collecting the lines.
 bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& lines,
                    TextEncoding& encoding);

@@ -57,6 +57,23 @@ size_t DecodeSequence(std::string_view bytes, size_t i, int32_t& codePoint) {
 
 }  // namespace
 
+TextEncoding EncodingByMark(std::string_view head, size_t& markLength) {
+  const struct {
+    std::string_view mark;
+    TextEncoding encoding;
+  } marks[] = {{kUtf8Mark, TextEncoding::Utf8},
+               {kUtf16LEMark, TextEncoding::Utf16LE},
+               {kUtf16BEMark, TextEncoding::Utf16BE}};
+  for (const auto& m : marks) {
+    if (head.starts_with(m.mark)) {
+      markLength = m.mark.size();
+      return m.encoding;
+    }
+  }
+  markLength = 0;
+  return TextEncoding::Ansi;
+}
+
 size_t DecodeUtf8(const char* in, size_t count, char16_t* out) {
   char16_t* const first = out;
   std::string_view bytes(in, count);

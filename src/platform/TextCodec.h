@@ -5,7 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Platform.h"
+
 namespace platform {
+
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+inline constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
+
+// The encoding that the first bytes of a file announce by their byte-order mark (ANSI without
+// one), and the length of the mark.
+TextEncoding EncodingByMark(std::string_view head, size_t& markLength);
 
 // Decodes count UTF-8 bytes at in into out, which has room for count code units, and returns
 // the number of code units written. Each maximal invalid subpart becomes one U+FFFD. out may lie

@@ -1,5 +1,6 @@
 // Loading and saving whole text files: the byte-order mark, the decoding, the line ends.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -10,28 +11,6 @@
 
 namespace platform {
 namespace {
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
-
-// The encoding the first bytes of a file announce, and the length of the mark.
-TextEncoding EncodingByMark(std::string_view head, size_t& markLength) {
-  const struct {
-    std::string_view mark;
-    TextEncoding encoding;
-  } marks[] = {{kUtf8Mark, TextEncoding::Utf8},
-               {kUtf16LEMark, TextEncoding::Utf16LE},
-               {kUtf16BEMark, TextEncoding::Utf16BE}};
-  for (const auto& m : marks) {
-    if (head.starts_with(m.mark)) {
-      markLength = m.mark.size();
-      return m.encoding;
-    }
-  }
-  markLength = 0;
-  return TextEncoding::Ansi;
-}
 
 // Reads count bytes, fewer only at the end of the file.
 bool ReadFully(system::InputFile& file, char* data, size_t count, size_t& got) {
@@ -139,14 +118,39 @@ bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& en
   return false;
 }
 
+namespace {
+
+// True when one of the four UTF-16 code units packed in word is below U+000E, which takes in CR
+// (U+000D) and LF (U+000A): the lines are searched four units at a time.
+bool HasUnitBelowCr(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0001000100010001ull;
+  constexpr uint64_t kHighBits = 0x8000800080008000ull;
+  return ((word - 0x000E * kOnes) & ~word & kHighBits) != 0;
+}
+
+// The position of the next CR or LF at or after from; the text's size when there is none.
+size_t NextBreak(std::u16string_view text, size_t from) {
+  const size_t n = text.size();
+  size_t i = from;
+  for (; i + 4 <= n; i += 4) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (HasUnitBelowCr(word)) break;
+  }
+  for (; i < n; ++i) {
+    if (text[i] == u'\r' || text[i] == u'\n') return i;
+  }
+  return n;
+}
+
+}  // namespace
+
 void ForEachLine(std::u16string_view text, const std::function<void(std::u16string_view)>& onLine) {
   const size_t n = text.size();
   size_t begin = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const char16_t c = text[i];
-    if (c != u'\r' && c != u'\n') continue;
+  for (size_t i = NextBreak(text, 0); i < n; i = NextBreak(text, begin)) {
     onLine(text.substr(begin, i - begin));
-    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+    if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
     begin = i + 1;
   }
   if (begin < n) onLine(text.substr(begin));

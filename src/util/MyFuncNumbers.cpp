@@ -32,23 +32,23 @@ size_t SkipBlanks(std::u16string_view text) {
 // exactly; so do the powers of ten up to 10^22.
 constexpr size_t kExactDigits = 15;
 
-// The value of a checked number of at most kExactDigits digits and no exponent ("12.345"). The
-// digits form a whole number m and the point stands k places from the end: m / 10^k divides two
-// exact doubles, and one division rounds correctly, to the same double as a full decimal parse.
-double ShortDecimal(std::u16string_view digits, bool negative) {
+// Advances i over a run of digits and returns their count; the digits are appended to whole as
+// decimal places (the sum wraps for long runs, where it is not used).
+size_t ReadDigits(std::u16string_view text, size_t& i, uint64_t& whole) {
+  const size_t start = i;
+  while (i < text.size() && IsDigit(text[i])) {
+    whole = whole * 10 + static_cast<uint64_t>(text[i] - u'0');
+    ++i;
+  }
+  return i - start;
+}
+
+// The value of a number of at most kExactDigits digits whose point stands decimals places from
+// the end: whole / 10^decimals divides two exact doubles, and one division rounds correctly, to
+// the same double as a full decimal parse.
+double ShortDecimal(uint64_t whole, size_t decimals, bool negative) {
   static constexpr double kPowersOfTen[kExactDigits + 1] = {
       1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  uint64_t whole = 0;
-  size_t decimals = 0;
-  bool afterPoint = false;
-  for (char16_t unit : digits) {
-    if (unit == u'.') {
-      afterPoint = true;
-      continue;
-    }
-    whole = whole * 10 + static_cast<uint64_t>(unit - u'0');
-    if (afterPoint) ++decimals;
-  }
   const double value = static_cast<double>(whole) / kPowersOfTen[decimals];
   return negative ? -value : value;
 }
@@ -196,26 +196,25 @@ double ToReal(std::u16string_view text) {
   size_t i = SkipBlanks(text);
   const size_t numberStart = i;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
-  const size_t mantissaStart = i;
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  size_t mantissaDigits = i - mantissaStart;
+  uint64_t whole = 0;
+  size_t decimals = 0;
+  size_t mantissaDigits = ReadDigits(text, i, whole);
   if (i < text.size() && text[i] == u'.') {
-    const size_t fractionStart = ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    mantissaDigits += i - fractionStart;
+    ++i;
+    decimals = ReadDigits(text, i, whole);
+    mantissaDigits += decimals;
   }
   if (mantissaDigits == 0) return 0;
   const bool hasExponent = i < text.size() && (text[i] == u'e' || text[i] == u'E');
   if (hasExponent) {
     ++i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
-    const size_t exponentStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    if (i == exponentStart) return 0;
+    uint64_t exponent = 0;
+    if (ReadDigits(text, i, exponent) == 0) return 0;
   }
   if (i != text.size()) return 0;
   if (!hasExponent && mantissaDigits <= kExactDigits) {
-    return ShortDecimal(text.substr(mantissaStart), text[numberStart] == u'-');
+    return ShortDecimal(whole, decimals, text[numberStart] == u'-');
   }
 
   // from_chars takes no "+" sign; everything left is ASCII, so it narrows code unit by unit.

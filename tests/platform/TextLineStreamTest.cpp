@@ -1,0 +1,88 @@
+// Reading a text file line by line in pieces gives the lines of the whole file.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "platform/Platform.h"
+
+namespace {
+
+using platform::TextEncoding;
+using Lines = std::vector<std::u16string>;
+
+// Byte runs that stress the cuts between pieces: line ends of every kind, characters of several
+// bytes (whole, cut short, or with an invalid byte), NUL.
+const std::vector<std::string> kByteRuns = {
+    "a",        " ",    "\r",       "\n",   "\r\n", "\x82\xA0", "\xE3\x81\x82",
+    "\xE3\x81", "\xE3", "\xF0\xA0", "\x82", "\x80", "\xFF",     std::string(1, '\0'),
+};
+
+// The same for UTF-16, as code units: line ends and units that are line ends in the other byte
+// order, a surrogate pair, lone surrogates, others.
+const std::vector<char16_t> kUnits = {u'a',   u' ',   u'\r',  u'\n',  0xD842,
+                                      0xDFB7, 0x3042, 0x0D00, 0x0A00, 0};
+
+std::string RandomBody(std::mt19937& random, TextEncoding encoding) {
+  std::string bytes;
+  const int length = static_cast<int>(random() % 40);
+  const bool unicode16 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+  for (int i = 0; i < length; ++i) {
+    if (!unicode16) {
+      bytes += kByteRuns[random() % kByteRuns.size()];
+      continue;
+    }
+    const char16_t unit = kUnits[random() % kUnits.size()];
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += encoding == TextEncoding::Utf16BE ? std::string{high, low} : std::string{low, high};
+  }
+  if (unicode16 && random() % 4 == 0) bytes += 'x';  // a lone last byte
+  return bytes;
+}
+
+TEST(ReadTextLines, GivesTheLinesOfTheWholeFileWhereverThePiecesAreCut) {
+  const struct {
+    std::string mark;
+    TextEncoding encoding;
+  } kinds[] = {{"", TextEncoding::Ansi},
+               {"\xEF\xBB\xBF", TextEncoding::Utf8},
+               {"\xFF\xFE", TextEncoding::Utf16LE},
+               {"\xFE\xFF", TextEncoding::Utf16BE}};
+  std::mt19937 random(11);
+  TempFolder folder;
+  const std::u16string file = folder.Name(u"in.txt");
+  for (const auto& kind : kinds) {
+    for (int round = 0; round < 150; ++round) {
+      const std::string bytes = kind.mark + RandomBody(random, kind.encoding);
+      WriteBytes(folder.path() / "in.txt", bytes);
+      Lines whole;
+      TextEncoding wholeEncoding;
+      ASSERT_TRUE(platform::LoadTextLines(file, whole, wholeEncoding));
+      for (size_t piece : {4, 5, 7, 16, 1 << 18}) {
+        Lines streamed;
+        TextEncoding encoding = TextEncoding::Ansi;
+        ASSERT_TRUE(platform::ReadTextLines(
+            file, encoding, [&streamed](std::u16string_view line) { streamed.emplace_back(line); },
+            piece));
+        EXPECT_EQ(streamed, whole) << "piece " << piece << ", round " << round;
+        EXPECT_EQ(encoding, kind.encoding);
+      }
+    }
+  }
+}
+
+TEST(ReadTextLines, FailsForAMissingFileAndAFolder) {
+  TempFolder folder;
+  int lines = 0;
+  const auto count = [&lines](std::u16string_view) { ++lines; };
+  TextEncoding encoding = TextEncoding::Utf16BE;
+  EXPECT_FALSE(platform::ReadTextLines(folder.Name(u"missing.txt"), encoding, count));
+  EXPECT_FALSE(platform::ReadTextLines(folder.path().u16string(), encoding, count));
+  EXPECT_FALSE(platform::ReadTextLines(u"", encoding, count));
+  EXPECT_EQ(lines, 0);
+  EXPECT_EQ(encoding, TextEncoding::Utf16BE);
+}
+
+}  // namespace
