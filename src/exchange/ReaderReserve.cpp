@@ -3,9 +3,12 @@
 // Judged by its key alone, each line of the host's file can add at most one entity, to one of a
 // few tables. Counting these lines first lets every table be reserved once, so that a large
 // selection is read without moving a table to new storage as it grows: moving would cost time and,
-// while the old and the new storage both exist, memory. The counts are upper bounds (a "ci" line
-// may become a circle or an arc); storage that is reserved but never filled stays untouched. The
-// tables' lengths still follow the blocks-of-1000 rule as entities arrive.
+// while the old and the new storage both exist, memory. Only the start of each line is looked at,
+// and the file is not decoded for it. The counts are upper bounds for the lines the host writes (a
+// "ci" line may become a circle or an arc); storage that is reserved but never filled stays
+// untouched, and a table that receives more than was counted (a line of an unknown key taken for a
+// segment) simply grows. The tables' lengths still follow the blocks-of-1000 rule as entities
+// arrive.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -18,6 +21,10 @@
 using namespace std::string_view_literals;
 
 namespace {
+
+// The line start in which the key is looked for: an entity key has two letters, and there is room
+// for a few blanks before it and the separator after it.
+constexpr size_t kKeyRoom = 8;
 
 // The key of a line: the first run of characters up to a blank, tab, double quote or "=".
 std::u16string_view KeyOf(std::u16string_view line) {
@@ -95,8 +102,7 @@ void ReserveFor(std::vector<T>& table, int32_t count, int64_t extra) {
 
 void TJGdata::ReserveReadTables(const std::u16string& fn) {
   ReadCounts c;
-  platform::TextEncoding encoding;
-  platform::ReadTextLines(fn, encoding, [&c](std::u16string_view line) { c.Add(KeyOf(line)); });
+  platform::ReadLineStarts(fn, kKeyRoom, [&c](std::u16string_view start) { c.Add(KeyOf(start)); });
   ReserveFor(EntNo, EntN, c.entities);
   ReserveFor(EntLine, EntLineN, c.kind[kKindLine]);
   ReserveFor(EntCirc, EntCircN, c.kind[kKindCircle]);

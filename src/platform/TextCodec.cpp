@@ -6,8 +6,6 @@
 namespace platform {
 namespace {
 
-constexpr char16_t kReplacement = u'\uFFFD';
-
 unsigned char ByteAt(std::string_view bytes, size_t i) {
   return static_cast<unsigned char>(bytes[i]);
 }
@@ -101,7 +99,7 @@ size_t DecodeUtf8(const char* in, size_t count, char16_t* out) {
     int32_t codePoint;
     i += DecodeSequence(bytes, i, codePoint);
     if (codePoint < 0) {
-      *out++ = kReplacement;
+      *out++ = kReplacementCharacter;
     } else if (codePoint < 0x10000) {
       *out++ = static_cast<char16_t>(codePoint);
     } else {
@@ -122,7 +120,7 @@ size_t DecodeUtf16(const char* in, size_t count, bool bigEndian, char16_t* out) 
     out[u] = static_cast<char16_t>((hi << 8) | lo);
   }
   if (count % 2 == 0) return units;
-  out[units] = kReplacement;
+  out[units] = kReplacementCharacter;
   return units + 1;
 }
 
@@ -153,7 +151,7 @@ void AppendUtf16AsUtf8(std::u16string_view text, std::string& bytes) {
         c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
         ++i;
       } else {
-        c = kReplacement;
+        c = kReplacementCharacter;
       }
     }
     if (c < 0x800) {

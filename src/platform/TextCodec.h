@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// What an invalid sequence decodes to.
+inline constexpr char16_t kReplacementCharacter = u'\uFFFD';
+
 inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 inline constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 inline constexpr std::string_view kUtf16BEMark = "\xFE\xFF";

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/LineBreaks.h"
 #include "platform/Platform.h"
 #include "platform/SystemCalls.h"
 #include "platform/TextCodec.h"
@@ -117,33 +118,6 @@ bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& en
 } catch (const std::bad_alloc&) {
   return false;
 }
-
-namespace {
-
-// True when one of the four UTF-16 code units packed in word is below U+000E, which takes in CR
-// (U+000D) and LF (U+000A): the lines are searched four units at a time.
-bool HasUnitBelowCr(uint64_t word) {
-  constexpr uint64_t kOnes = 0x0001000100010001ull;
-  constexpr uint64_t kHighBits = 0x8000800080008000ull;
-  return ((word - 0x000E * kOnes) & ~word & kHighBits) != 0;
-}
-
-// The position of the next CR or LF at or after from; the text's size when there is none.
-size_t NextBreak(std::u16string_view text, size_t from) {
-  const size_t n = text.size();
-  size_t i = from;
-  for (; i + 4 <= n; i += 4) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    if (HasUnitBelowCr(word)) break;
-  }
-  for (; i < n; ++i) {
-    if (text[i] == u'\r' || text[i] == u'\n') return i;
-  }
-  return n;
-}
-
-}  // namespace
 
 void ForEachLine(std::u16string_view text, const std::function<void(std::u16string_view)>& onLine) {
   const size_t n = text.size();

@@ -5,10 +5,15 @@
 // Each piece is cut right after its last line-break unit. A CR or LF never occurs inside a
 // multi-byte character (UTF-8, the double-byte ANSI code pages, UTF-16 surrogate pairs), so every
 // piece decodes to exactly the text that the whole file decodes to there.
+//
+// Callers that look only at the first characters of each line can have just those: in a byte
+// encoding (UTF-8 or ANSI) the lines are then found in the bytes themselves, nothing is decoded,
+// and a line's ASCII bytes stand for their characters.
 #include <algorithm>
 #include <cstring>
 #include <new>
 
+#include "platform/LineBreaks.h"
 #include "platform/Platform.h"
 #include "platform/SystemCalls.h"
 #include "platform/TextCodec.h"
@@ -18,9 +23,10 @@ namespace {
 
 class LineStream {
  public:
+  // Delivers whole lines, or (startUnits > 0) at most their first startUnits code units.
   LineStream(system::InputFile& file, size_t pieceBytes,
-             const std::function<void(std::u16string_view)>& onLine)
-      : file_(file), onLine_(onLine) {
+             const std::function<void(std::u16string_view)>& onLine, size_t startUnits = 0)
+      : file_(file), onLine_(onLine), startUnits_(startUnits) {
     // A piece holds at least the longest byte-order mark and a code unit after it.
     bytes_.resize(std::max<size_t>(pieceBytes, 4));
   }
@@ -88,14 +94,47 @@ class LineStream {
     return static_cast<char16_t>(byte(position + 1) << 8 | byte(position));
   }
 
-  // Decodes the first count bytes and delivers their lines. A CR LF that the cut parted is one
-  // line end: the LF at the start of this piece ends no further line.
+  // Delivers the lines of the first count bytes. A CR LF that the cut parted is one line end: the
+  // LF at the start of this piece ends no further line.
   void Deliver(size_t count) {
+    if (startUnits_ > 0 && unit_ == 1) {
+      DeliverStarts(std::string_view(bytes_.data(), count));
+      return;
+    }
     std::u16string_view text = Decode(std::string_view(bytes_.data(), count));
-    if (afterCr_ && !text.empty() && text.front() == u'\n') text.remove_prefix(1);
-    if (text.empty()) return;
-    afterCr_ = text.back() == u'\r';
-    ForEachLine(text, onLine_);
+    SkipLfAfterCr(text);
+    if (startUnits_ == 0) {
+      ForEachLine(text, onLine_);
+    } else {
+      ForEachLine(text, [this](std::u16string_view line) { onLine_(line.substr(0, startUnits_)); });
+    }
+  }
+
+  // The starts of the lines in bytes of a byte encoding; any byte outside ASCII becomes U+FFFD.
+  void DeliverStarts(std::string_view bytes) {
+    SkipLfAfterCr(bytes);
+    const auto deliver = [this](std::string_view line) {
+      const size_t n = std::min(line.size(), startUnits_);
+      for (size_t k = 0; k < n; ++k) {
+        const auto byte = static_cast<unsigned char>(line[k]);
+        start_[k] = byte < 0x80 ? byte : kReplacementCharacter;
+      }
+      onLine_(std::u16string_view(start_.data(), n));
+    };
+    const size_t n = bytes.size();
+    size_t begin = 0;
+    for (size_t i = NextBreak(bytes, 0); i < n; i = NextBreak(bytes, begin)) {
+      deliver(bytes.substr(begin, i - begin));
+      if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+      begin = i + 1;
+    }
+    if (begin < n) deliver(bytes.substr(begin));
+  }
+
+  template <typename Char>
+  void SkipLfAfterCr(std::basic_string_view<Char>& text) {
+    if (afterCr_ && !text.empty() && text.front() == Char('\n')) text.remove_prefix(1);
+    afterCr_ = !text.empty() && text.back() == Char('\r');
   }
 
   std::u16string_view Decode(std::string_view piece) {
@@ -121,11 +160,13 @@ class LineStream {
   system::InputFile& file_;
   const std::function<void(std::u16string_view)>& onLine_;
   TextEncoding encoding_ = TextEncoding::Ansi;
-  size_t unit_ = 1;         // bytes per code unit before decoding
-  std::string bytes_;       // read but not yet delivered bytes at the front, then room to read
-  size_t filled_ = 0;       // bytes at the front of bytes_
-  std::u16string decoded_;  // the decoded piece
-  bool afterCr_ = false;    // the last piece delivered ended with a CR
+  size_t unit_ = 1;          // bytes per code unit before decoding
+  std::string bytes_;        // read but not yet delivered bytes at the front, then room to read
+  size_t filled_ = 0;        // bytes at the front of bytes_
+  std::u16string decoded_;   // the decoded piece
+  const size_t startUnits_;  // 0: whole lines; else the units of each line's start delivered
+  std::u16string start_ = std::u16string(startUnits_, u' ');  // one line's start, widened
+  bool afterCr_ = false;  // the last piece delivered ended with a CR
 };
 
 }  // namespace
@@ -135,6 +176,18 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding,
   system::InputFile file(path);
   if (!file.ok()) return false;
   LineStream stream(file, pieceBytes, onLine);
+  return stream.Run(encoding);
+} catch (const std::bad_alloc&) {
+  return false;
+}
+
+bool ReadLineStarts(const std::u16string& path, size_t units,
+                    const std::function<void(std::u16string_view)>& onStart,
+                    size_t pieceBytes) try {
+  system::InputFile file(path);
+  if (!file.ok()) return false;
+  LineStream stream(file, pieceBytes, onStart, std::max<size_t>(units, 1));
+  TextEncoding encoding;
   return stream.Run(encoding);
 } catch (const std::bad_alloc&) {
   return false;

@@ -36,9 +36,10 @@ constexpr size_t kExactDigits = 15;
 // decimal places (the sum wraps for long runs, where it is not used).
 size_t ReadDigits(std::u16string_view text, size_t& i, uint64_t& whole) {
   const size_t start = i;
-  while (i < text.size() && IsDigit(text[i])) {
-    whole = whole * 10 + static_cast<uint64_t>(text[i] - u'0');
-    ++i;
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned>(text[i]) - u'0';  // a non-digit wraps above 9
+    if (digit > 9) break;
+    whole = whole * 10 + digit;
   }
   return i - start;
 }

@@ -1,0 +1,37 @@
+// Finding line ends quickly: CR and LF are searched a machine word at a time. Internal to the
+// platform layer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace platform {
+
+// True when one of the lanes of word is below 0x0E, which takes in CR (0x0D) and LF (0x0A). The
+// lanes are bytes (ones = 0x0101...) or UTF-16 code units (ones = 0x00010001...).
+constexpr bool HasLaneBelowCr(uint64_t word, uint64_t ones) {
+  const uint64_t highBits = ones << (ones == 0x0101010101010101ull ? 7 : 15);
+  return ((word - 0x0E * ones) & ~word & highBits) != 0;
+}
+
+// The position of the next CR or LF at or after from; the text's size when there is none.
+template <typename Char>
+size_t NextBreak(std::basic_string_view<Char> text, size_t from) {
+  constexpr size_t kLanes = sizeof(uint64_t) / sizeof(Char);
+  constexpr uint64_t kOnes = sizeof(Char) == 1 ? 0x0101010101010101ull : 0x0001000100010001ull;
+  const size_t n = text.size();
+  size_t i = from;
+  for (; i + kLanes <= n; i += kLanes) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (HasLaneBelowCr(word, kOnes)) break;
+  }
+  for (; i < n; ++i) {
+    if (text[i] == Char('\r') || text[i] == Char('\n')) return i;
+  }
+  return n;
+}
+
+}  // namespace platform
