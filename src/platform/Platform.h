@@ -36,9 +36,10 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding,
                    const std::function<void(std::u16string_view)>& onLine,
                    size_t pieceBytes = size_t{1} << 18);
 
-// As ReadTextLines, but onStart gets only the first units code units of each line (the whole
-// line when it is shorter), for callers that look at nothing else. Characters outside ASCII may
-// come as U+FFFD: a file in UTF-8 or the ANSI code page is then not decoded at all.
+// As ReadTextLines, but onStart gets only the start of each line, at most units code units, for
+// callers that look at nothing else. Only its ASCII characters are sure to stand as they are: a
+// file in UTF-8 or the ANSI code page is not decoded, and each of its bytes outside ASCII comes
+// as one U+FFFD.
 bool ReadLineStarts(const std::u16string& path, size_t units,
                     const std::function<void(std::u16string_view)>& onStart,
                     size_t pieceBytes = size_t{1} << 18);

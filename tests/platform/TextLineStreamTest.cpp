@@ -1,6 +1,7 @@
 // Reading a text file line by line in pieces gives the lines of the whole file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -68,6 +69,39 @@ TEST(ReadTextLines, GivesTheLinesOfTheWholeFileWhereverThePiecesAreCut) {
             piece));
         EXPECT_EQ(streamed, whole) << "piece " << piece << ", round " << round;
         EXPECT_EQ(encoding, kind.encoding);
+      }
+    }
+  }
+}
+
+// The start of each line, up to its first character outside ASCII, is the start of the line that
+// ReadTextLines gives.
+TEST(ReadLineStarts, GivesTheAsciiStartOfEveryLine) {
+  std::mt19937 random(12);
+  TempFolder folder;
+  const std::u16string file = folder.Name(u"in.txt");
+  for (const std::string mark : {"", "\xEF\xBB\xBF", "\xFF\xFE"}) {
+    const TextEncoding encoding = mark.empty()       ? TextEncoding::Ansi
+                                  : mark.size() == 3 ? TextEncoding::Utf8
+                                                     : TextEncoding::Utf16LE;
+    for (int round = 0; round < 100; ++round) {
+      WriteBytes(folder.path() / "in.txt", mark + RandomBody(random, encoding));
+      Lines lines;
+      TextEncoding ignored;
+      ASSERT_TRUE(platform::ReadTextLines(
+          file, ignored, [&lines](std::u16string_view line) { lines.emplace_back(line); }));
+      for (size_t units : {1, 3}) {
+        Lines starts;
+        ASSERT_TRUE(platform::ReadLineStarts(
+            file, units, [&starts](std::u16string_view s) { starts.emplace_back(s); }, 5));
+        ASSERT_EQ(starts.size(), lines.size()) << "round " << round;
+        for (size_t k = 0; k < lines.size(); ++k) {
+          const std::u16string& line = lines[k];
+          size_t ascii = 0;
+          while (ascii < std::min(units, line.size()) && line[ascii] < 0x80) ++ascii;
+          EXPECT_LE(starts[k].size(), units);
+          EXPECT_EQ(starts[k].substr(0, ascii), line.substr(0, ascii)) << "round " << round;
+        }
       }
     }
   }
