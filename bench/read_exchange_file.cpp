@@ -3,7 +3,7 @@
 // Generates a host file of 1,000,000 entity lines (segments, polylines, circles, arcs, texts with
 // Japanese and blanks, points, markers, corner and circular solids, dimensions, with attribute
 // lines between them; UTF-8 with its byte-order mark) in a temporary folder, then reads it with
-// TJGdata::OpenTempFile in a fresh process, three times. Each read process reports its time and its
+// TJGdata::OpenTempFile in a fresh process, five times. Each read process reports its time and its
 // peak resident memory (getrusage ru_maxrss at the end of the read, which covers the loaded and
 // decoded text, the line walk and the filled tables, plus the process's own start-up memory,
 // reported separately).
@@ -191,6 +191,15 @@ int ReadOnce(const char* path) {
   return 0;
 }
 
+// Reads in fresh processes; on a shared machine single reads vary, so the best and the median
+// are both reported.
+constexpr int kRuns = 5;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 // Writes the host file of at least `target` entity lines; returns the number written.
 long Generate(const fs::path& file, long target) {
   long written = 0;
@@ -208,6 +217,10 @@ int main(int argc, char** argv) {
   // Only writes the file, for profiling the read on its own.
   if (argc == 4 && mode == "--generate") return Generate(argv[2], std::atol(argv[3])) > 0 ? 0 : 1;
   const long target = argc > 1 ? std::atol(argv[1]) : 1000000;
+  if (argc > 2 || target <= 0) {
+    std::fprintf(stderr, "usage: %s [ENTITY_LINES]\n", argv[0]);
+    return 2;
+  }
 
   const fs::path folder = fs::temp_directory_path() / ("arcdim_bench_" + std::to_string(getpid()));
   fs::create_directories(folder);
@@ -219,8 +232,8 @@ int main(int argc, char** argv) {
 
   const std::string command =
       fs::read_symlink("/proc/self/exe").string() + " --read '" + file.string() + "'";
-  std::vector<double> seconds, cpuSeconds;
-  for (int run = 1; run <= 3; ++run) {
+  std::vector<double> seconds, cpuSeconds, peakRatios;
+  for (int run = 1; run <= kRuns; ++run) {
     FILE* child = popen(command.c_str(), "r");
     double s = 0, cpu = 0;
     int entities = 0;
@@ -235,6 +248,7 @@ int main(int argc, char** argv) {
     seconds.push_back(s);
     cpuSeconds.push_back(cpu);
     const double peakMegabytes = rssPeak * 1024.0 / 1e6;
+    peakRatios.push_back(peakMegabytes / megabytes);
     std::printf(
         "read %d: %.3f s (%.0f MB/s), processor time %.3f s (%.0f MB/s), %d entities; peak memory "
         "%.1f MB = %.2f x the file (the process starts at %.1f MB)\n",
@@ -244,8 +258,12 @@ int main(int argc, char** argv) {
   if (!seconds.empty()) {
     const double best = *std::min_element(seconds.begin(), seconds.end());
     const double bestCpu = *std::min_element(cpuSeconds.begin(), cpuSeconds.end());
-    std::printf("best read: %.3f s (%.0f MB/s); best processor time %.3f s (%.0f MB/s)\n", best,
-                megabytes / best, bestCpu, megabytes / bestCpu);
+    const double median = Median(seconds);
+    std::printf(
+        "best read: %.3f s (%.0f MB/s); median read %.3f s (%.0f MB/s); best processor "
+        "time %.3f s (%.0f MB/s); highest peak memory %.2f x the file\n",
+        best, megabytes / best, median, megabytes / median, bestCpu, megabytes / bestCpu,
+        *std::max_element(peakRatios.begin(), peakRatios.end()));
   }
   fs::remove_all(folder);
   return seconds.empty() ? 1 : 0;

@@ -79,7 +79,7 @@ void SetCorners(Solid& d, const std::array<Corner, 4>& p, int32_t color) {
 
 // Appends an entity of the given kind with its order entry and the attribute state in force.
 template <typename T>
-T& TJGdata::AppendReadEntity(std::vector<T>& table, int32_t& count, int32_t kind) {
+T& TJGdata::AppendReadEntity(EntityTable<T>& table, int32_t& count, int32_t kind) {
   SetEntNo(kind, count);
   T& entity = AppendToTable(table, count);
   SetEntAttr(entity.att);

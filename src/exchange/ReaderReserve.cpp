@@ -87,15 +87,13 @@ struct ReadCounts {
   }
 };
 
-// Storage for `extra` more records, rounded up to the table's blocks of 1000. A large table is
-// filled from its start, so it may be backed by large pages: far fewer first touches.
+// Storage for `extra` more records, rounded up to the table's blocks of 1000.
 template <typename T>
-void ReserveFor(std::vector<T>& table, int32_t count, int64_t extra) {
+void ReserveFor(EntityTable<T>& table, int32_t count, int64_t extra) {
   if (extra <= 0) return;
   const int64_t wanted = (static_cast<int64_t>(count) + extra + 999) / 1000 * 1000;
   if (static_cast<size_t>(wanted) <= table.capacity()) return;
   table.reserve(static_cast<size_t>(wanted));
-  platform::AdviseLargeBuffer(table.data(), table.capacity() * sizeof(T));
 }
 
 }  // namespace

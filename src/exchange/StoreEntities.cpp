@@ -42,7 +42,7 @@ std::u16string MeasuredLengthText(double lx1, double ly1, double lx2, double ly2
 
 // Appends the order entry and a fresh record of the kind, stamped with the attribute state.
 template <typename T>
-T& AppendEntity(TJGdata& jg, int32_t kind, std::vector<T>& table, int32_t& count) {
+T& AppendEntity(TJGdata& jg, int32_t kind, EntityTable<T>& table, int32_t& count) {
   jg.SetEntNo(kind, count);
   T& record = AppendToTable(table, count);
   record = T{};
@@ -52,7 +52,7 @@ T& AppendEntity(TJGdata& jg, int32_t kind, std::vector<T>& table, int32_t& count
 
 // Replaces the attributes of the record appended after the count was countBefore, if any.
 template <typename T>
-void StampAppended(std::vector<T>& table, int32_t count, int32_t countBefore,
+void StampAppended(EntityTable<T>& table, int32_t count, int32_t countBefore,
                    const TJwwEntAttr& at) {
   if (count > countBefore) table[static_cast<size_t>(count) - 1].att = at;
 }

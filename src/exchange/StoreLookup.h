@@ -11,7 +11,7 @@
 
 // The record `no` of a table with `count` records in use, or nullptr when there is none.
 template <typename T>
-const T* StoredRecord(const std::vector<T>& table, int32_t count, int32_t no) {
+const T* StoredRecord(const EntityTable<T>& table, int32_t count, int32_t no) {
   if (no < 0 || no >= count || static_cast<size_t>(no) >= table.size()) return nullptr;
   return &table[static_cast<size_t>(no)];
 }

@@ -4,15 +4,15 @@
 
 namespace {
 
-template <typename T>
-void EmptyTable(std::vector<T>& table, int32_t& count) {
+template <typename Table>
+void EmptyTable(Table& table, int32_t& count) {
   count = 0;
-  std::vector<T>().swap(table);
+  Table().swap(table);
 }
 
-template <typename T>
-void ReleaseTable(std::vector<T>& table) {
-  std::vector<T>().swap(table);
+template <typename Table>
+void ReleaseTable(Table& table) {
+  Table().swap(table);
 }
 
 }  // namespace

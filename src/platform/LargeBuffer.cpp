@@ -1,4 +1,4 @@
-// The large-buffer advice for the layers above, over the system's own implementation.
+// Large buffers for the layers above, over the system's own implementation.
 #include "platform/Platform.h"
 #include "platform/SystemCalls.h"
 
@@ -6,6 +6,14 @@ namespace platform {
 
 void AdviseLargeBuffer(void* data, size_t bytes) {
   system::AdviseLargeBuffer(data, bytes);
+}
+
+void* AllocateLargeBuffer(size_t bytes) {
+  return system::AllocateLarge(bytes);
+}
+
+void FreeLargeBuffer(void* data, size_t bytes) {
+  system::FreeLarge(data, bytes);
 }
 
 }  // namespace platform

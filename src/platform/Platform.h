@@ -60,6 +60,12 @@ bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> l
 // back a large one with large pages (where the system offers no such advice, nothing happens).
 void AdviseLargeBuffer(void* data, size_t bytes);
 
+// Storage of its own for a large buffer that will be filled from its start: on large-page
+// boundaries and backed by large pages where the system offers them, so that filling it costs
+// few first touches. nullptr when there is no room. FreeLargeBuffer takes the size asked for.
+void* AllocateLargeBuffer(size_t bytes);
+void FreeLargeBuffer(void* data, size_t bytes);
+
 // True when a file (not a folder) of that name exists, following symbolic links; false for "".
 bool FileExists(const std::u16string& path);
 

@@ -48,6 +48,11 @@ bool EscapeKeyHeld();
 // it may back a large one with large pages (first touches dominate the cost of a big read).
 void AdviseLargeBuffer(void* data, size_t bytes);
 
+// Storage of its own for a large buffer that is filled from its start, on large-page boundaries
+// where the system has large pages; nullptr when there is no room. FreeLarge takes the same size.
+void* AllocateLarge(size_t bytes);
+void FreeLarge(void* data, size_t bytes);
+
 // Sizes an empty string to count elements in one allocation, advised as above.
 template <typename String>
 void ResizeLarge(String& text, size_t count) {

@@ -154,6 +154,23 @@ TEST(DataModel, SetEntNoGrowsTheOrderTableInBlocksOf1000) {
   EXPECT_EQ(jg.EntNo[1001].yn, 0);  // entries beyond the count start zero
 }
 
+// A table that outgrows the heap moves to storage of its own and back (DataInit), keeping what it
+// holds on the way.
+TEST(DataModel, ATableKeepsItsRecordsWhenItMovesToLargeStorage) {
+  TJGdata jg;
+  constexpr int kEntries = 600000;  // 4.8 MB of order entries, several moves
+  for (int i = 0; i < kEntries; ++i) jg.SetEntNo(kKindLine, i);
+  ASSERT_GE(jg.EntNo.capacity() * sizeof(TJwwEntNo), EntityTableAllocator<TJwwEntNo>::kLargeBytes);
+  int wrong = 0;
+  for (int i = 0; i < kEntries; ++i) wrong += jg.EntNo[static_cast<size_t>(i)].no != i;
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(jg.EntNo[kEntries].yn, 0);
+  jg.DataInit();
+  EXPECT_TRUE(jg.EntNo.empty());
+  jg.SetEntNo(kKindCircle, 5);
+  EXPECT_EQ(jg.EntNo[0].no, 5);
+}
+
 TEST(DataModel, DataFreeReleasesTablesButKeepsCounts) {
   TJGdata jg;
   jg.SetEntNo(kKindLine, 0);

@@ -236,7 +236,7 @@ class Round {
   }
 
   template <typename T>
-  T& Append(int32_t kind, std::vector<T>& table, int32_t& count) {
+  T& Append(int32_t kind, EntityTable<T>& table, int32_t& count) {
     expected_.SetEntNo(kind, count);
     return AppendToTable(table, count);
   }
@@ -643,7 +643,7 @@ void ExpectSame(const TJwwEntSldD& a, const TJwwEntSldD& e) {
 }
 
 template <typename T>
-void ExpectEntity(const std::vector<T>& actual, const std::vector<T>& expected, int32_t no) {
+void ExpectEntity(const EntityTable<T>& actual, const EntityTable<T>& expected, int32_t no) {
   ExpectSame(actual[static_cast<size_t>(no)], expected[static_cast<size_t>(no)]);
 }
 

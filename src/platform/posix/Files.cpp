@@ -1,6 +1,5 @@
 // Files on POSIX systems: paths are converted to UTF-8 for the system calls.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,14 +102,6 @@ bool InputFile::Read(char* data, size_t count, size_t& got) {
     got = result > 0 ? static_cast<size_t>(result) : 0;
     return result >= 0;
   }
-}
-
-void AdviseLargeBuffer(void* data, size_t bytes) {
-  // Only the whole large pages inside the buffer can be advised.
-  constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
-  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLargePage - 1);
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {

@@ -139,8 +139,6 @@ bool InputFile::Read(char* data, size_t count, size_t& got) {
   return done;
 }
 
-void AdviseLargeBuffer(void*, size_t) {}  // Windows offers no such advice for ordinary memory
-
 bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
   if (!IsPassable(path)) return false;
   std::u16string tempPath;
