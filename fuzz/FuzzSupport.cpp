@@ -49,7 +49,7 @@ void Fail(const char* what) {
 namespace {
 
 template <typename T>
-void CheckTable(const std::vector<T>& table, int32_t count, const char* name) {
+void CheckTable(const EntityTable<T>& table, int32_t count, const char* name) {
   const size_t expected = count == 0 ? 0 : ((static_cast<size_t>(count) + 999) / 1000) * 1000;
   if (count < 0 || table.size() != expected) {
     std::fprintf(stderr, "table %s: count %d, length %zu\n", name, count, table.size());

@@ -74,7 +74,7 @@ bool Stable(std::initializer_list<double> values) {
 }
 
 template <typename Record, typename Test>
-bool All(const std::vector<Record>& table, int32_t count, Test test) {
+bool All(const EntityTable<Record>& table, int32_t count, Test test) {
   for (int32_t i = 0; i < count; ++i) {
     if (!test(table[static_cast<size_t>(i)])) return false;
   }

@@ -6,10 +6,10 @@
 // an entity store that can be written out in one pass.
 //
 // Growable tables are vectors beside an explicit count (EntLineN with EntLine, t_MemN with
-// t_Mem); the entity tables keep their storage as EntityTable.h describes. The vector's size is the
-// table's length: when an append makes the count c with c % 1000 == 1 the length becomes c + 999,
-// so tables grow in blocks of 1000 and never shrink until emptied whole. t_PLine alone grows one
-// entry at a time.
+// t_Mem); the entity tables keep their storage as EntityTable.h describes. The vector's size is
+// the table's length: when an append makes the count c with c % 1000 == 1 the length becomes
+// c + 999, so tables grow in blocks of 1000 and never shrink until emptied whole. t_PLine alone
+// grows one entry at a time.
 //
 // The member functions are implemented in several files of this folder, one job each:
 // TJGdata.cpp (data model and life cycle), Reader*.cpp (reading the host's file),
@@ -208,15 +208,15 @@ class TJGdata {
 
  public:
   // ---- Drawing settings from the host ---------------------------------------------------------
-  bool MojiCode = false;     // the exchange file was UTF-8 with its mark; the output follows
-  double Jikukaku = 0.0;     // axis angle ("hk")
-  std::u16string ZumenFile;  // drawing file name ("file=")
-  std::array<double, 16> LGrpScale{};  // drawing units per paper mm, by layer group ("hs")
-  double ZumenXsize = 1189.0;          // sheet size ("hzs")
+  bool MojiCode = false;  // the exchange file was UTF-8 with its mark; the output follows
+  double Jikukaku = 0.0;  // axis angle ("hk")
+  std::u16string ZumenFile;                // drawing file name ("file=")
+  std::array<double, 16> LGrpScale{};      // drawing units per paper mm, by layer group ("hs")
+  double ZumenXsize = 1189.0;              // sheet size ("hzs")
   double ZumenYsize = 841.0;
   std::array<TJwwMojisyu, 11> Mojisyu{};  // text styles 1..10 (entry 0 unused)
-  std::array<int32_t, 356> RGB{};         // the k-th number of the "hrgb" line in RGB[k - 1]
-  bool Zusun = false;                     // the file held "bz"
+  std::array<int32_t, 356> RGB{};          // the k-th number of the "hrgb" line in RGB[k - 1]
+  bool Zusun = false;                      // the file held "bz"
   double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0;  // "hn"
 
   // ---- Current settings: the first line of each setting in the host's file ----------------------
@@ -236,15 +236,13 @@ class TJGdata {
   int32_t IPointN = 0;                // "hp" lines accepted
   bool WidF = false;                  // the file held an "lw" line; only then are widths written
 
-  // ---- Layer tables
-  // ------------------------------------------------------------------------------
+  // ---- Layer tables ------------------------------------------------------------------------------
   std::vector<int32_t> LGrpStat;         // 16, by layer group
   std::vector<std::u16string> LGrpName;  // 16
   std::vector<int32_t> LayStat;          // 256, by group * 16 + layer
   std::vector<std::u16string> LayName;   // 256
 
-  // ---- Entity store
-  // ------------------------------------------------------------------------------
+  // ---- Entity store ------------------------------------------------------------------------------
   int32_t EntN = 0;
   EntityTable<TJwwEntNo> EntNo;  // one entry per stored entity, in arrival order
   int32_t EntLineN = 0;
@@ -279,20 +277,17 @@ class TJGdata {
   int32_t EntSldGN = 0;
   EntityTable<TJwwEntSldD> EntSldG;
 
-  // ---- Output buffers
-  // ----------------------------------------------------------------------------
+  // ---- Output buffers ----------------------------------------------------------------------------
   int32_t t_MemN = 0;
   std::vector<std::u16string> t_Mem;  // output command lines 0 .. t_MemN - 1
   int32_t t_PLineN = 0;
   std::vector<TJwwPLine> t_PLine;  // segments of the polyline being collected
 
-  // ---- Display colours of the store's attribute operations
-  // ----------------------------------------
+  // ---- Display colours of the store's attribute operations ----------------------------------------
   int32_t aCol = 0;
   int32_t aSCol = 0;
 
-  // ---- Life cycle and shared routines (TJGdata.cpp)
-  // ------------------------------------------------
+  // ---- Life cycle and shared routines (TJGdata.cpp) ------------------------------------------------
   TJGdata();
   virtual ~TJGdata();
   TJGdata(const TJGdata&) = delete;
@@ -308,12 +303,10 @@ class TJGdata {
   // ---- Emission (Emission.cpp) -----------------------------------------------------------------
   void StopJwwGaibu();  // empties the output buffer after an Esc stop
 
-  // ---- Reader (Reader*.cpp)
-  // ----------------------------------------------------------------------
+  // ---- Reader (Reader*.cpp) ----------------------------------------------------------------------
   bool OpenTempFile(const std::u16string& fn);  // true when a file was read
 
-  // ---- Output buffer and attribute commands (OutputAttributes.cpp)
-  // --------------------------------
+  // ---- Output buffer and attribute commands (OutputAttributes.cpp) --------------------------------
   bool SaveTempFile(const std::u16string& fn);  // true when the whole file was written
   void S_Init();
   void SendMem(std::u16string_view s);
@@ -349,8 +342,7 @@ class TJGdata {
   void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
              double ty2, std::u16string_view m);
 
-  // ---- Solid commands (OutputSolids.cpp)
-  // ----------------------------------------------------------
+  // ---- Solid commands (OutputSolids.cpp) ----------------------------------------------------------
   void S_Solid2(double x1, double y1, double x2, double y2);
   void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
   void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -362,12 +354,11 @@ class TJGdata {
   void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
   void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
-  // ---- Emission (Emission.cpp)
-  // -------------------------------------------------------------------
+  // ---- Emission (Emission.cpp) -------------------------------------------------------------------
   void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
                 int32_t a8);
-  void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
-                 int32_t a8);
+  void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                 int32_t a7, int32_t a8);
 
   // ---- Store attribute operations (Store.cpp) --------------------------------------------------
   void A_LGrp(int32_t lgrp);
@@ -400,8 +391,8 @@ class TJGdata {
               std::u16string_view am);
   void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
              double ty2, std::u16string_view m);
-  void A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-             double tx2, double ty2, std::u16string_view m);
+  void A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
+             double ty1, double tx2, double ty2, std::u16string_view m);
   void A_Solid2(double ax1, double ay1, double ax2, double ay2);
   void A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2);
   void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
@@ -432,18 +423,17 @@ class TJGdata {
   int32_t MapColor(int32_t col) const;     // option colour number -> colour code (mode 1)
   int32_t MapLineType(int32_t ltp) const;  // option line-type number -> line-type code (mode 1)
 
-  // ---- Reader internals (Reader*.cpp)
-  // ------------------------------------------------------------ ParseLine splits one line of the
-  // host's file (ReaderLine.h) and tries the rule groups in order; each group returns true when one
-  // of its rules took the line.
+  // ---- Reader internals (Reader*.cpp) ------------------------------------------------------------
+  // ParseLine splits one line of the host's file (ReaderLine.h) and tries the rule groups in
+  // order; each group returns true when one of its rules took the line.
   void ParseLine(std::u16string_view s);
   void ReserveReadTables(const std::u16string& fn);
   bool ReadSettingLine(const ReaderLine& f);    // drawing settings, styles, names
   bool ReadAttributeLine(const ReaderLine& f);  // layer, colour, line type, width, text, points
   void ReadTextStyleLine(const ReaderLine& f);
-  bool ReadGroupingLine(const ReaderLine& f);  // "pl", "msg", "#", "hp", "hhp"
+  bool ReadGroupingLine(const ReaderLine& f);   // "pl", "msg", "#", "hp", "hhp"
   void ReadIndicatedPoint(const ReaderLine& f);
-  void ReadEntityLine(const ReaderLine& f);  // the selected entities
+  void ReadEntityLine(const ReaderLine& f);     // the selected entities
   template <typename T>
   T& AppendReadEntity(EntityTable<T>& table, int32_t& count, int32_t kind);
   void EndReadEntity(bool keepGroups);
@@ -462,8 +452,8 @@ class TJGdata {
                   int32_t a6, int32_t a7, int32_t a8);
   // Per-kind writers; each takes the record's index and the override arguments.
   void S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
-                  int32_t a5);
+  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t a2, int32_t a3,
+                  int32_t a4, int32_t a5);
   void S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
   void S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
   void S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7);

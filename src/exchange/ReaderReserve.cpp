@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
@@ -93,7 +94,11 @@ void ReserveFor(EntityTable<T>& table, int32_t count, int64_t extra) {
   if (extra <= 0) return;
   const int64_t wanted = (static_cast<int64_t>(count) + extra + 999) / 1000 * 1000;
   if (static_cast<size_t>(wanted) <= table.capacity()) return;
-  table.reserve(static_cast<size_t>(wanted));
+  try {
+    table.reserve(static_cast<size_t>(wanted));
+  } catch (const std::bad_alloc&) {
+    // The counts are upper bounds; without the room the table still grows as entities arrive.
+  }
 }
 
 }  // namespace
