@@ -75,6 +75,20 @@ void SetCorners(Solid& d, const std::array<Corner, 4>& p, int32_t color) {
   d.y2 = p[1].y;
 }
 
+// The colour and the placement every circular solid has: centre, radius, flattening, tilt, start
+// and sweep angle.
+template <typename Solid>
+void SetCircularSolid(Solid& s, int32_t color, const ReaderLine& f) {
+  s.Color = color;
+  s.cx = f.Real(1);
+  s.cy = f.Real(2);
+  s.cr = f.Real(3);
+  s.he = f.Real(4);
+  s.ka = f.Real(5);
+  s.sa = f.Real(6);
+  s.da = f.Real(7);
+}
+
 }  // namespace
 
 // Appends an entity of the given kind with its order entry and the attribute state in force.
@@ -140,27 +154,13 @@ void TJGdata::ReadEntityLine(const ReaderLine& f) {
     const bool isSc = key == u"sc"sv;
     TJwwEntSldC& s = isSc ? AppendReadEntity(EntSldC, EntSldCN, kKindSolidC)
                           : AppendReadEntity(EntSldE, EntSldEN, kKindSolidE);
-    s.Color = w_SlCol;
-    s.cx = f.Real(1);
-    s.cy = f.Real(2);
-    s.cr = f.Real(3);
-    s.he = f.Real(4);
-    s.ka = f.Real(5);
-    s.sa = f.Real(6);
-    s.da = f.Real(7);
+    SetCircularSolid(s, w_SlCol, f);
     s.fl = f.Int(8);
   } else if ((key == u"so"sv || key == u"sg"sv) && a >= 9) {
     const bool isSo = key == u"so"sv;
     TJwwEntSldD& s = isSo ? AppendReadEntity(EntSldO, EntSldON, kKindSolidO)
                           : AppendReadEntity(EntSldG, EntSldGN, kKindSolidG);
-    s.Color = w_SlCol;
-    s.cx = f.Real(1);
-    s.cy = f.Real(2);
-    s.cr = f.Real(3);
-    s.he = f.Real(4);
-    s.ka = f.Real(5);
-    s.sa = f.Real(6);
-    s.da = f.Real(7);
+    SetCircularSolid(s, w_SlCol, f);
     s.ri = f.Real(8);
   } else if (a == 4) {
     ReadSegment(f);

@@ -3,21 +3,6 @@
 
 #include "util/MyFunc.h"
 
-namespace {
-
-// Blank, tab, double quote and "=": the code units that end a field's text.
-constexpr uint64_t kFieldEnds = 1ull << u' ' | 1ull << u'\t' | 1ull << u'"' | 1ull << u'=';
-
-bool EndsField(char16_t c) {
-  return c < 64 && (kFieldEnds >> c & 1) != 0;
-}
-
-bool IsSeparator(char16_t c) {
-  return c == u' ' || c == u'\t';
-}
-
-}  // namespace
-
 ReaderLine::ReaderLine(std::u16string_view line) {
   const size_t n = line.size();
   size_t j = 0;

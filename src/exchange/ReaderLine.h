@@ -51,6 +51,17 @@ class ReaderLine {
   std::u16string joined_;  // the field that a quote cut in two, joined without the quote
 };
 
+// A blank or a tab: what separates the fields of a line.
+inline bool IsSeparator(char16_t c) {
+  return c == u' ' || c == u'\t';
+}
+
+// Blank, tab, double quote and "=": the code units that end a field's text (one bit test each).
+inline bool EndsField(char16_t c) {
+  constexpr uint64_t kFieldEnds = 1ull << u' ' | 1ull << u'\t' | 1ull << u'"' | 1ull << u'=';
+  return c < 64 && (kFieldEnds >> c & 1) != 0;
+}
+
 // True when text begins as a number may: a digit, a sign or a decimal point.
 inline bool StartsLikeNumber(std::u16string_view text) {
   if (text.empty()) return false;

@@ -30,12 +30,9 @@ constexpr size_t kKeyRoom = 8;
 // The key of a line: the first run of characters up to a blank, tab, double quote or "=".
 std::u16string_view KeyOf(std::u16string_view line) {
   size_t begin = 0;
-  while (begin < line.size() && (line[begin] == u' ' || line[begin] == u'\t')) ++begin;
+  while (begin < line.size() && IsSeparator(line[begin])) ++begin;
   size_t end = begin;
-  while (end < line.size() && line[end] != u' ' && line[end] != u'\t' && line[end] != u'"' &&
-         line[end] != u'=') {
-    ++end;
-  }
+  while (end < line.size() && !EndsField(line[end])) ++end;
   return line.substr(begin, end - begin);
 }
 

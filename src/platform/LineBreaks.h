@@ -34,4 +34,18 @@ size_t NextBreak(std::basic_string_view<Char> text, size_t from) {
   return n;
 }
 
+// Calls onLine for each line of text. Lines end at CR LF, a lone CR or a lone LF; a final line
+// break adds no empty line. The views point into text.
+template <typename Char, typename OnLine>
+void SplitLines(std::basic_string_view<Char> text, OnLine&& onLine) {
+  const size_t n = text.size();
+  size_t begin = 0;
+  for (size_t i = NextBreak(text, 0); i < n; i = NextBreak(text, begin)) {
+    onLine(text.substr(begin, i - begin));
+    if (text[i] == Char('\r') && i + 1 < n && text[i + 1] == Char('\n')) ++i;
+    begin = i + 1;
+  }
+  if (begin < n) onLine(text.substr(begin));
+}
+
 }  // namespace platform

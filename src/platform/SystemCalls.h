@@ -30,6 +30,9 @@ class InputFile {
   unsigned long long size_ = 0;
 };
 
+// Reads count bytes into data, fewer only at the end of the file. False on a read error.
+bool ReadFully(InputFile& file, char* data, size_t count, size_t& got);
+
 // Replaces the file atomically with bytes: a temporary file of a unique name in the same folder
 // is written and flushed, then renamed over the target. On failure the temporary file is
 // removed, the target is untouched, and the result is false. Honours WriteFailureAfterBytes().

@@ -13,18 +13,6 @@
 namespace platform {
 namespace {
 
-// Reads count bytes, fewer only at the end of the file.
-bool ReadFully(system::InputFile& file, char* data, size_t count, size_t& got) {
-  got = 0;
-  while (got < count) {
-    size_t piece;
-    if (!file.Read(data + got, count - got, piece)) return false;
-    if (piece == 0) break;
-    got += piece;
-  }
-  return true;
-}
-
 // Reads the rest of the file onto the end of bytes, expecting about expected more bytes.
 bool ReadRest(system::InputFile& file, std::string& bytes, size_t expected) {
   size_t used = bytes.size();
@@ -34,7 +22,7 @@ bool ReadRest(system::InputFile& file, std::string& bytes, size_t expected) {
   std::memcpy(buffer.data(), bytes.data(), used);
   for (;;) {
     size_t got;
-    if (!ReadFully(file, buffer.data() + used, buffer.size() - used, got)) return false;
+    if (!system::ReadFully(file, buffer.data() + used, buffer.size() - used, got)) return false;
     used += got;
     if (used < buffer.size()) break;
     buffer.resize(buffer.size() * 2);  // the file grew since it was opened
@@ -67,11 +55,11 @@ bool LoadUnicode(system::InputFile& file, TextEncoding encoding, std::string_vie
   char* const in = reinterpret_cast<char*>(decoded.data()) + (utf8 ? byteCount : 0);
   std::memcpy(in, afterMark.data(), afterMark.size());
   size_t got;
-  if (!ReadFully(file, in + afterMark.size(), expected, got)) return false;
+  if (!system::ReadFully(file, in + afterMark.size(), expected, got)) return false;
   const size_t length = afterMark.size() + got;
   char next;
   size_t more = 0;
-  if (length == byteCount && !ReadFully(file, &next, 1, more)) return false;
+  if (length == byteCount && !system::ReadFully(file, &next, 1, more)) return false;
   if (more > 0) {
     // The file grew since it was opened: read it whole into a buffer of its own.
     std::string bytes(in, length);
@@ -93,7 +81,7 @@ bool LoadTextOrThrow(const std::u16string& path, std::u16string& text, TextEncod
   if (!file.ok()) return false;
   char head[3];
   size_t headLength;
-  if (!ReadFully(file, head, sizeof head, headLength)) return false;
+  if (!system::ReadFully(file, head, sizeof head, headLength)) return false;
   size_t markLength;
   const TextEncoding found = EncodingByMark(std::string_view(head, headLength), markLength);
   const size_t expected =
@@ -112,6 +100,17 @@ bool LoadTextOrThrow(const std::u16string& path, std::u16string& text, TextEncod
 
 }  // namespace
 
+bool system::ReadFully(InputFile& file, char* data, size_t count, size_t& got) {
+  got = 0;
+  while (got < count) {
+    size_t piece;
+    if (!file.Read(data + got, count - got, piece)) return false;
+    if (piece == 0) break;
+    got += piece;
+  }
+  return true;
+}
+
 // A file too large for the memory fails to load; nothing escapes.
 bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& encoding) try {
   return LoadTextOrThrow(path, text, encoding);
@@ -120,14 +119,7 @@ bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& en
 }
 
 void ForEachLine(std::u16string_view text, const std::function<void(std::u16string_view)>& onLine) {
-  const size_t n = text.size();
-  size_t begin = 0;
-  for (size_t i = NextBreak(text, 0); i < n; i = NextBreak(text, begin)) {
-    onLine(text.substr(begin, i - begin));
-    if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-    begin = i + 1;
-  }
-  if (begin < n) onLine(text.substr(begin));
+  SplitLines(text, onLine);
 }
 
 bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& lines,

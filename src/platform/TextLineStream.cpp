@@ -58,15 +58,11 @@ class LineStream {
  private:
   // Reads until the buffer is full or the file ends.
   bool Fill(bool& atEnd) {
-    while (filled_ < bytes_.size()) {
-      size_t got;
-      if (!file_.Read(bytes_.data() + filled_, bytes_.size() - filled_, got)) return false;
-      if (got == 0) {
-        atEnd = true;
-        break;
-      }
-      filled_ += got;
-    }
+    const size_t room = bytes_.size() - filled_;
+    size_t got;
+    if (!system::ReadFully(file_, bytes_.data() + filled_, room, got)) return false;
+    atEnd = got < room;
+    filled_ += got;
     return true;
   }
 
@@ -104,9 +100,9 @@ class LineStream {
     std::u16string_view text = Decode(std::string_view(bytes_.data(), count));
     SkipLfAfterCr(text);
     if (startUnits_ == 0) {
-      ForEachLine(text, onLine_);
+      SplitLines(text, onLine_);
     } else {
-      ForEachLine(text, [this](std::u16string_view line) { onLine_(line.substr(0, startUnits_)); });
+      SplitLines(text, [this](std::u16string_view line) { onLine_(line.substr(0, startUnits_)); });
     }
   }
 
@@ -121,14 +117,7 @@ class LineStream {
       }
       onLine_(std::u16string_view(start_.data(), n));
     };
-    const size_t n = bytes.size();
-    size_t begin = 0;
-    for (size_t i = NextBreak(bytes, 0); i < n; i = NextBreak(bytes, begin)) {
-      deliver(bytes.substr(begin, i - begin));
-      if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-      begin = i + 1;
-    }
-    if (begin < n) deliver(bytes.substr(begin));
+    SplitLines(bytes, deliver);
   }
 
   template <typename Char>
