@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ArcDimVersion.h"
 #include "cli/Command.h"
 #include "util/Utf.h"
 
@@ -14,21 +15,36 @@ std::vector<ArcdimCommand*>& Registry() {
   return commands;
 }
 
-int PrintUsage(std::ostream& err) {
-  err << "usage: arcdim-cli COMMAND [ARGS]\n";
-  for (const ArcdimCommand* c : Registry()) err << "  arcdim-cli " << c->usage << "\n";
+// The usage: one line for each command, then the program's own options.
+void PrintUsage(std::ostream& out) {
+  out << "usage: arcdim-cli COMMAND [ARGS]\n";
+  for (const ArcdimCommand* c : Registry()) out << "  arcdim-cli " << c->usage << "\n";
+  out << "  arcdim-cli --version\n"
+      << "  arcdim-cli --help\n";
+}
+
+int UsageError() {
+  PrintUsage(std::cerr);
   return kExitUsage;
 }
 
 int Dispatch(const std::vector<std::string>& args) {
-  if (args.empty()) return PrintUsage(std::cerr);
+  if (args.empty()) return UsageError();
+  if (args[0] == "--help" || args[0] == "-h") {
+    PrintUsage(std::cout);
+    return kExitOk;
+  }
+  if (args[0] == "--version") {
+    std::cout << "arcdim-cli " << ARCDIM_VERSION_TEXT << "\n";
+    return kExitOk;
+  }
   for (const ArcdimCommand* c : Registry()) {
     if (args[0] == c->name) {
       return c->run(std::span<const std::string>(args).subspan(1), std::cout, std::cerr);
     }
   }
   std::cerr << "arcdim-cli: unknown command '" << args[0] << "'\n";
-  return PrintUsage(std::cerr);
+  return UsageError();
 }
 
 }  // namespace
@@ -38,7 +54,9 @@ ArcdimCommand::ArcdimCommand(const char* name_, const char* usage_, Runner run_)
   Registry().push_back(this);
 }
 
-std::span<ArcdimCommand* const> RegisteredCommands() { return Registry(); }
+std::span<ArcdimCommand* const> RegisteredCommands() {
+  return Registry();
+}
 
 #ifdef _WIN32
 // Windows passes the arguments as UTF-16; the subcommands take UTF-8.
@@ -51,5 +69,7 @@ int wmain(int argc, wchar_t** argv) {
   return Dispatch(args);
 }
 #else
-int main(int argc, char** argv) { return Dispatch(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+  return Dispatch(std::vector<std::string>(argv + 1, argv + argc));
+}
 #endif

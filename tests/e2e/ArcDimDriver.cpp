@@ -26,6 +26,9 @@
 //   expect-exit               the program ends within a few seconds with status 0
 //   shot:FILE                 write the window's rectangle (WxH+X+Y) to FILE, then wait until
 //                             FILE.done exists (the script takes the screenshot meanwhile)
+//   expect-version:PATH=X.Y.Z the program file PATH's version resource: file and product version
+//                             X.Y.Z.0 and the texts "X.Y.Z", product name ArcDim, a description
+//                             and a copyright line (needs no window)
 //
 // Prints one line per step ("ok ..." or "FAIL ..."). A failed step ends its scenario (a program
 // still running is ended); each scenario ends with "passed NAME" or "failed NAME". The exit
@@ -137,6 +140,7 @@ class Driver {
     if (verb == L"expect-exit") return ExpectExit(why);
     if (verb == L"expect-open") return ExpectOpen(why);
     if (verb == L"expect-message") return ExpectMessage(arg, why);
+    if (verb == L"expect-version") return ExpectVersion(name, value, why);
     if (window_ == nullptr || !IsWindow(window_)) {
       why = "the window is not there";
       return false;
@@ -529,6 +533,61 @@ class Driver {
                  20000)) {
       why = "no screenshot taken";
       return false;
+    }
+    return true;
+  }
+
+  // The version resource as the file's properties show it.
+  static bool ExpectVersion(const std::wstring& file, const std::wstring& version,
+                            std::string& why) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+    std::vector<unsigned char> info(size);
+    if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, info.data())) {
+      why = "no version resource in " + Utf8(file);
+      return false;
+    }
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) {
+      why = "no fixed version";
+      return false;
+    }
+    const auto fourParts = [](DWORD high, DWORD low) {
+      return std::to_wstring(HIWORD(high)) + L"." + std::to_wstring(LOWORD(high)) + L"." +
+             std::to_wstring(HIWORD(low)) + L"." + std::to_wstring(LOWORD(low));
+    };
+    const std::wstring fileVersion = fourParts(fixed->dwFileVersionMS, fixed->dwFileVersionLS);
+    const std::wstring productVersion =
+        fourParts(fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+    if (fileVersion != version + L".0" || productVersion != version + L".0") {
+      why = "file version " + Utf8(fileVersion) + ", product version " + Utf8(productVersion);
+      return false;
+    }
+    const auto text = [&](const wchar_t* key) {
+      wchar_t* value = nullptr;
+      UINT chars = 0;
+      const std::wstring path = std::wstring(L"\\StringFileInfo\\041104B0\\") + key;
+      if (!VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &chars) ||
+          value == nullptr) {
+        return std::wstring();
+      }
+      return std::wstring(value);
+    };
+    const struct {
+      const wchar_t* key;
+      std::wstring expected;  // empty: any text but the empty one
+    } texts[] = {{L"FileVersion", version},
+                 {L"ProductVersion", version},
+                 {L"ProductName", L"ArcDim"},
+                 {L"FileDescription", L""},
+                 {L"LegalCopyright", L""}};
+    for (const auto& t : texts) {
+      const std::wstring shown = text(t.key);
+      if (shown.empty() || (!t.expected.empty() && shown != t.expected)) {
+        why = Utf8(t.key) + " \"" + Utf8(shown) + "\"";
+        return false;
+      }
     }
     return true;
   }
