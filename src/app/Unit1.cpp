@@ -25,6 +25,10 @@ constexpr char16_t kStartEndTooClose[] = u"計測長さが極小です";
 // Two indicated points closer than this are taken as one.
 constexpr double kPointTolerance = 1e-10;
 
+ui::Font DesignedFont(const form1_layout::FontSpec& font) {
+  return ui::Font{std::u16string(font.name), font.height, font.charset};
+}
+
 bool IsPathDelimiter(char16_t c) {
 #ifdef _WIN32
   return c == u'\\' || c == u'/' || c == u':';
@@ -64,11 +68,11 @@ TForm1::~TForm1() = default;
 // The window as designed: captions, entries, defaults and the look that the backend realises.
 void TForm1::DesignControls() {
   const int32_t lightGreen = MakeRGB(192, 220, 192);
-  Caption = kArcDimTitle;
-  ClientWidth = 315;
-  ClientHeight = 334;
+  Caption = form1_layout::kTitle;
+  ClientWidth = form1_layout::kClientWidth;
+  ClientHeight = form1_layout::kClientHeight;
   Color = lightGreen;
-  WindowFont = ui::Font{u"Tahoma", 13, 1};
+  WindowFont = DesignedFont(form1_layout::kWindowFont);
   MinimizeButton = true;
   Left = 0;
   Top = 0;
@@ -100,7 +104,7 @@ void TForm1::DesignControls() {
   Label13.Caption = u"寸法値の精度（四捨五入）";
   Label14.Caption = u"寸法値の単位";
   Label15.Caption = u"（線矢印）";
-  Label15.OwnFont = ui::Font{u"ＭＳ ゴシック", 11, 128};
+  Label15.OwnFont = DesignedFont(form1_layout::kLabel15Font);
   Label16.Caption = u"角度";
   Label17.Caption = u"長さ";
   Label18.Caption = u"図寸mm";

@@ -20,6 +20,12 @@
 //   expect-tabs:A,B,...       Tab moves the focus through these controls in this order
 //   expect-message:TEXT       a message box with this text, the title and one OK button; OK it
 //   expect-frame              fixed border, minimise but no maximise box, client 315 x 334
+//                             (scaled by the window's density)
+//   expect-layout             every control of the layout stands at its designed place scaled by
+//                             the window's density (within a pixel); lists closed at their
+//                             designed height; labels at least a line of their font high; no
+//                             caption or text cut off; edit text vertically centred
+//   expect-dpi:DPI            the window is laid out at this density
 //   expect-place:LEFT,TOP     the window's top-left corner on the screen
 //   expect-on-screen          the whole window lies inside the screen's work area
 //   expect-open               the program still runs and its window is there
@@ -35,31 +41,47 @@
 // status is the number of failed scenarios.
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Form1Layout.h"
+
 namespace {
 
-const wchar_t kTitle[] = L"Tavu－円弧引出寸法の作図２";
+const wchar_t* const kTitle = reinterpret_cast<const wchar_t*>(form1_layout::kTitle);
 
-// Every control's top-left corner in the window's client area: the panel's place plus the
-// control's place in the panel (the buttons' panel starts 293 pixels down).
-struct KnownControl {
-  const wchar_t* name;
+std::wstring WideOf(std::u16string_view text) {
+  return std::wstring(text.begin(), text.end());
+}
+
+// A designed length (96 DPI) at dpi, rounded as the window rounds it.
+int AtDpi(int units, int dpi) {
+  return static_cast<int>(std::lround(units * dpi / 96.0));
+}
+
+// A control's designed place in the window's client area: its place plus its panel's.
+struct ClientPlace {
   int left;
   int top;
+  int width;
+  int height;
 };
-const KnownControl kControls[] = {
-    {L"Button1", 4, 297},     {L"Button2", 100, 297},      {L"LabelM", 1, 276},
-    {L"ComboBox1", 48, 4},    {L"ComboBox2", 48, 28},      {L"ComboBox3", 136, 28},
-    {L"Edit1", 72, 112},      {L"Edit2", 200, 56},         {L"Edit3", 200, 80},
-    {L"Edit4", 200, 204},     {L"Edit5", 200, 228},        {L"Edit6", 200, 252},
-    {L"ComboBox4", 200, 136}, {L"RadioButton1", 200, 160}, {L"RadioButton2", 256, 160},
-    {L"Edit7", 48, 64},       {L"Edit8", 48, 88},          {L"CheckBox1", 8, 184},
-    {L"CheckBox2", 200, 184},
-};
+
+std::optional<ClientPlace> DesignedClientPlace(std::u16string_view name) {
+  const form1_layout::Place* place = form1_layout::FindPlace(name);
+  if (place == nullptr) return std::nullopt;
+  ClientPlace designed{place->left, place->top, place->width, place->height};
+  if (!place->parent.empty()) {
+    const form1_layout::Place* panel = form1_layout::FindPlace(place->parent);
+    designed.left += panel->left;
+    designed.top += panel->top;
+  }
+  return designed;
+}
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
@@ -160,6 +182,8 @@ class Driver {
     if (verb == L"expect-tabs") return ExpectTabs(arg, why);
     if (verb == L"expect-frame") return ExpectFrame(why);
     if (verb == L"expect-place") return ExpectPlace(arg, why);
+    if (verb == L"expect-layout") return ExpectLayout(why);
+    if (verb == L"expect-dpi") return ExpectDpi(arg, why);
     if (verb == L"expect-on-screen") return ExpectOnScreen(why);
     if (verb == L"shot") return Shot(arg, why);
 
@@ -304,41 +328,47 @@ class Driver {
     return search.found;
   }
 
-  // The control at the place the window's layout gives to name.
+  // The control at the place the window's layout gives to name, scaled to the window's density
+  // (within a pixel).
   HWND Find(const std::wstring& name) const {
-    for (const KnownControl& known : kControls) {
-      if (name != known.name) continue;
-      struct Search {
-        HWND window;
-        POINT place;
-        HWND found;
-      } search{window_, {known.left, known.top}, nullptr};
-      EnumChildWindows(
-          window_,
-          [](HWND hwnd, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            RECT rect{};
-            GetWindowRect(hwnd, &rect);
-            POINT corner{rect.left, rect.top};
-            ScreenToClient(s->window, &corner);
-            // Panels hold the controls; a panel's own corner may coincide with a control's.
-            const bool container = (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
-            if (!container && corner.x == s->place.x && corner.y == s->place.y) {
-              s->found = hwnd;
-              return FALSE;
-            }
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(&search));
-      return search.found;
-    }
-    return nullptr;
+    const std::u16string key(name.begin(), name.end());
+    const std::optional<ClientPlace> designed = DesignedClientPlace(key);
+    if (!designed) return nullptr;
+    const int dpi = static_cast<int>(GetDpiForWindow(window_));
+    struct Search {
+      HWND window;
+      POINT place;
+      bool panel;
+      HWND found;
+    } search{window_,
+             {AtDpi(designed->left, dpi), AtDpi(designed->top, dpi)},
+             form1_layout::FindPlace(key)->parent.empty(),
+             nullptr};
+    EnumChildWindows(
+        window_,
+        [](HWND hwnd, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          RECT rect{};
+          GetWindowRect(hwnd, &rect);
+          POINT corner{rect.left, rect.top};
+          ScreenToClient(s->window, &corner);
+          // Panels hold the controls; a panel's own corner may coincide with a control's.
+          const bool container = (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
+          if (container == s->panel && std::abs(corner.x - s->place.x) <= 1 &&
+              std::abs(corner.y - s->place.y) <= 1) {
+            s->found = hwnd;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
   }
 
   std::wstring NameOf(HWND hwnd) const {
     if (hwnd == nullptr) return L"(nothing)";
-    for (const KnownControl& known : kControls) {
-      if (Find(known.name) == hwnd) return known.name;
+    for (const form1_layout::Place& place : form1_layout::kPlaces) {
+      if (Find(WideOf(place.name)) == hwnd) return WideOf(place.name);
     }
     return L"(" + ClassOf(hwnd) + L" " + WindowText(hwnd) + L")";
   }
@@ -486,11 +516,125 @@ class Driver {
       why = "style " + std::to_string(style);
       return false;
     }
-    if (client.right != 315 || client.bottom != 334) {
+    const int dpi = static_cast<int>(GetDpiForWindow(window_));
+    if (client.right != AtDpi(form1_layout::kClientWidth, dpi) ||
+        client.bottom != AtDpi(form1_layout::kClientHeight, dpi)) {
       why = "client " + std::to_string(client.right) + " x " + std::to_string(client.bottom);
       return false;
     }
     return true;
+  }
+
+  int Dpi() const { return static_cast<int>(GetDpiForWindow(window_)); }
+
+  bool ExpectDpi(const std::wstring& dpi, std::string& why) {
+    if (Dpi() == _wtoi(dpi.c_str())) return true;
+    why = "laid out at " + std::to_string(Dpi()) + " DPI";
+    return false;
+  }
+
+  bool ExpectLayout(std::string& why) {
+    const int dpi = Dpi();
+    Fonts fonts(dpi);
+    for (const form1_layout::Place& place : form1_layout::kPlaces) {
+      const std::wstring name = WideOf(place.name);
+      HWND control = Find(name);
+      if (control == nullptr) {
+        why = Utf8(name) + " is not at its place";
+        return false;
+      }
+      const HFONT font = place.name == u"Label15" ? fonts.label15 : fonts.window;
+      std::string fault = LayoutFault(place, control, font, dpi);
+      if (!fault.empty()) {
+        why = Utf8(name) + ": " + fault;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The window's two fonts at dpi, made here from the layout's own font table.
+  struct Fonts {
+    explicit Fonts(int dpi)
+        : window(Make(form1_layout::kWindowFont, dpi)),
+          label15(Make(form1_layout::kLabel15Font, dpi)) {}
+    ~Fonts() {
+      DeleteObject(window);
+      DeleteObject(label15);
+    }
+    static HFONT Make(const form1_layout::FontSpec& spec, int dpi) {
+      return CreateFontW(-AtDpi(spec.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                         static_cast<DWORD>(spec.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, WideOf(spec.name).c_str());
+    }
+    HFONT window;
+    HFONT label15;
+  };
+
+  // The extent of text in font and the font's line height.
+  static SIZE Extent(HFONT font, const std::wstring& text) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    extent.cy = metrics.tmHeight;
+    return extent;
+  }
+
+  // What is wrong with one control's window against its designed place at dpi ("" when nothing).
+  std::string LayoutFault(const form1_layout::Place& place, HWND control, HFONT font,
+                          int dpi) const {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const int designedWidth = AtDpi(place.left + place.width, dpi) - AtDpi(place.left, dpi);
+    const int designedHeight = AtDpi(place.top + place.height, dpi) - AtDpi(place.top, dpi);
+    const std::string size = std::to_string(width) + " x " + std::to_string(height) +
+                             ", designed " + std::to_string(designedWidth) + " x " +
+                             std::to_string(designedHeight);
+    std::wstring caption = WindowText(control);
+    std::erase(caption, L'&');
+    const SIZE text = Extent(font, caption);
+    RECT client{};
+    GetClientRect(control, &client);
+    const std::wstring kind = ClassOf(control);
+
+    if (kind == L"Static") {
+      // A label grows to show its caption and a whole line of its font.
+      if (width < designedWidth - 1 || height < designedHeight - 1) return "smaller: " + size;
+      if (height < text.cy) return "shorter than its font's line of " + std::to_string(text.cy);
+      if (text.cx > client.right) return "caption cut off: " + std::to_string(text.cx) + " wide";
+      return {};
+    }
+    if (std::abs(width - designedWidth) > 1 || std::abs(height - designedHeight) > 1) {
+      return size;
+    }
+    if (kind == L"Edit") {
+      POINT corner{0, 0};
+      ClientToScreen(control, &corner);
+      const int above = corner.y - rect.top;
+      const int below = rect.bottom - (corner.y + client.bottom);
+      if (client.bottom < text.cy) return "text cut off: client " + std::to_string(client.bottom);
+      if (std::abs(above - below) > 1) {
+        return "text not centred: " + std::to_string(above) + " above, " +
+               std::to_string(below) + " below";
+      }
+    }
+    if (kind == L"Button" && !caption.empty()) {
+      // A check box or radio button draws its box before the caption.
+      const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+      const int box = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? 0 : AtDpi(16, dpi);
+      if (text.cx + box > width || text.cy > height) {
+        return "caption cut off: " + std::to_string(text.cx + box) + " x " +
+               std::to_string(text.cy) + " in " + size;
+      }
+    }
+    return {};
   }
 
   bool ExpectPlace(const std::wstring& where, std::string& why) {
@@ -606,6 +750,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "usage: arcdim-e2e-driver scenario:NAME start:ArcDim.exe STEP...\n");
     return 2;
   }
+  // The driver sees the screen in real pixels, as the dialog does, whatever the density.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   Driver driver;
   return driver.Run(std::vector<std::wstring>(argv + 1, argv + argc));
 }

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#include "ui/DpiScale.h"
+#include "ui/win32/CentredEdit.h"
+#include "ui/win32/Win32Dpi.h"
+
 namespace ui {
 
 namespace {
@@ -32,32 +36,25 @@ void SetTextIfChanged(HWND hwnd, const std::u16string& text) {
   if (WindowText(hwnd) != text) SetWindowTextW(hwnd, Wide(text));
 }
 
-HFONT MakeFont(const Font& font) {
+HFONT MakeFont(const Font& font, int dpi) {
   // A negative height asks for the character height, without the internal leading.
-  return CreateFontW(-font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+  return CreateFontW(-ScaleToDpi(font.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                      static_cast<DWORD>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(font.name));
 }
 
-// A left-aligned label grows to show its whole caption, as the toolkit's self-sizing labels do;
-// the designed width is kept as the least width.
-void FitLabelToCaption(const Label& label, HWND hwnd) {
-  if (label.Centered || label.Alignment != Align::None) return;
+SIZE TextExtent(HWND hwnd, HFONT font, const std::u16string& text) {
   HDC dc = GetDC(hwnd);
-  HGDIOBJ previous =
-      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+  HGDIOBJ previous = SelectObject(dc, font);
   SIZE extent{};
-  GetTextExtentPoint32W(dc, Wide(label.Caption), static_cast<int>(label.Caption.size()), &extent);
+  GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &extent);
   SelectObject(dc, previous);
   ReleaseDC(hwnd, dc);
-  const int width = std::max<int>(label.Place.width, extent.cx);
-  RECT rect{};
-  GetClientRect(hwnd, &rect);
-  if (rect.right != width) {
-    SetWindowPos(hwnd, nullptr, 0, 0, width, label.Place.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  return extent;
 }
+
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
 bool ImeOff(const Control& control) {
   if (control.Kind == ControlKind::Edit) return static_cast<const Edit&>(control).ImeOff;
@@ -130,7 +127,7 @@ Win32Backend::Win32Backend(HINSTANCE instance, int iconResource)
 Win32Backend::~Win32Backend() {
   if (window_ != nullptr) DestroyWindow(window_);
   if (windowFont_ != nullptr) DeleteObject(windowFont_);
-  for (HFONT font : ownFonts_) DeleteObject(font);
+  for (auto& [control, font] : ownFonts_) DeleteObject(font);
   for (auto& [color, brush] : brushes_) DeleteObject(brush);
 }
 
@@ -166,22 +163,118 @@ void Win32Backend::RegisterClasses() {
 void Win32Backend::Create(Form& form) {
   form_ = &form;
   RegisterClasses();
-  windowFont_ = MakeFont(form.WindowFont);
 
-  // A fixed single border with the system menu and, when asked, the minimise button.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
-                      (form.MinimizeButton ? WS_MINIMIZEBOX : 0);
-  const DWORD exStyle = WS_EX_CONTROLPARENT;
-  RECT frame{0, 0, form.ClientWidth, form.ClientHeight};
-  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-  window_ = CreateWindowExW(exStyle, kFormClass, Wide(form.Caption), style, form.Left, form.Top,
-                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                            instance_, this);
+  // The window is made at its designed size first; once it stands on its monitor, its density
+  // is known and the controls are made at that density.
+  const DWORD style = kFormStyle | (form.MinimizeButton ? WS_MINIMIZEBOX : 0);
+  const SIZE frame = FrameSizeForClient(form.ClientWidth, form.ClientHeight, style, kFormExStyle,
+                                        kDesignDpi);
+  window_ = CreateWindowExW(kFormExStyle, kFormClass, Wide(form.Caption), style, form.Left,
+                            form.Top, frame.cx, frame.cy, nullptr, nullptr, instance_, this);
   if (window_ == nullptr) return;
   windows_[&form] = window_;
   controls_[window_] = &form;
+  dpi_ = DpiOfWindow(window_);
+  MakeFonts();
   CreateChildren(form);
+  const SIZE scaled = FrameSize(form);
+  SetWindowPos(window_, nullptr, 0, 0, scaled.cx, scaled.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   PlaceWindow(form);
+}
+
+int32_t Win32Backend::Scaled(int32_t units) const {
+  return ScaleToDpi(units, dpi_);
+}
+
+SIZE Win32Backend::FrameSize(const Form& form) const {
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+  return FrameSizeForClient(Scaled(form.ClientWidth), Scaled(form.ClientHeight), style, exStyle,
+                            dpi_);
+}
+
+void Win32Backend::MakeFonts() {
+  HFONT oldWindowFont = windowFont_;
+  windowFont_ = MakeFont(form_->WindowFont, dpi_);
+  for (const Control* control : form_->Controls()) {
+    if (control->Kind != ControlKind::Label) continue;
+    const Label& label = static_cast<const Label&>(*control);
+    if (!label.OwnFont) continue;
+    HFONT& font = ownFonts_[control];
+    HFONT old = font;
+    font = MakeFont(*label.OwnFont, dpi_);
+    if (old != nullptr) DeleteObject(old);
+  }
+  if (oldWindowFont != nullptr) DeleteObject(oldWindowFont);
+}
+
+HFONT Win32Backend::FontOf(const Control& control) const {
+  auto own = ownFonts_.find(&control);
+  return own != ownFonts_.end() ? own->second : windowFont_;
+}
+
+void Win32Backend::ApplyDpi(int dpi) {
+  dpi_ = dpi;
+  // The controls take the new fonts before the old ones are deleted.
+  HFONT oldWindowFont = windowFont_;
+  std::unordered_map<const Control*, HFONT> oldOwnFonts = ownFonts_;
+  windowFont_ = nullptr;
+  ownFonts_.clear();
+  MakeFonts();
+  for (const Control* control : form_->Controls()) {
+    HWND hwnd = WindowOf(*control);
+    if (hwnd == nullptr) continue;
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*control)), FALSE);
+    PlaceControl(*control);
+  }
+  if (oldWindowFont != nullptr) DeleteObject(oldWindowFont);
+  for (auto& [control, font] : oldOwnFonts) DeleteObject(font);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void Win32Backend::PlaceControl(const Control& control) {
+  HWND hwnd = WindowOf(control);
+  if (hwnd == nullptr) return;
+  if (control.Kind == ControlKind::Label) return PlaceLabel(static_cast<const Label&>(control), hwnd);
+  if (control.Kind == ControlKind::DropDown) return PlaceDropDown(control, hwnd);
+  const Rect place = ScaleToDpi(control.Place, dpi_);
+  // An edit's frame holds the margins that centre its text; they follow its font and height.
+  const UINT frameChanged = control.Kind == ControlKind::Edit ? SWP_FRAMECHANGED : 0;
+  SetWindowPos(hwnd, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE | frameChanged);
+}
+
+void Win32Backend::PlaceLabel(const Label& label, HWND hwnd) {
+  Rect place = ScaleToDpi(label.Place, dpi_);
+  // A line of the label's font always fits: a label is never shorter than its font's line.
+  place.height = std::max(place.height, LineHeightOf(hwnd, FontOf(label)));
+  // A left-aligned label grows to show its whole caption, as the toolkit's self-sizing labels
+  // do; the designed width is kept as the least width.
+  if (!label.Centered && label.Alignment == Align::None) {
+    place.width = std::max<int32_t>(place.width, TextExtent(hwnd, FontOf(label), label.Caption).cx);
+  }
+  SetWindowPos(hwnd, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Backend::PlaceDropDown(const Control& list, HWND hwnd) {
+  const Rect place = ScaleToDpi(list.Place, dpi_);
+  // A list's window height includes its open list; the closed list keeps the designed height.
+  SetWindowPos(hwnd, nullptr, place.left, place.top, place.width,
+               place.height * (1 + kDroppedRows), SWP_NOZORDER | SWP_NOACTIVATE);
+  // The closed height is the selection field's height plus the list's frame: size the field so
+  // that the whole is the designed height. The frame is measured, not assumed, and the list may
+  // round the field's height, so the fit is checked and corrected.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    RECT closed{};
+    GetWindowRect(hwnd, &closed);
+    const int missing = place.height - (closed.bottom - closed.top);
+    if (missing == 0) break;
+    const int field = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, -1, 0));
+    if (field + missing <= 0) break;
+    SendMessageW(hwnd, CB_SETITEMHEIGHT, -1, field + missing);
+  }
 }
 
 void Win32Backend::CreateChildren(const Control& parent) {
@@ -207,42 +300,23 @@ HWND Win32Backend::CreateControl(const Control& control, HWND parentWindow) {
   const ControlStyle kind = StyleOf(control);
   DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
   if (control.TabOrder >= 0 && control.Kind != ControlKind::Panel) style |= WS_TABSTOP;
-  int height = control.Place.height;
-  // A list's window height includes its open list; the closed list keeps the designed height.
-  if (control.Kind == ControlKind::DropDown) height += kDroppedRows * control.Place.height;
+  const Rect place = ScaleToDpi(control.Place, dpi_);
 
   HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(control.Caption), style,
-                              control.Place.left, control.Place.top, control.Place.width, height,
-                              parentWindow,
+                              place.left, place.top, place.width, place.height, parentWindow,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control, index))),
                               instance_, control.Kind == ControlKind::Panel ? this : nullptr);
   if (hwnd == nullptr) return nullptr;
   windows_[&control] = hwnd;
   controls_[hwnd] = const_cast<Control*>(&control);
 
-  HFONT font = windowFont_;
-  if (control.Kind == ControlKind::Label && static_cast<const Label&>(control).OwnFont) {
-    font = MakeFont(*static_cast<const Label&>(control).OwnFont);
-    ownFonts_.push_back(font);
-  }
-  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (control.Kind == ControlKind::Label)
-    FitLabelToCaption(static_cast<const Label&>(control), hwnd);
-
-  if (control.Kind == ControlKind::DropDown) {
-    // Size the selection field so that the closed list is as high as designed.
-    RECT closed{};
-    GetWindowRect(hwnd, &closed);
-    const int field = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, -1, 0));
-    const int frame = (closed.bottom - closed.top) - field;
-    if (frame > 0 && control.Place.height > frame) {
-      SendMessageW(hwnd, CB_SETITEMHEIGHT, -1, control.Place.height - frame);
-    }
-  }
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
   if (control.Kind == ControlKind::Edit) {
+    CentreEditText(hwnd);
     SendMessageW(hwnd, EM_LIMITTEXT,
                  static_cast<WPARAM>(static_cast<const Edit&>(control).MaxLength), 0);
   }
+  PlaceControl(control);
   if (ImeOff(control)) ImmAssociateContext(hwnd, nullptr);
   return hwnd;
 }
@@ -259,7 +333,7 @@ void Win32Backend::PushOut(const Control& control) {
       break;
     case ControlKind::Label:
       SetTextIfChanged(hwnd, control.Caption);
-      FitLabelToCaption(static_cast<const Label&>(control), hwnd);
+      PlaceLabel(static_cast<const Label&>(control), hwnd);
       break;
     case ControlKind::PushButton:
       SetTextIfChanged(hwnd, control.Caption);
@@ -537,6 +611,16 @@ LRESULT Win32Backend::HandleFormMessage(HWND hwnd, UINT message, WPARAM wParam, 
     case WM_SETFOCUS:
       if (focus_ != nullptr && IsWindow(focus_)) ::SetFocus(focus_);
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another density: lay the window out anew and take the rectangle
+      // the system suggests, which keeps the window where the user put it.
+      ApplyDpi(LOWORD(wParam));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_CLOSE:
       // The close box, the system menu and Alt+F4: the form decides; it destroys the window.
       form_->CloseBox();

@@ -2,7 +2,9 @@
 // (a fixed dialog-like main window, panels, statics, edits, drop-down lists, buttons), keeps them
 // in step with the model and runs the message loop. Enter and Esc press the form's default and
 // cancel buttons wherever the focus is, unless a drop-down list is open; Tab follows the model's
-// tab order. The window's logic never sees a handle.
+// tab order. The model's places and font sizes are units of 96 DPI: the window is laid out at
+// its monitor's density when it is created and again when it moves to a monitor of another
+// density. The window's logic never sees a handle.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -37,6 +39,10 @@ class Win32Backend : public WindowBackend {
   // Returns the program's exit status.
   int Run(Form& form);
 
+  // The density the window is laid out at, and a designed length (96-DPI units) in its pixels.
+  int Dpi() const { return dpi_; }
+  int32_t Scaled(int32_t units) const;
+
  private:
   static LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -47,6 +53,16 @@ class Win32Backend : public WindowBackend {
   void RegisterClasses();
   void CreateChildren(const Control& parent);
   HWND CreateControl(const Control& control, HWND parentWindow);
+  // Lays the window out at dpi: fonts, every control's place, the frame around the client area.
+  void ApplyDpi(int dpi);
+  void MakeFonts();
+  HFONT FontOf(const Control& control) const;
+  // Puts a control at its designed place scaled to the window's density; labels grow to show
+  // their whole caption and line, a closed list is exactly its designed height.
+  void PlaceControl(const Control& control);
+  void PlaceLabel(const Label& label, HWND hwnd);
+  void PlaceDropDown(const Control& list, HWND hwnd);
+  SIZE FrameSize(const Form& form) const;
   void OnCommand(HWND from, WORD code);
   // Enter and Esc, taken before the dialog navigation sees them. True when handled.
   bool HandleDialogKey(const MSG& msg);
@@ -64,8 +80,9 @@ class Win32Backend : public WindowBackend {
   Form* form_ = nullptr;
   HWND window_ = nullptr;
   HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
+  int dpi_ = 96;
   HFONT windowFont_ = nullptr;
-  std::vector<HFONT> ownFonts_;
+  std::unordered_map<const Control*, HFONT> ownFonts_;  // labels with a font of their own
   std::map<int32_t, HBRUSH> brushes_;
   std::unordered_map<const Control*, HWND> windows_;
   std::unordered_map<HWND, Control*> controls_;

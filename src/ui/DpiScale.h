@@ -1,0 +1,33 @@
+// Lengths of the window's design are units of 96 DPI, the density at which the designed pixels
+// are screen pixels. A backend maps them to the pixels of the monitor the window stands on, and
+// anything drawn inside the window (fonts, panes) takes its size through the same mapping, so
+// that the window looks the same at every display scale, only sharper.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/Controls.h"
+
+namespace ui {
+
+// The density at which a designed unit is one screen pixel.
+inline constexpr int32_t kDesignDpi = 96;
+
+// A designed length in pixels at dpi: units * dpi / 96, a half rounded away from zero.
+constexpr int32_t ScaleToDpi(int32_t units, int32_t dpi) {
+  const int64_t scaled = static_cast<int64_t>(units) * dpi;
+  const int64_t rounded = scaled >= 0 ? (2 * scaled + kDesignDpi) / (2 * kDesignDpi)
+                                      : -((-2 * scaled + kDesignDpi) / (2 * kDesignDpi));
+  return static_cast<int32_t>(rounded);
+}
+
+// A designed place in pixels at dpi. The edges are scaled, not the width and height, so that
+// controls that touch or line up in the design still do at any density.
+constexpr Rect ScaleToDpi(const Rect& place, int32_t dpi) {
+  const int32_t left = ScaleToDpi(place.left, dpi);
+  const int32_t top = ScaleToDpi(place.top, dpi);
+  return {left, top, ScaleToDpi(place.left + place.width, dpi) - left,
+          ScaleToDpi(place.top + place.height, dpi) - top};
+}
+
+}  // namespace ui
