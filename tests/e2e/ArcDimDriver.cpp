@@ -619,10 +619,15 @@ class Driver {
       ClientToScreen(control, &corner);
       const int above = corner.y - rect.top;
       const int below = rect.bottom - (corner.y + client.bottom);
-      if (client.bottom < text.cy) return "text cut off: client " + std::to_string(client.bottom);
+      // An edit draws its line at the top of its client area: the client area is one line high
+      // and centred, or the text is cut off or sits high.
+      if (client.bottom < text.cy || client.bottom > text.cy + 1) {
+        return "client area " + std::to_string(client.bottom) + " high for a line of " +
+               std::to_string(text.cy);
+      }
       if (std::abs(above - below) > 1) {
-        return "text not centred: " + std::to_string(above) + " above, " +
-               std::to_string(below) + " below";
+        return "text not centred: " + std::to_string(above) + " above, " + std::to_string(below) +
+               " below";
       }
     }
     if (kind == L"Button" && !caption.empty()) {

@@ -1,8 +1,8 @@
-#include "ui/DpiScale.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "ui/DpiScale.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ TEST(DpiScale, LengthsScaleByDpiOver96WithHalvesRoundedAwayFromZero) {
     int32_t pixels;
   };
   const Case cases[] = {
-      {13, 96, 13},  {315, 96, 315}, {13, 120, 16},   // 16.25
-      {2, 120, 3},                                    // 2.5: a half goes up
-      {-2, 120, -3},                                  // and away from zero below it
-      {11, 144, 17},                                  // 16.5
+      {13, 96, 13},    {315, 96, 315},  {13, 120, 16},              // 16.25
+      {2, 120, 3},                                                  // 2.5: a half goes up
+      {-2, 120, -3},                                                // and away from zero below it
+      {11, 144, 17},                                                // 16.5
       {293, 144, 440}, {334, 144, 501}, {24, 192, 48}, {1, 72, 1},  // 0.75
       {0, 144, 0},
   };

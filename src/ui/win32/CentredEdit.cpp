@@ -56,8 +56,9 @@ void PaintMargins(HWND edit) {
 
   HDC dc = GetWindowDC(edit);
   if (dc == nullptr) return;
-  HBRUSH background = reinterpret_cast<HBRUSH>(SendMessageW(
-      GetParent(edit), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+  HBRUSH background = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(edit), WM_CTLCOLOREDIT,
+                                                            reinterpret_cast<WPARAM>(dc),
+                                                            reinterpret_cast<LPARAM>(edit)));
   if (background == nullptr) background = GetSysColorBrush(COLOR_WINDOW);
   const RECT above{client.left, client.top - margins.top, client.right, client.top};
   const RECT below{client.left, client.bottom, client.right, client.bottom + margins.bottom};
@@ -66,8 +67,8 @@ void PaintMargins(HWND edit) {
   ReleaseDC(edit, dc);
 }
 
-LRESULT CALLBACK CentredEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                 UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK CentredEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR) {
   switch (message) {
     case WM_NCCALCSIZE: {
       const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);

@@ -167,8 +167,8 @@ void Win32Backend::Create(Form& form) {
   // The window is made at its designed size first; once it stands on its monitor, its density
   // is known and the controls are made at that density.
   const DWORD style = kFormStyle | (form.MinimizeButton ? WS_MINIMIZEBOX : 0);
-  const SIZE frame = FrameSizeForClient(form.ClientWidth, form.ClientHeight, style, kFormExStyle,
-                                        kDesignDpi);
+  const SIZE frame =
+      FrameSizeForClient(form.ClientWidth, form.ClientHeight, style, kFormExStyle, kDesignDpi);
   window_ = CreateWindowExW(kFormExStyle, kFormClass, Wide(form.Caption), style, form.Left,
                             form.Top, frame.cx, frame.cy, nullptr, nullptr, instance_, this);
   if (window_ == nullptr) return;
@@ -236,7 +236,8 @@ void Win32Backend::ApplyDpi(int dpi) {
 void Win32Backend::PlaceControl(const Control& control) {
   HWND hwnd = WindowOf(control);
   if (hwnd == nullptr) return;
-  if (control.Kind == ControlKind::Label) return PlaceLabel(static_cast<const Label&>(control), hwnd);
+  if (control.Kind == ControlKind::Label)
+    return PlaceLabel(static_cast<const Label&>(control), hwnd);
   if (control.Kind == ControlKind::DropDown) return PlaceDropDown(control, hwnd);
   const Rect place = ScaleToDpi(control.Place, dpi_);
   // An edit's frame holds the margins that centre its text; they follow its font and height.
@@ -261,19 +262,20 @@ void Win32Backend::PlaceLabel(const Label& label, HWND hwnd) {
 void Win32Backend::PlaceDropDown(const Control& list, HWND hwnd) {
   const Rect place = ScaleToDpi(list.Place, dpi_);
   // A list's window height includes its open list; the closed list keeps the designed height.
-  SetWindowPos(hwnd, nullptr, place.left, place.top, place.width,
-               place.height * (1 + kDroppedRows), SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd, nullptr, place.left, place.top, place.width, place.height * (1 + kDroppedRows),
+               SWP_NOZORDER | SWP_NOACTIVATE);
   // The closed height is the selection field's height plus the list's frame: size the field so
-  // that the whole is the designed height. The frame is measured, not assumed, and the list may
-  // round the field's height, so the fit is checked and corrected.
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  // that the whole is the designed height. Lists differ in how the height asked for relates to
+  // the height they report and take, so each correction is made on the last height asked for,
+  // and the result is measured again.
+  int asked = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, -1, 0));
+  for (int attempt = 0; attempt < 4; ++attempt) {
     RECT closed{};
     GetWindowRect(hwnd, &closed);
     const int missing = place.height - (closed.bottom - closed.top);
-    if (missing == 0) break;
-    const int field = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, -1, 0));
-    if (field + missing <= 0) break;
-    SendMessageW(hwnd, CB_SETITEMHEIGHT, -1, field + missing);
+    if (missing == 0 || asked + missing <= 0) break;
+    asked += missing;
+    SendMessageW(hwnd, CB_SETITEMHEIGHT, -1, asked);
   }
 }
 
