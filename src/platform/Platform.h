@@ -49,10 +49,12 @@ bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& line
                    TextEncoding& encoding);
 
 // Writes the lines, each followed by CR LF, as UTF-8 with its byte-order mark (Utf8) or in the
-// ANSI code page (any other value; characters the code page cannot hold become "?"). The target
-// is replaced atomically: a temporary file in the same folder, then a rename over the target. On
-// any failure the temporary file is removed, the target is left as it was, and the result is
-// false.
+// ANSI code page (any other value; characters the code page cannot hold become "?"). A regular
+// file is replaced atomically: a temporary file in the same folder, then a rename over the
+// target; a replaced file keeps its permissions. A symbolic link is followed and the file it
+// names replaced so, the link staying a link. A device or pipe under the name is written to
+// directly and never replaced (a socket or folder fails). On any failure the temporary file is
+// removed, the target is left as it was, and the result is false.
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
                    TextEncoding encoding);
 
@@ -69,8 +71,9 @@ void FreeLargeBuffer(void* data, size_t bytes);
 // True when a file (not a folder) of that name exists, following symbolic links; false for "".
 bool FileExists(const std::u16string& path);
 
-// Deletes the file. False for an empty or unusable name and when the file does not exist, access
-// is denied or the file is in use; true when it was deleted and for any other failure.
+// Deletes the file (a symbolic link itself, not its target). False for an empty or unusable name
+// and when the file does not exist, access is denied, the file is in use or the name holds a
+// device, pipe or socket; true when it was deleted and for any other failure.
 bool DeleteFileAt(const std::u16string& path);
 
 // The executable's full path.

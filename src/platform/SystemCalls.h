@@ -34,7 +34,8 @@ class InputFile {
 bool ReadFully(InputFile& file, char* data, size_t count, size_t& got);
 
 // Replaces the file atomically with bytes: a temporary file of a unique name in the same folder
-// is written and flushed, then renamed over the target. On failure the temporary file is
+// is written and flushed, then renamed over the target. A symbolic link is followed to the file
+// it names; a device or pipe is written to directly instead. On failure the temporary file is
 // removed, the target is untouched, and the result is false. Honours WriteFailureAfterBytes().
 bool ReplaceFileWith(const std::u16string& path, std::string_view bytes);
 

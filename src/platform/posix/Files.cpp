@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -73,6 +74,54 @@ int CreateTemporaryBeside(const std::string& target, std::string& tempPath) {
   return -1;
 }
 
+// Follows the symbolic links of path's last component, so that a save replaces the file a link
+// names and the link stays. The file named need not exist. False for a loop or an unreadable link.
+bool FollowSymbolicLinks(std::string& path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows itself before ELOOP
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    std::string link(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+    if (length < 0 || static_cast<size_t>(length) >= link.size()) return false;
+    link.resize(static_cast<size_t>(length));
+    if (link.empty()) return false;
+    if (link.front() != '/') {
+      const size_t slash = path.rfind('/');
+      link.insert(0, slash == std::string::npos ? "" : path.substr(0, slash + 1));
+    }
+    path = std::move(link);
+  }
+  return false;
+}
+
+// Writes bytes into an existing device or FIFO (a FIFO waits for its reader). Nothing when the
+// name turned out to hold a regular file by the time it was opened: it is then replaced as usual.
+std::optional<bool> WriteThroughSpecialFile(const std::string& target, std::string_view bytes) {
+  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) return false;  // a socket, or no permission
+  struct stat opened;
+  if (::fstat(file.get(), &opened) != 0) return false;
+  if (S_ISREG(opened.st_mode)) return std::nullopt;
+  return WriteHonouringFailureHook(file.get(), bytes) && file.Close();
+}
+
+// Writes a temporary file beside target, flushes it and renames it over target.
+bool ReplaceRegularFile(const std::string& target, std::string_view bytes) {
+  std::string tempPath;
+  FileDescriptor file(CreateTemporaryBeside(target, tempPath));
+  if (file.get() < 0) return false;
+  // A replaced file keeps its permissions.
+  struct stat old;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(file.get(), old.st_mode & 07777);
+  }
+  const bool written = WriteHonouringFailureHook(file.get(), bytes) && ::fsync(file.get()) == 0 &&
+                       file.Close() && ::rename(tempPath.c_str(), target.c_str()) == 0;
+  if (!written) ::unlink(tempPath.c_str());
+  return written;
+}
+
 }  // namespace
 
 namespace system {
@@ -106,19 +155,16 @@ bool InputFile::Read(char* data, size_t count, size_t& got) {
 
 bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
   std::string target;
-  if (path.empty() || !PathToUtf8(path, target)) return false;
-  std::string tempPath;
-  FileDescriptor file(CreateTemporaryBeside(target, tempPath));
-  if (file.get() < 0) return false;
-  // A replaced file keeps its permissions.
-  struct stat old;
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(file.get(), old.st_mode & 07777);
+  if (path.empty() || !PathToUtf8(path, target) || !FollowSymbolicLinks(target)) return false;
+  // Only a regular file is replaced; a device, FIFO or socket under the name is written to as it
+  // stands, so that the node itself survives.
+  struct stat existing;
+  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    if (S_ISDIR(existing.st_mode)) return false;
+    const std::optional<bool> written = WriteThroughSpecialFile(target, bytes);
+    if (written) return *written;
   }
-  const bool written = WriteHonouringFailureHook(file.get(), bytes) && ::fsync(file.get()) == 0 &&
-                       file.Close() && ::rename(tempPath.c_str(), target.c_str()) == 0;
-  if (!written) ::unlink(tempPath.c_str());
-  return written;
+  return ReplaceRegularFile(target, bytes);
 }
 
 }  // namespace system
@@ -133,6 +179,11 @@ bool FileExists(const std::u16string& path) {
 bool DeleteFileAt(const std::u16string& path) {
   std::string name;
   if (path.empty() || !PathToUtf8(path, name)) return false;
+  // A device, FIFO or socket is no file of ours: a failed save through one must not remove it.
+  struct stat info;
+  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+    return false;
+  }
   if (::unlink(name.c_str()) == 0) return true;
   switch (errno) {
     case ENOENT:  // no such file, or a folder on the way does not exist

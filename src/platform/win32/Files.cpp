@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -107,6 +108,62 @@ HANDLE CreateTemporaryBeside(const std::u16string& target, std::u16string& tempP
   return INVALID_HANDLE_VALUE;
 }
 
+// A character device or pipe under the name (NUL, a console, a named pipe) takes the bytes
+// directly and is never replaced. Nothing when the name holds a file on a disk, or nothing that
+// opens for writing: the file is then replaced as usual.
+std::optional<bool> WriteThroughDevice(const std::u16string& path, std::string_view bytes) {
+  FileHandle file(CreateFileW(WideName(path), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.ok()) return std::nullopt;
+  const DWORD type = GetFileType(file.get());
+  if (type != FILE_TYPE_CHAR && type != FILE_TYPE_PIPE) return std::nullopt;
+  return WriteHonouringFailureHook(file.get(), bytes) && file.Close();
+}
+
+// A symbolic link (a reparse point that is not a folder) is followed to the file it names, so
+// that the save replaces that file and the link stays. False when the link leads nowhere.
+bool FollowReparsePoint(std::u16string& path) {
+  const DWORD attributes = GetFileAttributesW(WideName(path));
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
+      (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return true;
+  }
+  FileHandle target(CreateFileW(WideName(path), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!target.ok()) return false;
+  std::u16string finalPath(MAX_PATH, u'\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(finalPath.size());
+    const DWORD length = GetFinalPathNameByHandleW(
+        target.get(), reinterpret_cast<wchar_t*>(finalPath.data()), size, FILE_NAME_NORMALIZED);
+    if (length == 0) return false;
+    if (length < size) {
+      finalPath.resize(length);
+      path = std::move(finalPath);
+      return true;
+    }
+    finalPath.resize(length);  // too short: length is the room needed
+  }
+}
+
+// Writes a temporary file beside target, flushes it and moves it over target.
+bool ReplaceDiskFile(const std::u16string& target, std::string_view bytes) {
+  std::u16string tempPath;
+  FileHandle file(CreateTemporaryBeside(target, tempPath));
+  if (!file.ok()) return false;
+  const bool written = WriteHonouringFailureHook(file.get(), bytes) &&
+                       FlushFileBuffers(file.get()) && file.Close() &&
+                       MoveFileExW(WideName(tempPath), WideName(target),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!written) {
+    if (file.ok()) file.Close();
+    DeleteFileW(WideName(tempPath));
+  }
+  return written;
+}
+
 }  // namespace
 
 namespace system {
@@ -141,18 +198,10 @@ bool InputFile::Read(char* data, size_t count, size_t& got) {
 
 bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
   if (!IsPassable(path)) return false;
-  std::u16string tempPath;
-  FileHandle file(CreateTemporaryBeside(path, tempPath));
-  if (!file.ok()) return false;
-  const bool written = WriteHonouringFailureHook(file.get(), bytes) &&
-                       FlushFileBuffers(file.get()) && file.Close() &&
-                       MoveFileExW(WideName(tempPath), WideName(path),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!written) {
-    if (file.ok()) file.Close();
-    DeleteFileW(WideName(tempPath));
-  }
-  return written;
+  if (const std::optional<bool> written = WriteThroughDevice(path, bytes)) return *written;
+  std::u16string target = path;
+  if (!FollowReparsePoint(target)) return false;
+  return ReplaceDiskFile(target, bytes);
 }
 
 }  // namespace system
