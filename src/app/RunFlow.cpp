@@ -44,6 +44,7 @@ std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& 
     case ui::ControlKind::Edit: {
       auto& edit = static_cast<ui::Edit&>(*control);
       edit.Text = CutToLength(input.value, edit.MaxLength);
+      form.UserEdited(edit);
       return std::nullopt;
     }
     case ui::ControlKind::DropDown: {

@@ -40,9 +40,10 @@ struct DialogResult {
 };
 
 // Enters value into the named control the way a user would: an edit's text, cut at its maximum
-// length (a surrogate pair that no longer fits whole is dropped); a list's entry index in plain
-// decimal, within its entries; "0" or "1" for a check box; "1" for a radio button, which clears
-// the other one. Returns a description of the fault, or nothing when the value was entered.
+// length (a surrogate pair that no longer fits whole is dropped) and then kept as the field keeps
+// what is typed (its OnChange); a list's entry index in plain decimal, within its entries; "0" or
+// "1" for a check box; "1" for a radio button, which clears the other one. Returns a description
+// of the fault, or nothing when the value was entered.
 std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& input);
 
 // Attaches the form to backend, shows it, enters the script's inputs, moves the window and

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ArcDimension.h"
+#include "app/NumberFieldText.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -61,6 +62,9 @@ TForm1::TForm1(std::u16string exePath) : ui::Form(u"Form1"), ExePath(std::move(e
   OnClose = [this] { FormClose(); };
   Button1.OnClick = [this] { Button1Click(); };
   Button2.OnClick = [this] { Button2Click(); };
+  for (ui::Edit* number : {&Edit1, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8}) {
+    number->OnChange = [this, number] { NumberEditChange(*number); };
+  }
 }
 
 TForm1::~TForm1() = default;
@@ -220,6 +224,10 @@ void TForm1::Button1Click() {
 
   OKflag = true;
   Close();
+}
+
+void TForm1::NumberEditChange(ui::Edit& edit) {
+  edit.Text = HalfWidthNumberText(edit.Text);
 }
 
 void TForm1::Button2Click() {

@@ -92,6 +92,8 @@ class TForm1 : public ui::Form {
   void FormClose();
   void Button1Click();  // OK, also fired by Enter
   void Button2Click();  // Cancel, also fired by Esc
+  // A number field's text as the user changed it: full-width digits and signs become ASCII.
+  void NumberEditChange(ui::Edit& edit);
 
   // Builds the dimension from the controls and JG and saves it over the exchange file.
   void RunGaibuProc();

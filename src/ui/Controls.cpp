@@ -114,7 +114,12 @@ void Form::Click(PushButton& button) {
   if (!closed_) PushAll();
 }
 
-void Form::PressEnter() {
+void Form::PressEnter(Control* focused) {
+  // A focused push button takes Enter itself: Enter on Cancel must never run OK.
+  if (focused != nullptr && focused->Kind == ControlKind::PushButton) {
+    Click(*static_cast<PushButton*>(focused));
+    return;
+  }
   for (Control* c : controls_) {
     if (c->Kind == ControlKind::PushButton && static_cast<PushButton*>(c)->IsDefault) {
       Click(*static_cast<PushButton*>(c));
@@ -130,6 +135,13 @@ void Form::PressEscape() {
       return;
     }
   }
+}
+
+void Form::UserEdited(Edit& edit) {
+  if (closed_) return;
+  if (backend_ != nullptr) backend_->ReadBack(edit);
+  if (edit.OnChange) edit.OnChange();
+  if (backend_ != nullptr && !closed_) backend_->PushOut(edit);
 }
 
 void Form::CloseBox() {

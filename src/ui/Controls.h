@@ -90,6 +90,9 @@ class Edit : public Control {
   std::u16string Text;
   int32_t MaxLength = 0;
   bool ImeOff = false;  // the input method is disabled: only direct input reaches the field
+  // Runs after the user changed the text (typing, pasting, deleting), with Text already read
+  // back; whatever it leaves in Text is shown. Texts the window's logic sets do not run it.
+  std::function<void()> OnChange;
 };
 
 // A drop-down list that accepts no typed text. ItemIndex -1 means no entry selected; an index
@@ -125,7 +128,8 @@ class CheckBox : public Control {
 };
 
 // A push button. The default button is pressed by Enter and the cancel button by Esc, wherever
-// the focus is (unless a drop-down list is open).
+// the focus is (unless a drop-down list is open), except that Enter presses a push button that
+// has the focus itself.
 class PushButton : public Control {
  public:
   PushButton(Control& parent, std::u16string name, Rect place, int32_t tabOrder)
@@ -173,9 +177,12 @@ class Form : public Control {
   void Attach(WindowBackend& backend);  // realises the window through the backend
   void Show();                          // OnShow, push out, focus on the first tab stop
   void Click(PushButton& button);       // a button was pressed
-  void PressEnter();                    // presses the default button
-  void PressEscape();                   // presses the cancel button
-  void CloseBox();                      // the close box or the system menu's close
+  // Enter with the focus on focused (null: unknown): presses focused when it is a push button,
+  // otherwise the default button.
+  void PressEnter(Control* focused = nullptr);
+  void PressEscape();           // presses the cancel button
+  void UserEdited(Edit& edit);  // the user changed the edit's text: its OnChange runs
+  void CloseBox();              // the close box or the system menu's close
 
   // Pushes every control's state out to the backend.
   void PushAll();

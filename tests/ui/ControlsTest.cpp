@@ -115,6 +115,50 @@ TEST(Controls, ShowFocusesFirstTabStopAndEnterRunsTheDefaultButton) {
   EXPECT_EQ(form.log.size(), 4u);
 }
 
+TEST(Controls, EnterPressesAFocusedPushButtonAndOtherwiseTheDefaultButton) {
+  struct Case {
+    const char16_t* focused;  // null: the backend does not know
+    const char* pressed;
+  };
+  const Case cases[] = {
+      {u"Cancel", "cancel"}, {u"Ok", "ok"}, {u"Name1", "ok"}, {u"RadioA", "ok"}, {nullptr, "ok"},
+  };
+  for (const Case& c : cases) {
+    SmallForm form;
+    ui::HeadlessBackend backend;
+    form.Attach(backend);
+    form.Show();
+    form.Name1.Text = u"x";
+    form.PressEnter(c.focused != nullptr ? form.FindControl(c.focused) : nullptr);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"show", c.pressed, "close"}))
+        << (c.focused != nullptr ? "focus on a control" : "focus unknown");
+  }
+}
+
+TEST(Controls, UserEditsRunTheEditsOnChangeButTheLogicsOwnTextsDoNot) {
+  SmallForm form;
+  ui::HeadlessBackend backend;
+  int changes = 0;
+  form.Name2.OnChange = [&] {
+    ++changes;
+    form.Name2.Text += u"!";
+  };
+  form.Attach(backend);
+  form.Name2.Text = u"set by the window";
+  form.Show();
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(form.Name2.Text, u"set by the window");
+
+  form.Name2.Text = u"typed";
+  form.UserEdited(form.Name2);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(form.Name2.Text, u"typed!");
+
+  form.PressEscape();
+  form.UserEdited(form.Name2);  // a closed window takes no more edits
+  EXPECT_EQ(changes, 1);
+}
+
 TEST(Controls, EscapeAndCloseBoxCloseOnce) {
   {
     SmallForm form;

@@ -56,6 +56,15 @@ SIZE TextExtent(HWND hwnd, HFONT font, const std::u16string& text) {
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
+// The input method has text in composition for the window.
+bool Composing(HWND hwnd) {
+  HIMC context = ImmGetContext(hwnd);
+  if (context == nullptr) return false;
+  const LONG pending = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0);
+  ImmReleaseContext(hwnd, context);
+  return pending > 0;
+}
+
 bool ImeOff(const Control& control) {
   if (control.Kind == ControlKind::Edit) return static_cast<const Edit&>(control).ImeOff;
   if (control.Kind == ControlKind::DropDown) return static_cast<const DropDown&>(control).ImeOff;
@@ -340,12 +349,9 @@ void Win32Backend::PushOut(const Control& control) {
     case ControlKind::PushButton:
       SetTextIfChanged(hwnd, control.Caption);
       break;
-    case ControlKind::Edit: {
-      const Edit& edit = static_cast<const Edit&>(control);
-      SendMessageW(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(edit.MaxLength), 0);
-      SetTextIfChanged(hwnd, edit.Text);
+    case ControlKind::Edit:
+      PushOutEditText(static_cast<const Edit&>(control), hwnd);
       break;
-    }
     case ControlKind::DropDown: {
       const DropDown& list = static_cast<const DropDown&>(control);
       std::vector<std::u16string>& shown = shownItems_[&control];
@@ -373,6 +379,20 @@ void Win32Backend::PushOut(const Control& control) {
       break;
     }
   }
+}
+
+void Win32Backend::PushOutEditText(const Edit& edit, HWND hwnd) {
+  SendMessageW(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(edit.MaxLength), 0);
+  if (WindowText(hwnd) == edit.Text) return;
+  // The caret and selection stay where they were (a rule that rewrites a typed character keeps
+  // the text's length), and the change is the model's own, not the user's: no OnChange.
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  pushingText_ = true;
+  SetWindowTextW(hwnd, Wide(edit.Text));
+  pushingText_ = false;
+  SendMessageW(hwnd, EM_SETSEL, start, end);
 }
 
 void Win32Backend::ReadBack(Control& control) {
@@ -460,8 +480,15 @@ bool Win32Backend::HandleDialogKey(const MSG& msg) {
   if (msg.hwnd != window_ && !IsChild(window_, msg.hwnd)) return false;
   // An open list takes Enter and Esc itself: they choose or drop the entry and close the list.
   if (AnyListDropped()) return false;
+  // While the input method composes, Enter and Esc confirm or drop the composition: they go to
+  // the field alone, past the dialog navigation, which would take them as OK and Cancel.
+  if (Composing(msg.hwnd)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+    return true;
+  }
   if (msg.wParam == VK_RETURN) {
-    form_->PressEnter();
+    form_->PressEnter(ControlOf(msg.hwnd));
   } else {
     form_->PressEscape();
   }
@@ -513,7 +540,12 @@ void Win32Backend::PlaceWindow(const Form& form) {
 
 void Win32Backend::OnCommand(HWND from, WORD code) {
   Control* control = ControlOf(from);
-  if (control == nullptr || code != BN_CLICKED) return;
+  if (control == nullptr) return;
+  if (control->Kind == ControlKind::Edit && code == EN_CHANGE) {
+    if (!pushingText_) form_->UserEdited(*static_cast<Edit*>(control));
+    return;
+  }
+  if (code != BN_CLICKED) return;
   if (control->Kind == ControlKind::PushButton) {
     form_->Click(*static_cast<PushButton*>(control));
   } else if (control->Kind == ControlKind::RadioButton) {

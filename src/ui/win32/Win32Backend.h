@@ -64,6 +64,7 @@ class Win32Backend : public WindowBackend {
   void PlaceDropDown(const Control& list, HWND hwnd);
   SIZE FrameSize(const Form& form) const;
   void OnCommand(HWND from, WORD code);
+  void PushOutEditText(const Edit& edit, HWND hwnd);
   // Enter and Esc, taken before the dialog navigation sees them. True when handled.
   bool HandleDialogKey(const MSG& msg);
   bool AnyListDropped() const;
@@ -83,6 +84,7 @@ class Win32Backend : public WindowBackend {
   int dpi_ = 96;
   HFONT windowFont_ = nullptr;
   std::unordered_map<const Control*, HFONT> ownFonts_;  // labels with a font of their own
+  bool pushingText_ = false;  // an edit shows the model's text: its change is not the user's
   std::map<int32_t, HBRUSH> brushes_;
   std::unordered_map<const Control*, HWND> windows_;
   std::unordered_map<HWND, Control*> controls_;
