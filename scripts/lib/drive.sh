@@ -46,6 +46,15 @@ arcdim_wine_ready() {
   fi
 }
 
+# arcdim_wine_dpi DPI: from here on Wine runs in a prefix of its own whose screen has DPI dots per
+# inch (Wine's LogPixels), made ready as above; the usual prefix stays at 96.
+arcdim_wine_dpi() {
+  export WINEPREFIX="${ARCDIM_WINEPREFIX:-$HOME/.cache/arcdim/wineprefix}-$1dpi"
+  arcdim_wine_ready
+  arcdim_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    >/dev/null 2>&1
+}
+
 # arcdim_drive DESKTOP LOG STEP...: runs the driver with these steps (scenarios, see the driver's
 # header) on a Wine desktop of its own, so that its windows get frames and only this run's
 # windows are found; the driver's output goes to LOG.

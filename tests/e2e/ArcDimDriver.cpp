@@ -7,6 +7,7 @@
 //   start:PATH                start the program PATH in its folder and wait for its window
 //   set:NAME=TEXT             replace an edit's text
 //   type:NAME=TEXT            type the characters one by one into an edit
+//   paste:NAME=TEXT           put the text on the clipboard and paste it into an edit
 //   select:NAME=INDEX         choose a list entry, as a click on it does
 //   click:NAME                press a button, check box or radio button
 //   key:RETURN|ESCAPE|TAB     press a key in the control that has the focus
@@ -44,6 +45,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -207,6 +209,14 @@ class Driver {
       for (wchar_t c : value) SendMessageW(control, WM_CHAR, c, 1);
       return true;
     }
+    if (verb == L"paste") {
+      if (!PutOnClipboard(value)) {
+        why = "the clipboard cannot be written";
+        return false;
+      }
+      SendMessageW(control, WM_PASTE, 0, 0);
+      return true;
+    }
     if (verb == L"select") {
       SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(_wtoi(value.c_str())), 0);
       SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), CBN_SELCHANGE),
@@ -251,6 +261,22 @@ class Driver {
     }
     why = "unknown step";
     return false;
+  }
+
+  static bool PutOnClipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool put = false;
+    if (memory != nullptr) {
+      std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+      GlobalUnlock(memory);
+      put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+      if (!put) GlobalFree(memory);
+    }
+    CloseClipboard();
+    return put;
   }
 
   // An edit's or label's text; for a list, the text of its chosen entry.

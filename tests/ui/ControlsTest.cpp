@@ -99,7 +99,9 @@ TEST(Controls, ShowFocusesFirstTabStopAndEnterRunsTheDefaultButton) {
   EXPECT_EQ(backend.FocusedName(), u"Name1");
   EXPECT_FALSE(backend.Closed());
 
-  form.Name1.Text = u"x";
+  // Texts are built, then moved in: assigning a literal to an edit's text in these tests trips a
+  // false -Wrestrict warning of mingw GCC 12.
+  form.Name1.Text = std::u16string(u"x");
   form.PressEnter();
   EXPECT_TRUE(backend.Closed());
   EXPECT_TRUE(form.IsClosed());
@@ -128,7 +130,7 @@ TEST(Controls, EnterPressesAFocusedPushButtonAndOtherwiseTheDefaultButton) {
     ui::HeadlessBackend backend;
     form.Attach(backend);
     form.Show();
-    form.Name1.Text = u"x";
+    form.Name1.Text = std::u16string(1, u'x');
     form.PressEnter(c.focused != nullptr ? form.FindControl(c.focused) : nullptr);
     EXPECT_EQ(form.log, (std::vector<std::string>{"show", c.pressed, "close"}))
         << (c.focused != nullptr ? "focus on a control" : "focus unknown");
@@ -141,15 +143,15 @@ TEST(Controls, UserEditsRunTheEditsOnChangeButTheLogicsOwnTextsDoNot) {
   int changes = 0;
   form.Name2.OnChange = [&] {
     ++changes;
-    form.Name2.Text += u"!";
+    form.Name2.Text.push_back(u'!');
   };
   form.Attach(backend);
-  form.Name2.Text = u"set by the window";
+  form.Name2.Text = std::u16string(u"set by the window");
   form.Show();
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(form.Name2.Text, u"set by the window");
 
-  form.Name2.Text = u"typed";
+  form.Name2.Text = std::u16string(u"typed");
   form.UserEdited(form.Name2);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(form.Name2.Text, u"typed!");
