@@ -26,6 +26,9 @@
 //                             the window's density (within a pixel); lists closed at their
 //                             designed height; labels at least a line of their font high; no
 //                             caption or text cut off; edit text vertically centred
+//   dpichange:DPI             tell the window that its monitor's density changed to DPI, with
+//                             the rectangle the system suggests (same corner, frame as it is,
+//                             client area scaled); later checks expect DPI
 //   expect-dpi:DPI            the window is laid out at this density
 //   expect-place:LEFT,TOP     the window's top-left corner on the screen
 //   expect-on-screen          the whole window lies inside the screen's work area
@@ -186,6 +189,7 @@ class Driver {
     if (verb == L"expect-place") return ExpectPlace(arg, why);
     if (verb == L"expect-layout") return ExpectLayout(why);
     if (verb == L"expect-dpi") return ExpectDpi(arg, why);
+    if (verb == L"dpichange") return DpiChange(_wtoi(arg.c_str()), why);
     if (verb == L"expect-on-screen") return ExpectOnScreen(why);
     if (verb == L"shot") return Shot(arg, why);
 
@@ -293,6 +297,7 @@ class Driver {
 
   bool Start(const std::wstring& exe, std::string& why) {
     EndProgram();
+    announcedDpi_ = 0;
     const std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/") + 1);
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
@@ -360,7 +365,7 @@ class Driver {
     const std::u16string key(name.begin(), name.end());
     const std::optional<ClientPlace> designed = DesignedClientPlace(key);
     if (!designed) return nullptr;
-    const int dpi = static_cast<int>(GetDpiForWindow(window_));
+    const int dpi = Dpi();
     struct Search {
       HWND window;
       POINT place;
@@ -542,7 +547,7 @@ class Driver {
       why = "style " + std::to_string(style);
       return false;
     }
-    const int dpi = static_cast<int>(GetDpiForWindow(window_));
+    const int dpi = Dpi();
     if (client.right != AtDpi(form1_layout::kClientWidth, dpi) ||
         client.bottom != AtDpi(form1_layout::kClientHeight, dpi)) {
       why = "client " + std::to_string(client.right) + " x " + std::to_string(client.bottom);
@@ -551,7 +556,35 @@ class Driver {
     return true;
   }
 
-  int Dpi() const { return static_cast<int>(GetDpiForWindow(window_)); }
+  // The density the window should be laid out at: its monitor's, or the one last announced.
+  int Dpi() const {
+    return announcedDpi_ != 0 ? announcedDpi_ : static_cast<int>(GetDpiForWindow(window_));
+  }
+
+  bool DpiChange(int dpi, std::string& why) {
+    RECT window{};
+    GetWindowRect(window_, &window);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int frameWidth = (window.right - window.left) - client.right;
+    const int frameHeight = (window.bottom - window.top) - client.bottom;
+    RECT suggested{window.left, window.top,
+                   window.left + frameWidth + AtDpi(form1_layout::kClientWidth, dpi),
+                   window.top + frameHeight + AtDpi(form1_layout::kClientHeight, dpi)};
+    // The message carries a pointer that is not carried across processes: the rectangle is put
+    // into the program's own memory.
+    void* remote = VirtualAllocEx(process_.hProcess, nullptr, sizeof(suggested),
+                                  MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (remote == nullptr ||
+        !WriteProcessMemory(process_.hProcess, remote, &suggested, sizeof(suggested), nullptr)) {
+      why = "cannot hand the rectangle over";
+      return false;
+    }
+    SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    VirtualFreeEx(process_.hProcess, remote, 0, MEM_RELEASE);
+    announcedDpi_ = dpi;
+    return true;
+  }
 
   bool ExpectDpi(const std::wstring& dpi, std::string& why) {
     if (Dpi() == _wtoi(dpi.c_str())) return true;
@@ -772,6 +805,7 @@ class Driver {
   int failedScenarios_ = 0;
   PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;
+  int announcedDpi_ = 0;
 };
 
 }  // namespace
