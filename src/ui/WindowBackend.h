@@ -1,8 +1,8 @@
 // The seam between the control model (Controls.h) and whatever shows the window. A backend
 // realises a Form's controls and keeps them in step with the model; the Form calls it, and the
 // backend reports the user's actions by calling the Form's entry points (Show, Click,
-// PressEnter, PressEscape, CloseBox, UserEdited). The headless backend records everything; the Win32 backend
-// drives real windows.
+// PressEnter, PressEscape, CloseBox, UserEdited). The headless backend records everything; the
+// Win32 backend drives real windows.
 #pragma once
 
 #include <string>
