@@ -32,12 +32,14 @@ struct TJwwIndPoint {
   double x = 0.0;
   double y = 0.0;
   int32_t sta = 0;  // how it was indicated: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch"
+  bool operator==(const TJwwIndPoint&) const = default;
 };
 
 // One entry of the entity order table.
 struct TJwwEntNo {
   int32_t yn = 0;  // entity kind, 1 to 15
   int32_t no = 0;  // 0-based index in the table of its kind
+  bool operator==(const TJwwEntNo&) const = default;
 };
 
 // The attributes every stored entity carries.
@@ -49,17 +51,20 @@ struct TJwwEntAttr {
   int32_t Ltp = 0;   // line-type code
   int32_t Wid = 0;   // line width
   int32_t Attr = 0;  // attribute bits 1, 2, 4, 8, 16 ("z1" .. "z5")
+  bool operator==(const TJwwEntAttr&) const = default;
 };
 
 struct TJwwEntLine {
   TJwwEntAttr att;
   int32_t CrvNo = 0;  // polyline the segment belongs to, 0 for a single segment
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  bool operator==(const TJwwEntLine&) const = default;
 };
 
 struct TJwwEntCircle {
   TJwwEntAttr att;
   double cx = 0.0, cy = 0.0, cr = 0.0;
+  bool operator==(const TJwwEntCircle&) const = default;
 };
 
 struct TJwwEntArc {
@@ -68,6 +73,7 @@ struct TJwwEntArc {
   double sa = 0.0, ea = 0.0;  // start and end angle
   double he = 0.0;            // flattening, 1 for a circular arc
   double ka = 0.0;            // tilt angle
+  bool operator==(const TJwwEntArc&) const = default;
 };
 
 struct TJwwEntText {
@@ -80,11 +86,13 @@ struct TJwwEntText {
   double x2 = 0.0, y2 = 0.0;            // direction vector
   std::u16string fo;                    // font name
   std::u16string st;                    // the text
+  bool operator==(const TJwwEntText&) const = default;
 };
 
 struct TJwwEntPnt {
   TJwwEntAttr att;
   double px = 0.0, py = 0.0;
+  bool operator==(const TJwwEntPnt&) const = default;
 };
 
 struct TJwwEntMark {
@@ -93,36 +101,42 @@ struct TJwwEntMark {
   double bai = 0.0;  // size factor
   double ang = 0.0;  // rotation angle
   int32_t cod = 0;   // marker code
+  bool operator==(const TJwwEntMark&) const = default;
 };
 
 struct TJwwEntDim {
   TJwwEntAttr att;
   TJwwEntLine lin;  // the dimension line
   TJwwEntText txt;  // the dimension value
+  bool operator==(const TJwwEntDim&) const = default;
 };
 
 struct TJwwEntBlk {
   TJwwEntAttr att;
   double px = 0.0, py = 0.0;  // insertion point
   std::u16string nam;         // block name
+  bool operator==(const TJwwEntBlk&) const = default;
 };
 
 struct TJwwEntSld2 {
   TJwwEntAttr att;
   int32_t Color = 0;  // RGB value
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  bool operator==(const TJwwEntSld2&) const = default;
 };
 
 struct TJwwEntSld3 {
   TJwwEntAttr att;
   int32_t Color = 0;
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0;
+  bool operator==(const TJwwEntSld3&) const = default;
 };
 
 struct TJwwEntSld4 {
   TJwwEntAttr att;
   int32_t Color = 0;
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0, x4 = 0.0, y4 = 0.0;
+  bool operator==(const TJwwEntSld4&) const = default;
 };
 
 // Circular solid with a code ("sc", "se").
@@ -131,6 +145,7 @@ struct TJwwEntSldC {
   int32_t Color = 0;
   double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
   int32_t fl = 0;  // the code on the host's line
+  bool operator==(const TJwwEntSldC&) const = default;
 };
 
 // Ring solid with an inner radius ("so", "sg").
@@ -139,11 +154,13 @@ struct TJwwEntSldD {
   int32_t Color = 0;
   double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
   double ri = 0.0;  // inner radius
+  bool operator==(const TJwwEntSldD&) const = default;
 };
 
 // One buffered polyline segment.
 struct TJwwPLine {
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  bool operator==(const TJwwPLine&) const = default;
 };
 
 // One text style: character width, height, spacing and colour code.
@@ -152,6 +169,7 @@ struct TJwwMojisyu {
   double h = 0.0;
   double d = 0.0;
   int32_t c = 0;
+  bool operator==(const TJwwMojisyu&) const = default;
 };
 
 // One line of the host's file split into its fields (ReaderLine.h).
@@ -208,15 +226,15 @@ class TJGdata {
 
  public:
   // ---- Drawing settings from the host ---------------------------------------------------------
-  bool MojiCode = false;  // the exchange file was UTF-8 with its mark; the output follows
-  double Jikukaku = 0.0;  // axis angle ("hk")
-  std::u16string ZumenFile;                // drawing file name ("file=")
-  std::array<double, 16> LGrpScale{};      // drawing units per paper mm, by layer group ("hs")
-  double ZumenXsize = 1189.0;              // sheet size ("hzs")
+  bool MojiCode = false;     // the exchange file was UTF-8 with its mark; the output follows
+  double Jikukaku = 0.0;     // axis angle ("hk")
+  std::u16string ZumenFile;  // drawing file name ("file=")
+  std::array<double, 16> LGrpScale{};  // drawing units per paper mm, by layer group ("hs")
+  double ZumenXsize = 1189.0;          // sheet size ("hzs")
   double ZumenYsize = 841.0;
   std::array<TJwwMojisyu, 11> Mojisyu{};  // text styles 1..10 (entry 0 unused)
-  std::array<int32_t, 356> RGB{};          // the k-th number of the "hrgb" line in RGB[k - 1]
-  bool Zusun = false;                      // the file held "bz"
+  std::array<int32_t, 356> RGB{};         // the k-th number of the "hrgb" line in RGB[k - 1]
+  bool Zusun = false;                     // the file held "bz"
   double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0;  // "hn"
 
   // ---- Current settings: the first line of each setting in the host's file ----------------------
@@ -236,13 +254,15 @@ class TJGdata {
   int32_t IPointN = 0;                // "hp" lines accepted
   bool WidF = false;                  // the file held an "lw" line; only then are widths written
 
-  // ---- Layer tables ------------------------------------------------------------------------------
+  // ---- Layer tables
+  // ------------------------------------------------------------------------------
   std::vector<int32_t> LGrpStat;         // 16, by layer group
   std::vector<std::u16string> LGrpName;  // 16
   std::vector<int32_t> LayStat;          // 256, by group * 16 + layer
   std::vector<std::u16string> LayName;   // 256
 
-  // ---- Entity store ------------------------------------------------------------------------------
+  // ---- Entity store
+  // ------------------------------------------------------------------------------
   int32_t EntN = 0;
   EntityTable<TJwwEntNo> EntNo;  // one entry per stored entity, in arrival order
   int32_t EntLineN = 0;
@@ -277,17 +297,20 @@ class TJGdata {
   int32_t EntSldGN = 0;
   EntityTable<TJwwEntSldD> EntSldG;
 
-  // ---- Output buffers ----------------------------------------------------------------------------
+  // ---- Output buffers
+  // ----------------------------------------------------------------------------
   int32_t t_MemN = 0;
   std::vector<std::u16string> t_Mem;  // output command lines 0 .. t_MemN - 1
   int32_t t_PLineN = 0;
   std::vector<TJwwPLine> t_PLine;  // segments of the polyline being collected
 
-  // ---- Display colours of the store's attribute operations ----------------------------------------
+  // ---- Display colours of the store's attribute operations
+  // ----------------------------------------
   int32_t aCol = 0;
   int32_t aSCol = 0;
 
-  // ---- Life cycle and shared routines (TJGdata.cpp) ------------------------------------------------
+  // ---- Life cycle and shared routines (TJGdata.cpp)
+  // ------------------------------------------------
   TJGdata();
   virtual ~TJGdata();
   TJGdata(const TJGdata&) = delete;
@@ -303,10 +326,12 @@ class TJGdata {
   // ---- Emission (Emission.cpp) -----------------------------------------------------------------
   void StopJwwGaibu();  // empties the output buffer after an Esc stop
 
-  // ---- Reader (Reader*.cpp) ----------------------------------------------------------------------
+  // ---- Reader (Reader*.cpp)
+  // ----------------------------------------------------------------------
   bool OpenTempFile(const std::u16string& fn);  // true when a file was read
 
-  // ---- Output buffer and attribute commands (OutputAttributes.cpp) --------------------------------
+  // ---- Output buffer and attribute commands (OutputAttributes.cpp)
+  // --------------------------------
   bool SaveTempFile(const std::u16string& fn);  // true when the whole file was written
   void S_Init();
   void SendMem(std::u16string_view s);
@@ -342,7 +367,8 @@ class TJGdata {
   void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
              double ty2, std::u16string_view m);
 
-  // ---- Solid commands (OutputSolids.cpp) ----------------------------------------------------------
+  // ---- Solid commands (OutputSolids.cpp)
+  // ----------------------------------------------------------
   void S_Solid2(double x1, double y1, double x2, double y2);
   void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
   void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -354,11 +380,12 @@ class TJGdata {
   void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
   void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
-  // ---- Emission (Emission.cpp) -------------------------------------------------------------------
+  // ---- Emission (Emission.cpp)
+  // -------------------------------------------------------------------
   void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
                 int32_t a8);
-  void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                 int32_t a7, int32_t a8);
+  void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
+                 int32_t a8);
 
   // ---- Store attribute operations (Store.cpp) --------------------------------------------------
   void A_LGrp(int32_t lgrp);
@@ -391,8 +418,8 @@ class TJGdata {
               std::u16string_view am);
   void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
              double ty2, std::u16string_view m);
-  void A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
-             double ty1, double tx2, double ty2, std::u16string_view m);
+  void A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+             double tx2, double ty2, std::u16string_view m);
   void A_Solid2(double ax1, double ay1, double ax2, double ay2);
   void A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2);
   void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
@@ -423,17 +450,18 @@ class TJGdata {
   int32_t MapColor(int32_t col) const;     // option colour number -> colour code (mode 1)
   int32_t MapLineType(int32_t ltp) const;  // option line-type number -> line-type code (mode 1)
 
-  // ---- Reader internals (Reader*.cpp) ------------------------------------------------------------
-  // ParseLine splits one line of the host's file (ReaderLine.h) and tries the rule groups in
-  // order; each group returns true when one of its rules took the line.
+  // ---- Reader internals (Reader*.cpp)
+  // ------------------------------------------------------------ ParseLine splits one line of the
+  // host's file (ReaderLine.h) and tries the rule groups in order; each group returns true when one
+  // of its rules took the line.
   void ParseLine(std::u16string_view s);
   void ReserveReadTables(const std::u16string& fn);
   bool ReadSettingLine(const ReaderLine& f);    // drawing settings, styles, names
   bool ReadAttributeLine(const ReaderLine& f);  // layer, colour, line type, width, text, points
   void ReadTextStyleLine(const ReaderLine& f);
-  bool ReadGroupingLine(const ReaderLine& f);   // "pl", "msg", "#", "hp", "hhp"
+  bool ReadGroupingLine(const ReaderLine& f);  // "pl", "msg", "#", "hp", "hhp"
   void ReadIndicatedPoint(const ReaderLine& f);
-  void ReadEntityLine(const ReaderLine& f);     // the selected entities
+  void ReadEntityLine(const ReaderLine& f);  // the selected entities
   template <typename T>
   T& AppendReadEntity(EntityTable<T>& table, int32_t& count, int32_t kind);
   void EndReadEntity(bool keepGroups);
@@ -452,8 +480,8 @@ class TJGdata {
                   int32_t a6, int32_t a7, int32_t a8);
   // Per-kind writers; each takes the record's index and the override arguments.
   void S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t a2, int32_t a3,
-                  int32_t a4, int32_t a5);
+  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                  int32_t a5);
   void S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
   void S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
   void S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7);

@@ -6,13 +6,13 @@
 
 #include "ArcDimensionOutputLines.h"
 #include "app/ArcDimensionEndMarkers.h"
+#include "support/OutputBuffer.h"
 
 namespace {
 
 using dimtest::Exact;
 using dimtest::ExpectLines;
 using dimtest::Geometry;
-using dimtest::OutputLines;
 using dimtest::Radians;
 
 constexpr int kLineArrow = 0;
@@ -30,7 +30,7 @@ std::vector<dimtest::ExpectedLine> ArrowLines(PlanePoint tip, double length, dou
                                               double aang) {
   const PlanePoint first = ArrowEnd(tip, length, degrees + aang);
   const PlanePoint second = ArrowEnd(tip, length, degrees - aang);
-  return {Exact(u"z3"), Geometry("", {tip.x, tip.y, first.x, first.y}), Exact(u"z3"),
+  return {Exact("z3"), Geometry("", {tip.x, tip.y, first.x, first.y}), Exact("z3"),
           Geometry("", {tip.x, tip.y, second.x, second.y})};
 }
 
@@ -38,9 +38,9 @@ class EndMarkers : public ::testing::Test {
  protected:
   void SetUp() override { jg.S_Init(); }
 
-  std::vector<std::u16string> Draw(PlanePoint d1, PlanePoint d2, double scale = 1.0) {
+  Lines Draw(PlanePoint d1, PlanePoint d2, double scale = 1.0) {
     DrawEndMarkers(jg, d1, d2, settings, scale);
-    return OutputLines(jg);
+    return BufferLines(jg);
   }
 
   TJGdata jg;
@@ -50,26 +50,26 @@ class EndMarkers : public ::testing::Test {
 TEST_F(EndMarkers, LineArrowsOpenTowardsEachOtherWhenTheyFit) {
   const PlanePoint d1{0, 100}, d2{0, 150};
   std::vector<dimtest::ExpectedLine> expected = ArrowLines(d1, 3, 90, 15);
-  expected.push_back(Exact(u"z3"));
+  expected.push_back(Exact("z3"));
   for (const auto& line : ArrowLines(d2, 3, 270, 15)) expected.push_back(line);
   const auto lines = Draw(d1, d2);
   ExpectLines(lines, expected);
   // The worked figures: (-0.7765, 102.8978) and (0.7765, 102.8978) at D1.
-  dimtest::ExpectGeometry(lines[1], "", {0, 100, -0.7765, 102.8978}, u"", 1e-4);
-  dimtest::ExpectGeometry(lines[3], "", {0, 100, 0.7765, 102.8978}, u"", 1e-4);
-  dimtest::ExpectGeometry(lines[6], "", {0, 150, 0.7765, 147.1022}, u"", 1e-4);
+  dimtest::ExpectGeometry(lines[1], "", {0, 100, -0.7765, 102.8978}, "", 1e-4);
+  dimtest::ExpectGeometry(lines[3], "", {0, 100, 0.7765, 102.8978}, "", 1e-4);
+  dimtest::ExpectGeometry(lines[6], "", {0, 150, 0.7765, 147.1022}, "", 1e-4);
 }
 
 TEST_F(EndMarkers, LineArrowsTurnOutwardsOnAShortLine) {
   // Length 5 is less than the reaches 2 * 3 * cos 15 = 5.7956.
   const PlanePoint d1{0, 100}, d2{0, 105};
   std::vector<dimtest::ExpectedLine> expected = ArrowLines(d1, 3, 270, 15);
-  expected.push_back(Exact(u"z3"));
+  expected.push_back(Exact("z3"));
   for (const auto& line : ArrowLines(d2, 3, 90, 15)) expected.push_back(line);
   const auto lines = Draw(d1, d2);
   ExpectLines(lines, expected);
-  dimtest::ExpectGeometry(lines[1], "", {0, 100, 0.7765, 97.1022}, u"", 1e-4);
-  dimtest::ExpectGeometry(lines[6], "", {0, 105, -0.7765, 107.8978}, u"", 1e-4);
+  dimtest::ExpectGeometry(lines[1], "", {0, 100, 0.7765, 97.1022}, "", 1e-4);
+  dimtest::ExpectGeometry(lines[6], "", {0, 105, -0.7765, 107.8978}, "", 1e-4);
 }
 
 TEST_F(EndMarkers, ArrowLengthAndReachGrowWithTheScaleButIgnoreTheMarkerFactor) {
@@ -77,7 +77,7 @@ TEST_F(EndMarkers, ArrowLengthAndReachGrowWithTheScaleButIgnoreTheMarkerFactor) 
   // At scale 100 the reaches are 579.6: a line of 600 keeps the arrows inside.
   const PlanePoint d1{0, 0}, d2{600, 0};
   std::vector<dimtest::ExpectedLine> expected = ArrowLines(d1, 300, 0, 15);
-  expected.push_back(Exact(u"z3"));
+  expected.push_back(Exact("z3"));
   for (const auto& line : ArrowLines(d2, 300, 180, 15)) expected.push_back(line);
   ExpectLines(Draw(d1, d2, 100), expected);
 
@@ -86,7 +86,7 @@ TEST_F(EndMarkers, ArrowLengthAndReachGrowWithTheScaleButIgnoreTheMarkerFactor) 
   jg.S_Init();
   const PlanePoint shortEnd{579, 0};
   expected = ArrowLines(d1, 300, 180, 15);
-  expected.push_back(Exact(u"z3"));
+  expected.push_back(Exact("z3"));
   for (const auto& line : ArrowLines(shortEnd, 300, 0, 15)) expected.push_back(line);
   ExpectLines(Draw(d1, shortEnd, 100), expected);
 }
@@ -97,7 +97,7 @@ TEST_F(EndMarkers, PointMarkersCarryFactorDirectionAndCode) {
   settings.ms = 2;
   // Reaches 2 * 7.5 * 2 = 30 on a line of 40 at scale 1: no turn; ms goes out unscaled.
   ExpectLines(Draw({10, 20}, {10, 60}),
-              {Exact(u"z3"), Geometry("pt", {10, 20, 2, 270, 1}), Exact(u"z3"), Exact(u"z3"),
+              {Exact("z3"), Geometry("pt", {10, 20, 2, 270, 1}), Exact("z3"), Exact("z3"),
                Geometry("pt", {10, 60, 2, 90, 11})});
 }
 
@@ -166,7 +166,7 @@ TEST_F(EndMarkers, UnselectedKindIsWrittenAsPointMarkerWithCodeMinusOne) {
   const auto lines = Draw({0, 0}, {50, 0});
   ASSERT_EQ(lines.size(), 7u);
   ExpectLines({lines.begin(), lines.begin() + 3},
-              {Exact(u"z3"), Geometry("pt", {0, 0, 3, 180, -1}), Exact(u"z3")});
+              {Exact("z3"), Geometry("pt", {0, 0, 3, 180, -1}), Exact("z3")});
 }
 
 TEST_F(EndMarkers, KindBeyondTheListIsDrawnSafelyAsAPointMarker) {

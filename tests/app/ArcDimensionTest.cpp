@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "ArcDimensionOutputLines.h"
 #include "app/ArcDimension.h"
+#include "support/OutputBuffer.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ using dimtest::Exact;
 using dimtest::ExpectGeometry;
 using dimtest::ExpectLines;
 using dimtest::Geometry;
-using dimtest::OutputLines;
 using dimtest::Radians;
 
 struct Point {
@@ -38,17 +36,6 @@ constexpr std::size_t kStyleLine = 10;
 constexpr std::size_t kDimLine = 12;
 constexpr std::size_t kDimTextLine = 13;
 
-// A file name of its own for each test, so that concurrent runs never share one.
-std::filesystem::path ScratchFile() {
-  std::string name = "arcdim_dimension_";
-  name += ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  name += '_';
-  name += std::to_string(std::random_device{}());
-  name += ".txt";
-  return std::filesystem::temp_directory_path() / name;
-}
-
 // The host as the worked examples set it: centre (0, 0), A (100, 0), B (150, 0), direction
 // straight up, the free text style of width 2 and spacing 0, scale 1.
 class ArcDimensionRun : public ::testing::Test {
@@ -60,11 +47,6 @@ class ArcDimensionRun : public ::testing::Test {
     jg.S_Init();
   }
 
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-  }
-
   void SetPoints(Point c, Point a, Point b, Point q) {
     const Point points[] = {c, a, b, q};
     for (std::size_t n = 1; n <= 4; ++n) {
@@ -74,14 +56,15 @@ class ArcDimensionRun : public ::testing::Test {
     }
   }
 
-  std::vector<std::u16string> Run() {
+  Lines Run() {
     DrawArcDimension(jg, settings, file.u16string(), {});
-    return OutputLines(jg);
+    return BufferLines(jg);
   }
 
   TJGdata jg;
   ArcDimensionSettings settings;  // designed defaults: gap 2, overshoot 2, distance 0.5
-  std::filesystem::path file = ScratchFile();
+  ScratchFolder folder;
+  std::filesystem::path file = folder.Path("JWC_TEMP.TXT");
 };
 
 // Arc length on a circle as degrees, by plain trigonometry.
@@ -92,7 +75,7 @@ double Span(double length, double radius) {
 std::vector<dimtest::ExpectedLine> ArrowLines(Point tip, double length, double degrees) {
   std::vector<dimtest::ExpectedLine> lines;
   for (const double side : {15.0, -15.0}) {
-    lines.push_back(Exact(u"z3"));
+    lines.push_back(Exact("z3"));
     lines.push_back(Geometry("", {tip.x, tip.y, tip.x + length * std::cos(Radians(degrees + side)),
                                   tip.y + length * std::sin(Radians(degrees + side))}));
   }
@@ -102,26 +85,26 @@ std::vector<dimtest::ExpectedLine> ArrowLines(Point tip, double length, double d
 TEST_F(ArcDimensionRun, WritesTheWholeDimensionInTheHostsOrder) {
   const double gA = Span(2, 100), gB = Span(2, 150);
   std::vector<dimtest::ExpectedLine> expected = {
-      Exact(u"lg0"),
-      Exact(u"ly0"),
-      Exact(u"lc1"),
-      Exact(u"pn1"),
-      Exact(u"lt1"),
-      Exact(std::u16string(u"cn\"$") + kFont),
-      Exact(u"z3"),
+      Exact("lg0"),
+      Exact("ly0"),
+      Exact("lc1"),
+      Exact("pn1"),
+      Exact("lt1"),
+      Exact("cn\"$" + Utf16ToUtf8(kFont)),
+      Exact("z3"),
       Geometry("ci", {0, 0, 100, gA, 90 + gA, 1, 0}),
-      Exact(u"z3"),
+      Exact("z3"),
       Geometry("ci", {0, 0, 150, gB, 90 + gB, 1, 0}),
-      Exact(u"cn0 2 2 0 1"),
-      Exact(u"msg"),
+      Exact("cn0 2 2 0 1"),
+      Exact("msg"),
       Geometry("", {0, 100, 0, 150}),
       // "50.000" measures 6 at width 2: half of it back along the line, 0.5 to its left.
-      Geometry("cs", {-0.5, 122, 0, 10}, u"50.000"),
+      Geometry("cs", {-0.5, 122, 0, 10}, "50.000"),
   };
   const auto atD1 = ArrowLines({0, 100}, 3, 90);
   const auto atD2 = ArrowLines({0, 150}, 3, 270);
   expected.insert(expected.end(), atD1.begin(), atD1.end());
-  expected.push_back(Exact(u"z3"));
+  expected.push_back(Exact("z3"));
   expected.insert(expected.end(), atD2.begin(), atD2.end());
   // The host's free style was already in force: restoring it writes nothing.
   ExpectLines(Run(), expected);
@@ -144,8 +127,7 @@ TEST_F(ArcDimensionRun, ShowsBothStatusTextsAndSavesAfterTheLastCommand) {
   EXPECT_EQ(shown[1].lines, jg.t_MemN);
   EXPECT_FALSE(shown[1].saved);
 
-  std::ifstream in(file, std::ios::binary);
-  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string saved = ReadBytes(file);
   EXPECT_EQ(saved.rfind("lg0\r\nly0\r\n", 0), 0u) << saved.substr(0, 20);
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), jg.t_MemN);
 }
@@ -180,7 +162,7 @@ TEST_P(ArcDimensionPlacement, ArcsLineAndTextFollowTheRay) {
   ExpectGeometry(lines[kArcBLine], "ci", {0, 0, rB, c.saB, c.eaB, 1, 0});
   ExpectGeometry(lines[kDimLine], "", {c.d1.x, c.d1.y, c.d2.x, c.d2.y});
   ExpectGeometry(lines[kDimTextLine], "cs", {c.base.x, c.base.y, c.direction.x, c.direction.y},
-                 u"50.000");
+                 "50.000");
 }
 
 // A text of length 6 centred on `mid`, 0.5 to the left of the reading angle.
@@ -243,17 +225,17 @@ TEST_F(ArcDimensionRun, ScalesPaperLengthsByTheCurrentLayerGroup) {
   jg.LGrpScale[2] = 100;
   const auto lines = Run();
   ASSERT_EQ(lines.size(), 23u);
-  EXPECT_EQ(lines[0], u"lg2");
+  EXPECT_EQ(lines[0], "lg2");
   // Gap and overshoot 200 along the circles; the text style's sizes go out unscaled.
   ExpectGeometry(lines[kArcALine], "ci", {0, 0, 100, Span(200, 100), 90 + Span(200, 100), 1, 0});
   ExpectGeometry(lines[kArcBLine], "ci", {0, 0, 150, Span(200, 150), 90 + Span(200, 150), 1, 0});
-  EXPECT_EQ(lines[kStyleLine], u"cn0 2 2 0 1");
+  EXPECT_EQ(lines[kStyleLine], "cn0 2 2 0 1");
   // Text length 600 and distance 50.
-  ExpectGeometry(lines[kDimTextLine], "cs", {-50, 125 - 300, 0, 10}, u"50.000");
+  ExpectGeometry(lines[kDimTextLine], "cs", {-50, 125 - 300, 0, 10}, "50.000");
   // Arrows of 300 reach 579.6 together, more than the line's 50: both stand outside.
-  std::vector<std::u16string> markers(lines.begin() + kDimTextLine + 1, lines.end());
+  Lines markers(lines.begin() + kDimTextLine + 1, lines.end());
   std::vector<dimtest::ExpectedLine> expected = ArrowLines({0, 100}, 300, 270);
-  expected.push_back(Exact(u"z3"));
+  expected.push_back(Exact("z3"));
   const auto atD2 = ArrowLines({0, 150}, 300, 90);
   expected.insert(expected.end(), atD2.begin(), atD2.end());
   ExpectLines(markers, expected);
@@ -274,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, ArcDimensionLayerGroup, ::testing::Values(16, -
 TEST_F(ArcDimensionRun, ZeroLengthLineStillGetsArcsAndMarkers) {
   SetPoints({0, 0}, {100, 0}, {0, -100}, {0, 100});
   const auto lines = Run();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), u"msg"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "msg"), 0);
   int arcs = 0, straight = 0, texts = 0;
   for (const auto& line : lines) {
     const auto parsed = dimtest::ParseGeometryLine(line);
@@ -291,7 +273,7 @@ struct StyleCase {
   const char* name;
   int curMjs;
   int choice;
-  std::u16string styleLine;
+  std::string styleLine;
   double textLength;  // of "50.000" in the style used
 };
 
@@ -310,20 +292,20 @@ TEST_P(ArcDimensionTextStyle, DimensionUsesTheChosenStyle) {
   const auto lines = Run();
   ASSERT_GT(lines.size(), kDimTextLine);
   EXPECT_EQ(lines[kStyleLine], c.styleLine);
-  EXPECT_EQ(lines[kStyleLine + 1], u"msg");
-  ExpectGeometry(lines[kDimTextLine], "cs", {-0.5, 125 - c.textLength / 2, 0, 10}, u"50.000");
+  EXPECT_EQ(lines[kStyleLine + 1], "msg");
+  ExpectGeometry(lines[kDimTextLine], "cs", {-0.5, 125 - c.textLength / 2, 0, 10}, "50.000");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ArcDimensionTextStyle,
-    ::testing::Values(StyleCase{"Numbered", 0, 4, u"cn4", 15},
-                      StyleCase{"CurrentNumbered", 4, 0, u"cn4", 15},
-                      StyleCase{"CurrentFree", 0, 0, u"cn0 2 2 0 1", 6},
+    ::testing::Values(StyleCase{"Numbered", 0, 4, "cn4", 15},
+                      StyleCase{"CurrentNumbered", 4, 0, "cn4", 15},
+                      StyleCase{"CurrentFree", 0, 0, "cn0 2 2 0 1", 6},
                       // Style 1 has the initial sizes 3, 3, 0: "50.000" measures 9.
-                      StyleCase{"CurrentOutOfRangeUsesStyle1", 12, 0, u"cn1", 9},
-                      StyleCase{"NoSelectionUsesCurrent", 4, -1, u"cn4", 15},
-                      StyleCase{"NoSelectionUsesCurrentFree", 0, -1, u"cn0 2 2 0 1", 6},
-                      StyleCase{"BeyondTheListUsesCurrent", 0, 11, u"cn0 2 2 0 1", 6}),
+                      StyleCase{"CurrentOutOfRangeUsesStyle1", 12, 0, "cn1", 9},
+                      StyleCase{"NoSelectionUsesCurrent", 4, -1, "cn4", 15},
+                      StyleCase{"NoSelectionUsesCurrentFree", 0, -1, "cn0 2 2 0 1", 6},
+                      StyleCase{"BeyondTheListUsesCurrent", 0, 11, "cn0 2 2 0 1", 6}),
     [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ArcDimensionRun, RestoresTheHostsTextStyleAfterTheMarkers) {
@@ -331,8 +313,8 @@ TEST_F(ArcDimensionRun, RestoresTheHostsTextStyleAfterTheMarkers) {
   settings.s = 2;
   const auto lines = Run();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[kStyleLine], u"cn2");
-  EXPECT_EQ(lines.back(), u"cn4");
+  EXPECT_EQ(lines[kStyleLine], "cn2");
+  EXPECT_EQ(lines.back(), "cn4");
 }
 
 }  // namespace

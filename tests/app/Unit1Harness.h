@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "app/RunFlow.h"
 #include "app/Unit1.h"
+#include "support/ScratchFolder.h"
 #include "ui/headless/HeadlessBackend.h"
 
 // A host file with the four indicated points of a plain dimension, text style 5 current and the
@@ -32,33 +29,9 @@ inline constexpr char kHostFile[] =
     "hp3 150 0\r\n"
     "hp4 0 100\r\n";
 
-class DialogFolder {
+class DialogFolder : public ScratchFolder {
  public:
-  DialogFolder() {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    // A random part keeps builds that run the same test at once (native, asan) apart.
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("arcdim_dialog_") + test->test_suite_name() + "_" + test->name() + "_" +
-            std::to_string(std::random_device{}()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  ~DialogFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-
-  std::filesystem::path Path(const char* name) const { return dir_ / name; }
-  std::u16string ExePath() const { return Path("ArcDim.exe").u16string(); }
-
-  void Write(const char* name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const char* name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  bool Exists(const char* name) const { return std::filesystem::exists(Path(name)); }
+  std::u16string ExePath() const { return Name("ArcDim.exe"); }
 
   void WriteHostFile(const std::string& text = kHostFile) const { Write("JWC_TEMP.TXT", text); }
   // The settings file as UTF-8 with its mark, each line ended by CR LF.
@@ -67,9 +40,6 @@ class DialogFolder {
     for (const std::string& line : lines) bytes += line + "\r\n";
     Write("ArcDim.dat", bytes);
   }
-
- private:
-  std::filesystem::path dir_;
 };
 
 // The window of one run, attached to a headless backend.

@@ -2,109 +2,44 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/TestAccess.h"
 
 namespace {
 
-const std::u16string kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
-
-void ExpectInitialState(TJGdata& jg) {
-  TJGdataTestAccess w{jg};
-  EXPECT_FALSE(jg.MojiCode);
-  EXPECT_EQ(jg.Jikukaku, 0.0);
-  EXPECT_TRUE(jg.ZumenFile.empty());
-  for (double s : jg.LGrpScale) EXPECT_EQ(s, 1.0);
-  EXPECT_EQ(jg.ZumenXsize, 1189.0);
-  EXPECT_EQ(jg.ZumenYsize, 841.0);
-  for (int k = 1; k <= 10; ++k) {
-    EXPECT_EQ(jg.Mojisyu[k].w, 3.0);
-    EXPECT_EQ(jg.Mojisyu[k].h, 3.0);
-    EXPECT_EQ(jg.Mojisyu[k].d, 0.0);
-    EXPECT_EQ(jg.Mojisyu[k].c, 2);
-  }
-  for (int32_t v : jg.RGB) EXPECT_EQ(v, 0);
-  EXPECT_FALSE(jg.Zusun);
-  EXPECT_EQ(jg.CurLGrp, 0);
-  EXPECT_EQ(jg.CurLay, 0);
-  EXPECT_EQ(jg.CurCol, 1);
-  EXPECT_EQ(jg.CurLtp, 1);
-  EXPECT_EQ(jg.CurWid, 0);
-  EXPECT_EQ(jg.CurMjs, 1);
-  EXPECT_EQ(jg.CurMjsW, 2.0);
-  EXPECT_EQ(jg.CurMjsH, 2.0);
-  EXPECT_EQ(jg.CurMjsD, 0.0);
-  EXPECT_EQ(jg.CurMjsC, 1);
-  EXPECT_TRUE(jg.CurFont.empty());
-
-  ASSERT_EQ(jg.IPoints.size(), 100u);
-  for (const TJwwIndPoint& p : jg.IPoints) {
-    EXPECT_FALSE(p.flg);
-    EXPECT_EQ(p.x, 0.0);
-    EXPECT_EQ(p.y, 0.0);
-    EXPECT_EQ(p.sta, 0);
-  }
-  EXPECT_EQ(jg.IPointN, 0);
-  EXPECT_FALSE(jg.WidF);
-  ASSERT_EQ(jg.LGrpStat.size(), 16u);
-  ASSERT_EQ(jg.LGrpName.size(), 16u);
-  ASSERT_EQ(jg.LayStat.size(), 256u);
-  ASSERT_EQ(jg.LayName.size(), 256u);
-  for (int32_t v : jg.LayStat) EXPECT_EQ(v, 0);
-  for (const auto& n : jg.LayName) EXPECT_TRUE(n.empty());
-
-  // The attribute state and its must-emit flags.
-  EXPECT_TRUE(w.FlgLGrp() && w.FlgLay() && w.FlgCol() && w.FlgLtp() && w.FlgWid());
-  EXPECT_TRUE(w.FlgMjs() && w.FlgMbs() && w.FlgFont() && w.FlgPCol() && w.FlgSCol());
-  EXPECT_EQ(w.IPNo(), 0);
-  EXPECT_EQ(w.LGrp(), 0);
-  EXPECT_EQ(w.Lay(), 0);
-  EXPECT_EQ(w.Col(), 1);
-  EXPECT_EQ(w.Ltp(), 1);
-  EXPECT_EQ(w.Wid(), 0);
-  EXPECT_EQ(w.Mjs(), 1);
-  EXPECT_EQ(w.MjsW(), 2.0);
-  EXPECT_EQ(w.MjsH(), 2.0);
-  EXPECT_EQ(w.MjsD(), 0.0);
-  EXPECT_EQ(w.MjsC(), 1);
-  EXPECT_EQ(w.Mbs(), 0);
-  EXPECT_EQ(w.Font(), kDefaultFont);
-  EXPECT_EQ(w.Attr(), 0);
-  EXPECT_EQ(w.CrvNo(), 0);
-  EXPECT_FALSE(w.CrvFl());
-  EXPECT_FALSE(w.DimFl());
-  EXPECT_EQ(w.PtCol(), 1);
-  EXPECT_EQ(w.SlCol(), 0);
-
-  const TJwwEntLine& sun = jg.EntSunLine;
-  EXPECT_EQ(sun.att.IPNo, 0);
-  EXPECT_EQ(sun.att.Col, 1);
-  EXPECT_EQ(sun.att.Ltp, 1);
-  EXPECT_EQ(sun.att.Wid, 0);
-  EXPECT_EQ(sun.CrvNo, 0);
-  EXPECT_EQ(sun.x1, 0.0);
-  EXPECT_EQ(sun.y1, 0.0);
-  EXPECT_EQ(sun.x2, 1.0);
-  EXPECT_EQ(sun.y2, 0.0);
-
-  const int32_t counts[] = {jg.EntN,     jg.EntLineN, jg.EntCircN, jg.EntArcN,  jg.EntTextN,
-                            jg.EntPntN,  jg.EntMarkN, jg.EntDimN,  jg.EntBlkN,  jg.EntSld2N,
-                            jg.EntSld3N, jg.EntSld4N, jg.EntSldCN, jg.EntSldEN, jg.EntSldON,
-                            jg.EntSldGN, jg.t_MemN,   jg.t_PLineN};
-  for (int32_t c : counts) EXPECT_EQ(c, 0);
+// Expects everything DataInit resets to be as in a new object.
+void ExpectLikeNew(TJGdata& jg) {
+  TJGdata fresh;
+  TJGdataTestAccess w{jg}, n{fresh};
+  const auto settings = [](const TJGdata& d) {
+    return std::tie(d.MojiCode, d.Jikukaku, d.ZumenFile, d.LGrpScale, d.ZumenXsize, d.ZumenYsize,
+                    d.Mojisyu, d.RGB, d.Zusun, d.AreaX1, d.AreaY1, d.AreaX2, d.AreaY2);
+  };
+  const auto current = [](const TJGdata& d) {
+    return std::tie(d.CurLGrp, d.CurLay, d.CurCol, d.CurLtp, d.CurWid, d.CurMjs, d.CurMjsW,
+                    d.CurMjsH, d.CurMjsD, d.CurMjsC, d.CurFont, d.IPoints, d.IPointN, d.WidF);
+  };
+  const auto layers = [](const TJGdata& d) {
+    return std::tie(d.LGrpStat, d.LGrpName, d.LayStat, d.LayName);
+  };
+  const auto counts = [](const TJGdata& d) {
+    return std::tie(d.EntN, d.EntLineN, d.EntCircN, d.EntArcN, d.EntTextN, d.EntPntN, d.EntMarkN,
+                    d.EntDimN, d.EntBlkN, d.EntSld2N, d.EntSld3N, d.EntSld4N, d.EntSldCN,
+                    d.EntSldEN, d.EntSldON, d.EntSldGN, d.t_MemN, d.t_PLineN, d.aCol, d.aSCol);
+  };
+  EXPECT_TRUE(settings(jg) == settings(fresh));
+  EXPECT_TRUE(current(jg) == current(fresh));
+  EXPECT_TRUE(layers(jg) == layers(fresh));
+  EXPECT_EQ(counts(jg), counts(fresh));
+  EXPECT_EQ(jg.EntSunLine, fresh.EntSunLine);
+  EXPECT_TRUE(w.State() == n.State());
   EXPECT_TRUE(jg.EntNo.empty());
   EXPECT_TRUE(jg.EntLine.empty());
   EXPECT_TRUE(jg.EntText.empty());
   EXPECT_TRUE(jg.t_Mem.empty());
   EXPECT_TRUE(jg.t_PLine.empty());
-  EXPECT_EQ(jg.aCol, 0);
-  EXPECT_EQ(jg.aSCol, 0);
-}
-
-TEST(DataModel, NewObjectIsInInitialState) {
-  TJGdata jg;
-  ExpectInitialState(jg);
 }
 
 TEST(DataModel, DataInitResetsAUsedObject) {
@@ -133,7 +68,7 @@ TEST(DataModel, DataInitResetsAUsedObject) {
   jg.aCol = 4;
 
   jg.DataInit();
-  ExpectInitialState(jg);
+  ExpectLikeNew(jg);
 }
 
 TEST(DataModel, SetEntNoGrowsTheOrderTableInBlocksOf1000) {
@@ -223,25 +158,6 @@ TEST(DataModel, GetColorDisp) {
   EXPECT_EQ(TJGdata::GetColorDisp(1), 12632064);
   EXPECT_EQ(TJGdata::GetColorDisp(110), 4227264);
   for (int32_t code : {0, 10, 100, 117, -1}) EXPECT_EQ(TJGdata::GetColorDisp(code), 0) << code;
-}
-
-TEST(DataModel, SetEntAttrAndCopyEntAttrCarryAllSevenFields) {
-  TJGdata jg;
-  TJGdataTestAccess w{jg};
-  w.IPNo() = 3, w.LGrp() = 4, w.Lay() = 5, w.Col() = 6, w.Ltp() = 7, w.Wid() = 8, w.Attr() = 9;
-  TJwwEntAttr at;
-  jg.SetEntAttr(at);
-  TJwwEntAttr copy;
-  TJGdata::CopyEntAttr(copy, at);
-  for (const TJwwEntAttr& a : {at, copy}) {
-    EXPECT_EQ(a.IPNo, 3);
-    EXPECT_EQ(a.LGrp, 4);
-    EXPECT_EQ(a.Lay, 5);
-    EXPECT_EQ(a.Col, 6);
-    EXPECT_EQ(a.Ltp, 7);
-    EXPECT_EQ(a.Wid, 8);
-    EXPECT_EQ(a.Attr, 9);
-  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "exchange/JwwGaibu.h"
 #include "platform/Platform.h"
+#include "support/OutputBuffer.h"
 
 namespace {
 
@@ -181,10 +182,6 @@ void FillRandomStore(TJGdata& jg, std::mt19937& rng) {
   }
 }
 
-std::vector<std::u16string> Buffer(const TJGdata& jg) {
-  return std::vector<std::u16string>(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
-}
-
 class GroupedPolylines : public testing::Test {
  protected:
   void SetUp() override {
@@ -222,12 +219,12 @@ TEST_F(GroupedPolylines, MatchThePlainAlgorithmOnRandomStores) {
     store.S_EntAllp(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
     plain.S_Init();
     PlainEmission(plain, a).Allp();
-    ASSERT_EQ(Buffer(store), Buffer(plain)) << "S_EntAllp, seed " << seed;
+    ASSERT_EQ(BufferLines(store), BufferLines(plain)) << "S_EntAllp, seed " << seed;
 
     // The ungrouped pass, continuing from the attribute state both have left.
     store.S_EntAll(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
     PlainEmission(plain, a).All();
-    ASSERT_EQ(Buffer(store), Buffer(plain)) << "S_EntAll, seed " << seed;
+    ASSERT_EQ(BufferLines(store), BufferLines(plain)) << "S_EntAll, seed " << seed;
   }
 }
 

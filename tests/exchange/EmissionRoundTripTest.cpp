@@ -8,6 +8,8 @@
 
 #include "exchange/JwwGaibu.h"
 #include "platform/Platform.h"
+#include "support/OutputBuffer.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -68,27 +70,15 @@ std::vector<std::u16string> HostLines() {
   return lines;
 }
 
-std::vector<std::u16string> Buffer(const TJGdata& jg) {
-  return std::vector<std::u16string>(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
-}
-
 class EmissionRoundTrip : public testing::Test {
  protected:
   void SetUp() override {
     platform::SetEscapeKeyProbe([] { return false; });
-    dir_ = fs::temp_directory_path() /
-           ("arcdim_emission_" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
   }
-  void TearDown() override {
-    platform::SetEscapeKeyProbe({});
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  std::u16string PathOf(const char* name) const { return (dir_ / name).u16string(); }
+  void TearDown() override { platform::SetEscapeKeyProbe({}); }
+  std::u16string PathOf(const char* name) const { return folder_.Name(name); }
 
-  fs::path dir_;
+  ScratchFolder folder_;
 };
 
 TEST_F(EmissionRoundTrip, WrittenStoreReadsBackUnchanged) {
@@ -117,7 +107,7 @@ TEST_F(EmissionRoundTrip, WrittenStoreReadsBackUnchanged) {
   EXPECT_EQ(again.EntSld3[0].Color, 255);
   again.S_Init();
   again.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Buffer(again), Buffer(host));
+  EXPECT_EQ(BufferLines(again), BufferLines(host));
 }
 
 }  // namespace

@@ -8,17 +8,9 @@
 
 #include "exchange/JwwGaibu.h"
 #include "platform/Platform.h"
-#include "util/Utf.h"
+#include "support/OutputBuffer.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines Output(const TJGdata& jg) {
-  Lines lines;
-  for (int32_t i = 0; i < jg.t_MemN; ++i) lines.push_back(Utf16ToUtf8(jg.t_Mem[i]));
-  return lines;
-}
 
 TJwwEntAttr Attr(int32_t lgrp, int32_t lay, int32_t col, int32_t ltp, int32_t wid,
                  int32_t attr = 0) {
@@ -68,13 +60,13 @@ TEST_F(Emission, EmptyStoreRestoresTheCurrentLayer) {
   jg_.CurLGrp = 10;
   jg_.CurLay = 15;
   EmitAll();
-  EXPECT_EQ(Output(jg_), (Lines{"lgA", "lyF"}));
+  EXPECT_EQ(BufferLines(jg_), (Lines{"lgA", "lyF"}));
 
   jg_.StopJwwGaibu();
   jg_.Zusun = true;
   jg_.S_Init();
   jg_.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Output(jg_), (Lines{"bz", "lgA", "lyF"}));
+  EXPECT_EQ(BufferLines(jg_), (Lines{"bz", "lgA", "lyF"}));
 }
 
 TEST_F(Emission, EachKindWritesItsCommandsInOrder) {
@@ -145,7 +137,7 @@ TEST_F(Emission, EachKindWritesItsCommandsInOrder) {
                           "sg 0 0 5 1 0 0 90 4",
                           "lg0",
                           "ly0"};  // back to the current layer
-  EXPECT_EQ(Output(jg_), expected);
+  EXPECT_EQ(BufferLines(jg_), expected);
 }
 
 TEST_F(Emission, OverridesReplaceTheStoredAttributes) {
@@ -196,7 +188,7 @@ TEST_F(Emission, OverridesReplaceTheStoredAttributes) {
   for (const Case& c : cases) {
     jg_.StopJwwGaibu();
     EmitAll(c.a1, c.a2, c.a3, c.a4, c.a5);
-    EXPECT_EQ(Output(jg_), c.expected) << "a1 " << c.a1 << " a2 " << c.a2 << " a3 " << c.a3;
+    EXPECT_EQ(BufferLines(jg_), c.expected) << "a1 " << c.a1 << " a2 " << c.a2 << " a3 " << c.a3;
   }
 }
 
@@ -218,7 +210,7 @@ TEST_F(Emission, SolidColourRule) {
   for (const Case& c : cases) {
     jg_.StopJwwGaibu();
     EmitAll(-1, -1, c.a3, -1, -1, -1, -1, c.a8);
-    EXPECT_EQ(Output(jg_), c.expected) << "a3 " << c.a3;
+    EXPECT_EQ(BufferLines(jg_), c.expected) << "a3 " << c.a3;
   }
 }
 
@@ -234,12 +226,12 @@ TEST_F(Emission, TextColourOverrideWritesTheFreeStyleWithTheStoredSizes) {
   const Lines expected = {
       "lg0", "ly0", "cn0 4 5 0.5 5", "cc4",      "cn\"$<F>",      "ch 0 0 1 0 \"T",
       "lc1", "lt1", "msg",           "0 0 10 0", "cs 0 1 1 0 \"D"};
-  EXPECT_EQ(Output(jg_), expected);
+  EXPECT_EQ(BufferLines(jg_), expected);
 
   jg_.StopJwwGaibu();
   EmitAll();
-  EXPECT_EQ(Output(jg_)[2], "cn3");
-  EXPECT_EQ(Output(jg_)[3], "cc1");
+  EXPECT_EQ(BufferLines(jg_)[2], "cn3");
+  EXPECT_EQ(BufferLines(jg_)[3], "cc1");
 }
 
 TEST_F(Emission, EntriesWithoutARecordAreSkipped) {
@@ -254,10 +246,10 @@ TEST_F(Emission, EntriesWithoutARecordAreSkipped) {
   const Lines expected = {"lg0", "ly0", "lc1", "lt1", "ci 0 0 1", "ci 0 0 2"};
 
   EmitAll();
-  EXPECT_EQ(Output(jg_), expected);
+  EXPECT_EQ(BufferLines(jg_), expected);
   jg_.StopJwwGaibu();
   EmitAllp();
-  EXPECT_EQ(Output(jg_), expected);
+  EXPECT_EQ(BufferLines(jg_), expected);
 }
 
 // ---- Polylines ---------------------------------------------------------------------------------
@@ -275,14 +267,14 @@ TEST_F(Emission, PolylinesGroupTheLinesOfEachCurveAfterEverythingElse) {
                           "pl",  "0 0 1 0", "lc4",     "z2",  "1 0 2 0",  "#",        // curve 1
                           "lc1", "pl",      "5 5 6 6", "#",                           // curve 2
                           "pl",  "7 7 8 8", "#"};  // curve 3 has no lines; curve 4
-  EXPECT_EQ(Output(jg_), expected);
+  EXPECT_EQ(BufferLines(jg_), expected);
 
   // Without grouping the same store is written in arrival order.
   jg_.StopJwwGaibu();
   EmitAll();
   const Lines plain = {"lg0",     "ly0", "lc1", "lt1",     "0 0 1 0", "ci 0 0 1", "5 5 6 6",
                        "0 0 0 9", "lc4", "z2",  "1 0 2 0", "lc1",     "7 7 8 8"};
-  EXPECT_EQ(Output(jg_), plain);
+  EXPECT_EQ(BufferLines(jg_), plain);
 }
 
 // ---- Esc ---------------------------------------------------------------------------------------
@@ -302,18 +294,18 @@ TEST_F(Emission, EscEmptiesTheWholeBufferAndRestoresTheLayer) {
   jg_.SendMem(u"h#before");
   CountPolls(1);
   jg_.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Output(jg_), (Lines{"lg0", "ly0"}));  // must-emit flags still set after S_Init
+  EXPECT_EQ(BufferLines(jg_), (Lines{"lg0", "ly0"}));  // must-emit flags still set after S_Init
 
   polls_.clear();
   CountPolls(2);
   jg_.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
   EXPECT_EQ(polls_.size(), 2u);
-  EXPECT_EQ(Output(jg_), (Lines{"lg0", "ly0"}));  // layer 1 was in force at the stop
+  EXPECT_EQ(BufferLines(jg_), (Lines{"lg0", "ly0"}));  // layer 1 was in force at the stop
 
   polls_.clear();
   CountPolls(2);
   jg_.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Output(jg_), (Lines{"lg0", "ly0"}));
+  EXPECT_EQ(BufferLines(jg_), (Lines{"lg0", "ly0"}));
 }
 
 TEST_F(Emission, PolylinePassPollsOncePerCurveThatHasLines) {
@@ -326,7 +318,7 @@ TEST_F(Emission, PolylinePassPollsOncePerCurveThatHasLines) {
   EXPECT_EQ(polls_.size(), 4u);  // one in the first pass, one before each curve
   const Lines expected = {"lg0", "ly0",     "lc1", "lt1", "pl",      "0 0 3 3", "#",
                           "pl",  "0 0 2 2", "#",   "pl",  "0 0 1 1", "#"};
-  EXPECT_EQ(Output(jg_), expected);
+  EXPECT_EQ(BufferLines(jg_), expected);
 
   // Esc before the second curve discards the first one too.
   jg_.StopJwwGaibu();
@@ -334,7 +326,7 @@ TEST_F(Emission, PolylinePassPollsOncePerCurveThatHasLines) {
   CountPolls(3);
   EmitAllp();
   EXPECT_EQ(polls_.size(), 3u);
-  EXPECT_EQ(Output(jg_), Lines{});  // the layer written for curve 1 is already current
+  EXPECT_EQ(BufferLines(jg_), Lines{});  // the layer written for curve 1 is already current
 }
 
 }  // namespace

@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
-#include "exchange/OutputTestSupport.h"
 #include "exchange/TestAccess.h"
-
-using output_test::BufferLines;
-using output_test::BufferWatch;
-using Lines = std::vector<std::string>;
+#include "support/OutputBuffer.h"
 
 namespace {
 

@@ -6,29 +6,12 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
-#include "exchange/OutputTestSupport.h"
-
-using output_test::BufferLines;
-using Lines = std::vector<std::string>;
+#include "support/OutputBuffer.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  std::function<void(TJGdata&)> write;
-  Lines lines;
-};
-
-void ExpectCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    TJGdata jg;
-    c.write(jg);
-    EXPECT_EQ(BufferLines(jg), c.lines) << c.what;
-  }
-}
-
 TEST(OutputEntities, Lines) {
-  ExpectCases({
+  ExpectOutputCases({
       {"zero length", [](TJGdata& jg) { jg.S_Line(0, 0, 0, 0); }, {}},
       {"below tolerance", [](TJGdata& jg) { jg.S_Line(1, 1, 1 + 1e-11, 1 - 1e-11); }, {}},
       {"just at tolerance", [](TJGdata& jg) { jg.S_Line(0, 0, 0, 1e-10); }, {"0 0 0 1E-10"}},
@@ -40,7 +23,7 @@ TEST(OutputEntities, Lines) {
 }
 
 TEST(OutputEntities, CollectedPolylines) {
-  ExpectCases({
+  ExpectOutputCases({
       {"no segment", [](TJGdata& jg) { jg.S_PLine(); }, {}},
       {"one segment: a plain line",
        [](TJGdata& jg) {
@@ -114,7 +97,7 @@ TEST(OutputEntities, SegmentListGrowsByOneAndIsReleasedOnReset) {
 }
 
 TEST(OutputEntities, PointsAndMarkers) {
-  ExpectCases({
+  ExpectOutputCases({
       {"point", [](TJGdata& jg) { jg.S_Ten(1.5, -2); }, {"pt 1.5 -2"}},
       {"point at the origin", [](TJGdata& jg) { jg.S_Ten(0, 0); }, {"pt 0 0"}},
       {"marker with zero size", [](TJGdata& jg) { jg.S_Mark(1, 2, 0, 45, 5); }, {"pt 1 2 1 45 5"}},
@@ -134,7 +117,7 @@ TEST(OutputEntities, PointsAndMarkers) {
 }
 
 TEST(OutputEntities, CirclesAndArcs) {
-  ExpectCases({
+  ExpectOutputCases({
       {"circle", [](TJGdata& jg) { jg.S_Circle(1, 2, 3.25); }, {"ci 1 2 3.25"}},
       {"circle r 0", [](TJGdata& jg) { jg.S_Circle(1, 2, 0); }, {}},
       {"circle r at tolerance", [](TJGdata& jg) { jg.S_Circle(1, 2, 1e-10); }, {}},
@@ -156,7 +139,7 @@ TEST(OutputEntities, Texts) {
   auto text = [](int no, std::u16string m) {
     return [no, m](TJGdata& jg) { jg.S_Text(no, 1, 2, 3, 0, m); };
   };
-  ExpectCases({
+  ExpectOutputCases({
       {"kind 0", text(0, u"A"), {"ch 1 2 3 0 \"A"}},
       {"kind 1", text(1, u"A"), {"cv 1 2 3 0 \"A"}},
       {"kind 2", text(2, u"A"), {"cs 1 2 3 0 \"A"}},
@@ -184,7 +167,7 @@ TEST(OutputEntities, Texts) {
 }
 
 TEST(OutputEntities, Dimensions) {
-  ExpectCases({
+  ExpectOutputCases({
       {"given value",
        [](TJGdata& jg) { jg.S_Dim(0, 0, 100, 0, 40, 2, 10, 0, u" 100 mm "); },
        {"msg", "0 0 100 0", "cs 40 2 10 0 \" 100 mm "}},

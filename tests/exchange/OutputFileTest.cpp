@@ -5,12 +5,9 @@
 #include <string>
 
 #include "exchange/JwwGaibu.h"
-#include "exchange/OutputTestSupport.h"
 #include "platform/Platform.h"
-
-using output_test::ReadBytes;
-using output_test::ScratchFolder;
-using output_test::WriteBytes;
+#include "support/ScratchFolder.h"
+#include "util/Utf.h"
 
 namespace {
 

@@ -7,29 +7,12 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
-#include "exchange/OutputTestSupport.h"
-
-using output_test::BufferLines;
-using Lines = std::vector<std::string>;
+#include "support/OutputBuffer.h"
 
 namespace {
 
-struct Case {
-  const char* what;
-  std::function<void(TJGdata&)> write;
-  Lines lines;
-};
-
-void ExpectCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    TJGdata jg;
-    c.write(jg);
-    EXPECT_EQ(BufferLines(jg), c.lines) << c.what;
-  }
-}
-
 TEST(OutputSolids, TwoAndThreeCorners) {
-  ExpectCases({
+  ExpectOutputCases({
       {"two coinciding", [](TJGdata& jg) { jg.S_Solid2(0, 0, 1e-11, 0); }, {}},
       {"two", [](TJGdata& jg) { jg.S_Solid2(0, 0, 5, 5); }, {"sl 0 0 5 5"}},
       {"three collinear", [](TJGdata& jg) { jg.S_Solid3(0, 0, 1, 1, 2, 2); }, {"sl 0 0 1 1 2 2"}},
@@ -47,7 +30,7 @@ TEST(OutputSolids, QuadrilateralCollapse) {
                  double y4) {
     return [=](TJGdata& jg) { jg.S_Solid4(x1, y1, x2, y2, x3, y3, x4, y4); };
   };
-  ExpectCases({
+  ExpectOutputCases({
       {"four distinct", quad(0, 0, 10, 0, 10, 10, 0, 10), {"sl 0 0 10 0 10 10 0 10"}},
       {"P1 = P2: P1 P3 P4", quad(0, 0, 0, 0, 10, 0, 10, 10), {"sl 0 0 10 0 10 10"}},
       {"P1 = P3: nothing", quad(0, 0, 10, 0, 0, 0, 0, 10), {}},
@@ -84,7 +67,7 @@ TEST(OutputSolids, CircularSolidsAcceptTheirCodes) {
 }
 
 TEST(OutputSolids, CircularSolidsNeedRadiusAndFlattening) {
-  ExpectCases({
+  ExpectOutputCases({
       {"field order: flattening and tilt before the angles",
        [](TJGdata& jg) { jg.S_SolidC(1, 2, 3, 0.5, 15, 30, 90, 0); },
        {"sc 1 2 3 0.5 15 30 90 0"}},
@@ -103,7 +86,7 @@ TEST(OutputSolids, RingSolidsNeedAnInnerRadiusInside) {
       jg.S_SolidG(0, 0, r, h, 0, 0, 360, ri);
     };
   };
-  ExpectCases({
+  ExpectOutputCases({
       {"ri inside", both(10, 1, 9.9), {"so 0 0 10 1 0 0 360 9.9", "sg 0 0 10 1 0 0 360 9.9"}},
       {"ri = r", both(10, 1, 10), {}},
       {"ri within 1e-10 of r", both(10, 1, 10 - 1e-10), {}},

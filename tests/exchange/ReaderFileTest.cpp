@@ -2,34 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 #include "exchange/JwwGaibu.h"
 #include "exchange/TestAccess.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A file in the temporary folder that is removed again at the end of the test.
+// A host file in a scratch folder of its own.
 class TempFile {
  public:
-  explicit TempFile(const std::string& bytes) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() / (std::string("arcdim_reader_") + info->name() + "_" +
-                                         std::to_string(std::random_device{}()) + ".txt");
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  ~TempFile() {
-    std::error_code ignored;
-    fs::remove(path_, ignored);
-  }
-  std::u16string Name() const { return path_.u16string(); }
+  explicit TempFile(const std::string& bytes) { folder_.Write("JWC_TEMP.TXT", bytes); }
+  std::u16string Name() const { return folder_.Name("JWC_TEMP.TXT"); }
 
  private:
-  fs::path path_;
+  ScratchFolder folder_;
 };
 
 const std::string kUtf8Mark = "\xEF\xBB\xBF";

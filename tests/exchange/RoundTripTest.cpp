@@ -2,7 +2,6 @@
 // and read back with the reader into a new exchange object must come back as the same entities.
 //
 // The only differences allowed are the ones the language itself makes:
-// - reals come back rounded to the 15 significant digits of the file;
 // - a text takes the colour of its text style, and a numbered style comes back with the reader's
 //   own style table (no style lines are written here, so the host's defaults 3, 3, 0, colour 2);
 // - points and markers take the point colour, solids the RGB value in force;
@@ -10,12 +9,15 @@
 //   the dimension line and clears them before the dimension itself and its text;
 // - a CR or LF inside a text is sent as a blank;
 // - a dimension with a blank value text carries its length.
+// Reals are drawn with at most the 15 significant digits the file carries, so that they come back
+// exactly; how longer reals are rounded is the number writer's own concern.
 // Layer groups and layers are drawn from 0 to 15 only: the file carries any value in hex, but the
 // reader takes a single hex digit. The "z" lines are written only ahead of an entity that is
 // written, since the host gives them to whatever entity comes next.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -23,11 +25,9 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
-#include "exchange/OutputTestSupport.h"
 #include "exchange/TestAccess.h"
+#include "support/ScratchFolder.h"
 #include "util/MyFunc.h"
-
-using output_test::ScratchFolder;
 
 namespace {
 
@@ -36,6 +36,8 @@ constexpr int kIterations = 300;
 
 // ---- Random values
 // --------------------------------------------------------------------------------
+
+double InFile(double value);
 
 class Dice {
  public:
@@ -48,7 +50,13 @@ class Dice {
   double Unit() { return static_cast<double>(engine_()) / 4294967296.0; }
   // A coordinate, size or angle of any magnitude the file can carry: short grid values, long
   // reals, and the tiny and huge magnitudes that go out in exponent form.
-  double Real() {
+  double Real() { return InFile(AnyReal()); }
+  double Positive() { return InFile(std::fabs(AnyReal()) + 1e-6); }
+  // A real on a 1e-6 grid within +-1000: distinct values stay distinct through the file's digits.
+  double GridReal() { return InFile(Int(-1000000, 1000000) / 1000.0 + Int(0, 999) / 1e6); }
+
+ private:
+  double AnyReal() {
     const double sign = Chance(50) ? -1.0 : 1.0;
     switch (Int(0, 4)) {
       case 0:
@@ -62,13 +70,19 @@ class Dice {
         return sign * std::pow(10.0, 15.0 + 10.0 * Unit());  // 1e15 .. 1e25
     }
   }
-  double Positive() { return std::fabs(Real()) + 1e-6; }
-  // A real on a 1e-6 grid within +-1000: distinct values stay distinct through the file's digits.
-  double GridReal() { return Int(-1000000, 1000000) / 1000.0 + Int(0, 999) / 1e6; }
 
- private:
   std::mt19937 engine_;
 };
+
+// The real nearest to `value` rounded to 15 significant digits.
+double InFile(double value) {
+  char digits[32];
+  const auto written =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 14);
+  double rounded = 0.0;
+  std::from_chars(digits, written.ptr, rounded);
+  return rounded;
+}
 
 // Characters for texts and font names. Japanese (kanji, kana, the ideographic space), half-width
 // katakana, blanks, quotes, "=" and "$" that steer the reader's splitting, a tab, and a character
@@ -367,7 +381,7 @@ class Round {
     const int32_t bits = WriteBits();
     const int32_t m = dice_.Int(1, 4000);
     const double lx1 = dice_.GridReal(), ly1 = dice_.GridReal();
-    const double lx2 = lx1 + 3.0 * m / 8.0, ly2 = ly1 - 4.0 * m / 8.0;
+    const double lx2 = InFile(lx1 + 3.0 * m / 8.0), ly2 = InFile(ly1 - 4.0 * m / 8.0);
     const double tx1 = dice_.Real(), ty1 = dice_.Real();
     double tx2, ty2;
     Direction(tx2, ty2);
@@ -477,7 +491,7 @@ class Round {
       return;
     }
     const bool ring = dice_.Chance(85);
-    const double ri = ring ? r * (0.05 + 0.9 * dice_.Unit()) : r;  // ri = r: nothing
+    const double ri = ring ? InFile(r * (0.05 + 0.9 * dice_.Unit())) : r;  // ri = r: nothing
     const int32_t bits = ring ? WriteBits() : 0;
     if (kind == kKindSolidO) {
       writer_.S_SolidO(x, y, r, h, ka, sa, da, ri);
@@ -504,147 +518,9 @@ class Round {
 // ---- Comparing what came back
 // -----------------------------------------------------------------------
 
-// The file carries 15 significant digits.
-::testing::AssertionResult SameInFile(const char* actualText, const char* expectedText,
-                                      double actual, double expected) {
-  if (actual == expected || std::fabs(actual - expected) <= 1e-14 * std::fabs(expected)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure()
-         << actualText << " is " << actual << ", expected " << expectedText << " " << expected;
-}
-
-#define EXPECT_FILE_REAL(actual, expected) EXPECT_PRED_FORMAT2(SameInFile, actual, expected)
-
-void ExpectAttr(const TJwwEntAttr& a, const TJwwEntAttr& e) {
-  EXPECT_EQ(a.IPNo, e.IPNo);
-  EXPECT_EQ(a.LGrp, e.LGrp);
-  EXPECT_EQ(a.Lay, e.Lay);
-  EXPECT_EQ(a.Col, e.Col);
-  EXPECT_EQ(a.Ltp, e.Ltp);
-  EXPECT_EQ(a.Wid, e.Wid);
-  EXPECT_EQ(a.Attr, e.Attr);
-}
-
-void ExpectSame(const TJwwEntLine& a, const TJwwEntLine& e) {
-  ExpectAttr(a.att, e.att);
-  EXPECT_EQ(a.CrvNo, e.CrvNo);
-  EXPECT_FILE_REAL(a.x1, e.x1);
-  EXPECT_FILE_REAL(a.y1, e.y1);
-  EXPECT_FILE_REAL(a.x2, e.x2);
-  EXPECT_FILE_REAL(a.y2, e.y2);
-}
-
-void ExpectSame(const TJwwEntCircle& a, const TJwwEntCircle& e) {
-  ExpectAttr(a.att, e.att);
-  EXPECT_FILE_REAL(a.cx, e.cx);
-  EXPECT_FILE_REAL(a.cy, e.cy);
-  EXPECT_FILE_REAL(a.cr, e.cr);
-}
-
-void ExpectSame(const TJwwEntArc& a, const TJwwEntArc& e) {
-  ExpectAttr(a.att, e.att);
-  EXPECT_FILE_REAL(a.cx, e.cx);
-  EXPECT_FILE_REAL(a.cy, e.cy);
-  EXPECT_FILE_REAL(a.cr, e.cr);
-  EXPECT_FILE_REAL(a.sa, e.sa);
-  EXPECT_FILE_REAL(a.ea, e.ea);
-  EXPECT_FILE_REAL(a.he, e.he);
-  EXPECT_FILE_REAL(a.ka, e.ka);
-}
-
-void ExpectSame(const TJwwEntText& a, const TJwwEntText& e) {
-  ExpectAttr(a.att, e.att);
-  EXPECT_EQ(a.no, e.no);
-  EXPECT_EQ(a.cc, e.cc);
-  EXPECT_EQ(a.cn, e.cn);
-  EXPECT_FILE_REAL(a.mw, e.mw);
-  EXPECT_FILE_REAL(a.mh, e.mh);
-  EXPECT_FILE_REAL(a.md, e.md);
-  EXPECT_FILE_REAL(a.x1, e.x1);
-  EXPECT_FILE_REAL(a.y1, e.y1);
-  EXPECT_FILE_REAL(a.x2, e.x2);
-  EXPECT_FILE_REAL(a.y2, e.y2);
-  EXPECT_EQ(Utf16ToUtf8(a.fo), Utf16ToUtf8(e.fo));
-  EXPECT_EQ(Utf16ToUtf8(a.st), Utf16ToUtf8(e.st));
-}
-
-void ExpectSame(const TJwwEntPnt& a, const TJwwEntPnt& e) {
-  ExpectAttr(a.att, e.att);
-  EXPECT_FILE_REAL(a.px, e.px);
-  EXPECT_FILE_REAL(a.py, e.py);
-}
-
-void ExpectSame(const TJwwEntMark& a, const TJwwEntMark& e) {
-  ExpectAttr(a.att, e.att);
-  EXPECT_FILE_REAL(a.px, e.px);
-  EXPECT_FILE_REAL(a.py, e.py);
-  EXPECT_FILE_REAL(a.bai, e.bai);
-  EXPECT_FILE_REAL(a.ang, e.ang);
-  EXPECT_EQ(a.cod, e.cod);
-}
-
-void ExpectSame(const TJwwEntDim& a, const TJwwEntDim& e) {
-  ExpectAttr(a.att, e.att);
-  ExpectSame(a.lin, e.lin);
-  ExpectSame(a.txt, e.txt);
-}
-
-void ExpectSame(const TJwwEntSld2& a, const TJwwEntSld2& e) {
-  ExpectAttr(a.att, e.att);
-  EXPECT_EQ(a.Color, e.Color);
-  EXPECT_FILE_REAL(a.x1, e.x1);
-  EXPECT_FILE_REAL(a.y1, e.y1);
-  EXPECT_FILE_REAL(a.x2, e.x2);
-  EXPECT_FILE_REAL(a.y2, e.y2);
-}
-
-void ExpectSame(const TJwwEntSld3& a, const TJwwEntSld3& e) {
-  ExpectAttr(a.att, e.att);
-  EXPECT_EQ(a.Color, e.Color);
-  EXPECT_FILE_REAL(a.x1, e.x1);
-  EXPECT_FILE_REAL(a.y1, e.y1);
-  EXPECT_FILE_REAL(a.x2, e.x2);
-  EXPECT_FILE_REAL(a.y2, e.y2);
-  EXPECT_FILE_REAL(a.x3, e.x3);
-  EXPECT_FILE_REAL(a.y3, e.y3);
-}
-
-void ExpectSame(const TJwwEntSld4& a, const TJwwEntSld4& e) {
-  ExpectAttr(a.att, e.att);
-  EXPECT_EQ(a.Color, e.Color);
-  EXPECT_FILE_REAL(a.x1, e.x1);
-  EXPECT_FILE_REAL(a.y1, e.y1);
-  EXPECT_FILE_REAL(a.x2, e.x2);
-  EXPECT_FILE_REAL(a.y2, e.y2);
-  EXPECT_FILE_REAL(a.x3, e.x3);
-  EXPECT_FILE_REAL(a.y3, e.y3);
-  EXPECT_FILE_REAL(a.x4, e.x4);
-  EXPECT_FILE_REAL(a.y4, e.y4);
-}
-
-void ExpectRound(const TJwwEntAttr& a, const TJwwEntAttr& e, int32_t aColor, int32_t eColor,
-                 const double (&av)[7], const double (&ev)[7]) {
-  ExpectAttr(a, e);
-  EXPECT_EQ(aColor, eColor);
-  for (int i = 0; i < 7; ++i) EXPECT_FILE_REAL(av[i], ev[i]) << "field " << i;
-}
-
-void ExpectSame(const TJwwEntSldC& a, const TJwwEntSldC& e) {
-  ExpectRound(a.att, e.att, a.Color, e.Color, {a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da},
-              {e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da});
-  EXPECT_EQ(a.fl, e.fl);
-}
-
-void ExpectSame(const TJwwEntSldD& a, const TJwwEntSldD& e) {
-  ExpectRound(a.att, e.att, a.Color, e.Color, {a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da},
-              {e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da});
-  EXPECT_FILE_REAL(a.ri, e.ri);
-}
-
 template <typename T>
 void ExpectEntity(const EntityTable<T>& actual, const EntityTable<T>& expected, int32_t no) {
-  ExpectSame(actual[static_cast<size_t>(no)], expected[static_cast<size_t>(no)]);
+  EXPECT_TRUE(actual[static_cast<size_t>(no)] == expected[static_cast<size_t>(no)]);
 }
 
 // Compares the stored entities of `read` with `expected`, in arrival order.

@@ -453,16 +453,6 @@ TEST(StoreEntities, SolidsStoreTheSolidColourAndTheirKind) {
 
 // ---- Explicit attributes -----------------------------------------------------------------------
 
-void ExpectAttr(const TJwwEntAttr& got, const TJwwEntAttr& want) {
-  EXPECT_EQ(got.IPNo, want.IPNo);
-  EXPECT_EQ(got.LGrp, want.LGrp);
-  EXPECT_EQ(got.Lay, want.Lay);
-  EXPECT_EQ(got.Col, want.Col);
-  EXPECT_EQ(got.Ltp, want.Ltp);
-  EXPECT_EQ(got.Wid, want.Wid);
-  EXPECT_EQ(got.Attr, want.Attr);
-}
-
 TEST(StoreExplicitAttributes, ReplaceEveryFieldIncludingPointAndStyleColours) {
   TJGdata jg;
   jg.A_PCol(8, 0);
@@ -473,11 +463,11 @@ TEST(StoreExplicitAttributes, ReplaceEveryFieldIncludingPointAndStyleColours) {
   jg.A_Arc(kExplicit, 0, 0, 1, 0, 90, 1, 0);
   jg.A_SolidO(kExplicit, 0, 0, 5, 1, 0, 0, 90, 4);
   ASSERT_EQ(jg.EntN, 5);
-  ExpectAttr(jg.EntPnt[0].att, kExplicit);
-  ExpectAttr(jg.EntMark[0].att, kExplicit);
-  ExpectAttr(jg.EntText[0].att, kExplicit);  // the style colour is not restored
-  ExpectAttr(jg.EntArc[0].att, kExplicit);
-  ExpectAttr(jg.EntSldO[0].att, kExplicit);
+  EXPECT_EQ(jg.EntPnt[0].att, kExplicit);
+  EXPECT_EQ(jg.EntMark[0].att, kExplicit);
+  EXPECT_EQ(jg.EntText[0].att, kExplicit);  // the style colour is not restored
+  EXPECT_EQ(jg.EntArc[0].att, kExplicit);
+  EXPECT_EQ(jg.EntSldO[0].att, kExplicit);
 }
 
 TEST(StoreExplicitAttributes, DimensionTextKeepsItsNumberedStyleColour) {
@@ -489,12 +479,12 @@ TEST(StoreExplicitAttributes, DimensionTextKeepsItsNumberedStyleColour) {
   jg.A_Dim(kExplicit, 0, 0, 10, 0, 0, 1, 1, 0, u"");
   ASSERT_EQ(jg.EntDimN, 2);
   const TJwwEntDim& numbered = jg.EntDim[0];
-  ExpectAttr(numbered.att, kExplicit);
-  ExpectAttr(numbered.lin.att, kExplicit);
+  EXPECT_EQ(numbered.att, kExplicit);
+  EXPECT_EQ(numbered.lin.att, kExplicit);
   TJwwEntAttr styled = kExplicit;
   styled.Col = 7;
-  ExpectAttr(numbered.txt.att, styled);
-  ExpectAttr(jg.EntDim[1].txt.att, kExplicit);  // a free size takes `at`'s colour
+  EXPECT_EQ(numbered.txt.att, styled);
+  EXPECT_EQ(jg.EntDim[1].txt.att, kExplicit);  // a free size takes `at`'s colour
 }
 
 TEST(StoreExplicitAttributes, RejectedAppendLeavesThePreviousRecordAlone) {
@@ -515,7 +505,7 @@ TEST(StoreExplicitAttributes, CollapsedQuadrilateralKeepsTheCurrentAttributes) {
   ASSERT_EQ(jg.EntSld3N, 1);
   ASSERT_EQ(jg.EntSld4N, 1);
   EXPECT_EQ(jg.EntSld3[0].att.Col, 3);
-  ExpectAttr(jg.EntSld4[0].att, kExplicit);
+  EXPECT_EQ(jg.EntSld4[0].att, kExplicit);
 }
 
 TEST(StoreExplicitAttributes, RecordFromTheGrowingTableItself) {
@@ -525,7 +515,7 @@ TEST(StoreExplicitAttributes, RecordFromTheGrowingTableItself) {
   jg.EntLine[999].att = kExplicit;
   jg.A_Line(jg.EntLine[999].att, 0, 0, 2, 0);
   ASSERT_EQ(jg.EntLineN, 1001);
-  ExpectAttr(jg.EntLine[1000].att, kExplicit);
+  EXPECT_EQ(jg.EntLine[1000].att, kExplicit);
   EXPECT_EQ(jg.EntLine[1000].x2, 2);
 }
 

@@ -1,6 +1,8 @@
 // Read and write access to the exchange object's private attribute state, for tests only.
 #pragma once
 
+#include <tuple>
+
 #include "exchange/JwwGaibu.h"
 
 struct TJGdataTestAccess {
@@ -34,6 +36,14 @@ struct TJGdataTestAccess {
   bool& DimFl() { return jg.w_DimFl; }
   int32_t& PtCol() { return jg.w_PtCol; }
   int32_t& SlCol() { return jg.w_SlCol; }
+  // The whole attribute state, for comparing two objects.
+  auto State() const {
+    return std::tie(jg.w_FlgLGrp, jg.w_FlgLay, jg.w_FlgCol, jg.w_FlgLtp, jg.w_FlgWid, jg.w_FlgMjs,
+                    jg.w_FlgMbs, jg.w_FlgFont, jg.w_FlgPCol, jg.w_FlgSCol, jg.w_IPNo, jg.w_LGrp,
+                    jg.w_Lay, jg.w_Col, jg.w_Ltp, jg.w_Wid, jg.w_Mjs, jg.w_MjsW, jg.w_MjsH,
+                    jg.w_MjsD, jg.w_MjsC, jg.w_Mbs, jg.w_Font, jg.w_Attr, jg.w_CrvNo, jg.w_CrvFl,
+                    jg.w_DimFl, jg.w_PtCol, jg.w_SlCol);
+  }
   int32_t MapColor(int32_t col) const { return jg.MapColor(col); }
   int32_t MapLineType(int32_t ltp) const { return jg.MapLineType(ltp); }
   void ParseLine(std::u16string_view line) { jg.ParseLine(line); }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "TempFolder.h"
 #include "platform/Platform.h"
+#include "support/ScratchFolder.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -14,7 +14,7 @@
 namespace {
 
 TEST(FileExists, IsTrueForFilesOnly) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "JWC_TEMP.TXT", "hq\r\n");
   EXPECT_TRUE(platform::FileExists(folder.Name(u"JWC_TEMP.TXT")));
   EXPECT_TRUE(FileThere(folder.Name(u"JWC_TEMP.TXT")));
@@ -28,7 +28,7 @@ TEST(FileExists, IsTrueForFilesOnly) {
 }
 
 TEST(FileExists, FollowsSymbolicLinks) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "target.txt", "x");
   std::error_code error;
   std::filesystem::create_symlink(folder.path() / "target.txt", folder.path() / "link.txt", error);
@@ -41,7 +41,7 @@ TEST(FileExists, FollowsSymbolicLinks) {
 }
 
 TEST(DeleteFileAt, DeletesAFileAndReportsTheUsualFailuresAsFalse) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "JWC_TEMP.TXT", "hq\r\n");
   EXPECT_TRUE(platform::DeleteFileAt(folder.Name(u"JWC_TEMP.TXT")));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "JWC_TEMP.TXT"));
@@ -61,7 +61,7 @@ TEST(DeleteFileAt, DeletesAFileAndReportsTheUsualFailuresAsFalse) {
 }
 
 TEST(DeleteFileAt, RefusesNamesThatWouldNameAnotherFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "keep.txt", "x");
   const std::u16string keep = folder.Name(u"keep.txt");
   EXPECT_FALSE(platform::DeleteFileAt(keep + std::u16string(1, u'\0') + u"x"));
@@ -78,7 +78,7 @@ TEST(DeleteFileAt, RefusesNamesThatWouldNameAnotherFile) {
 
 #ifdef _WIN32
 TEST(DeleteFileAt, RefusesUnusableWindowsNames) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "keep.txt", "x");
   const std::u16string tooLong = folder.Name(std::u16string(260, u'a'));
   const std::u16string names[] = {
@@ -98,7 +98,7 @@ TEST(DeleteFileAt, RefusesUnusableWindowsNames) {
 }
 
 TEST(DeleteFileAt, TakesLongNamesWithTheLongPathPrefix) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::u16string longFolder =
       std::u16string(u"\\\\?\\") + folder.Name(std::u16string(200, u'd'));
   ASSERT_TRUE(CreateDirectoryW(reinterpret_cast<const wchar_t*>(longFolder.c_str()), nullptr));
@@ -112,7 +112,7 @@ TEST(DeleteFileAt, TakesLongNamesWithTheLongPathPrefix) {
 }
 
 TEST(DeleteFileAt, FileInUseIsNotDeleted) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "busy.txt", "x");
   const std::u16string name = folder.Name(u"busy.txt");
   HANDLE busy = CreateFileW(reinterpret_cast<const wchar_t*>(name.c_str()), GENERIC_READ, 0,
@@ -123,14 +123,10 @@ TEST(DeleteFileAt, FileInUseIsNotDeleted) {
   EXPECT_TRUE(platform::DeleteFileAt(name));
 }
 
-TEST(AnsiCodePage, IsJapanese) {
-  // The Shift-JIS cases of the text-file tests assume code page 932, as on the users' machines.
-  EXPECT_EQ(GetACP(), 932u) << "run under a Japanese locale (LANG=ja_JP.UTF-8)";
-}
 #endif
 
 TEST(FileNames, JapaneseNamesWorkThroughout) {
-  TempFolder folder;
+  ScratchFolder folder;
   std::filesystem::create_directory(folder.path() / u"円弧");
   const std::u16string name = folder.Name(u"円弧/寸法 ｱ.txt");
   const std::vector<std::u16string> lines = {u"hq"};

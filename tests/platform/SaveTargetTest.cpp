@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/ScratchFolder.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::string MakeDeviceNode(const std::filesystem::path& node, unsigned major, un
 }
 
 TEST(SaveTarget, ARegularFileKeepsItsPermissionsAndANewOneGetsTheUsualMode) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto file = folder.path() / "ArcDim.dat";
   WriteBytes(file, "old\r\n");
   std::filesystem::permissions(
@@ -70,7 +70,7 @@ TEST(SaveTarget, ARegularFileKeepsItsPermissionsAndANewOneGetsTheUsualMode) {
 }
 
 TEST(SaveTarget, ASymbolicLinkStaysALinkAndTheFileItNamesIsReplaced) {
-  TempFolder folder;
+  ScratchFolder folder;
   std::filesystem::create_directory(folder.path() / "real");
   const auto target = folder.path() / "real" / "host.txt";
   WriteBytes(target, "hp1 1 2\r\n");
@@ -89,7 +89,7 @@ TEST(SaveTarget, ASymbolicLinkStaysALinkAndTheFileItNamesIsReplaced) {
 }
 
 TEST(SaveTarget, ADanglingLinkGetsItsFileAndALoopFails) {
-  TempFolder folder;
+  ScratchFolder folder;
   std::filesystem::create_symlink(folder.path() / "made.txt", folder.path() / "link");
   ASSERT_TRUE(Save(folder.Name(u"link")));
   EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link"));
@@ -113,7 +113,7 @@ std::string DrainFifo(int fd) {
 }
 
 TEST(SaveTarget, AFifoIsWrittenThroughToItsReaderAndStaysAFifo) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto fifo = folder.path() / "JWC_TEMP.TXT";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
   // The reader is there before the save, so the save's writer never waits for one, and what it
@@ -128,7 +128,7 @@ TEST(SaveTarget, AFifoIsWrittenThroughToItsReaderAndStaysAFifo) {
 }
 
 TEST(SaveTarget, ADeviceIsWrittenThroughAndSurvivesAFailedWrite) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto sink = folder.path() / "sink";  // the numbers of the null device
   const auto full = folder.path() / "full";  // the numbers of the always-full device
   if (const std::string why = MakeDeviceNode(sink, 1, 3); !why.empty()) GTEST_SKIP() << why;
@@ -144,7 +144,7 @@ TEST(SaveTarget, ADeviceIsWrittenThroughAndSurvivesAFailedWrite) {
 }
 
 TEST(SaveTarget, ASocketIsRefusedAndKept) {
-  TempFolder folder;
+  ScratchFolder folder;
   const auto path = folder.path() / "socket";
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(fd, 0);
@@ -170,7 +170,7 @@ TEST(SaveTarget, ASocketIsRefusedAndKept) {
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/ScratchFolder.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -191,7 +191,7 @@ bool IsReparsePoint(const std::u16string& path) {
 }
 
 TEST(SaveTarget, TheNullDeviceTakesTheBytesAndNoFileAppears) {
-  TempFolder folder;
+  ScratchFolder folder;
   ASSERT_TRUE(SetCurrentDirectoryW(Wide(folder.path().u16string())));
   EXPECT_TRUE(Save(u"NUL"));
   EXPECT_TRUE(Save(u"\\\\.\\NUL"));
@@ -200,7 +200,7 @@ TEST(SaveTarget, TheNullDeviceTakesTheBytesAndNoFileAppears) {
 }
 
 TEST(SaveTarget, ASymbolicLinkStaysALinkAndTheFileItNamesIsReplaced) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "host.txt", "hp1 1 2\r\n");
   const std::u16string link = folder.Name(u"JWC_TEMP.TXT");
   // Making one may need a privilege, and some systems report success without making one.

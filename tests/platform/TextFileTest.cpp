@@ -10,8 +10,8 @@
 #include <thread>
 #endif
 
-#include "TempFolder.h"
 #include "platform/Platform.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ Lines SplitLines(std::u16string_view text) {
 
 // Loads the bytes as a file and returns its text.
 std::u16string LoadBytes(const std::string& bytes, TextEncoding& encoding) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "in.txt", bytes);
   std::u16string text = u"untouched";
   EXPECT_TRUE(platform::LoadText(folder.Name(u"in.txt"), text, encoding));
@@ -61,7 +61,7 @@ TEST(LoadTextLines, ChoosesTheEncodingByTheByteOrderMark) {
 }
 
 TEST(LoadText, FailsForAMissingFileAndAFolder) {
-  TempFolder folder;
+  ScratchFolder folder;
   std::u16string text = u"kept";
   TextEncoding encoding = TextEncoding::Utf16BE;
   EXPECT_FALSE(platform::LoadText(folder.Name(u"missing.txt"), text, encoding));
@@ -191,7 +191,7 @@ TEST(LoadText, ReadsOnPastTheSizeKnownAtOpening) {
       {"", "\x89\x7E\x8C\xCA a\r\n", TextEncoding::Ansi},
   };
   for (const auto& c : cases) {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::filesystem::path pipe = folder.path() / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     constexpr int kLines = 30000;
@@ -212,7 +212,7 @@ TEST(LoadText, ReadsOnPastTheSizeKnownAtOpening) {
 #endif
 
 TEST(SaveTextLines, WritesUtf8WithItsMarkAndCrLf) {
-  TempFolder folder;
+  ScratchFolder folder;
   const Lines lines = {u"hq", u"円弧 ｱ", u"", u"𠮷", u"\xD800x"};
   ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"out.txt"), lines, TextEncoding::Utf8));
   EXPECT_EQ(ReadBytes(folder.path() / "out.txt"),
@@ -225,7 +225,7 @@ TEST(SaveTextLines, WritesUtf8WithItsMarkAndCrLf) {
 }
 
 TEST(SaveTextLines, WritesTheAnsiCodePageWithQuestionMarksForTheRest) {
-  TempFolder folder;
+  ScratchFolder folder;
   // "€" and the supplementary character are not in code page 932; a pair gives one "?".
   const Lines lines = {u"hq", u"円弧 ｱ", u"€𠮷\xDC00!"};
   ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"out.txt"), lines, TextEncoding::Ansi));
@@ -238,7 +238,7 @@ TEST(SaveTextLines, WritesTheAnsiCodePageWithQuestionMarksForTheRest) {
 }
 
 TEST(SaveTextLines, NoLinesGiveTheMarkAloneOrAnEmptyFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"u.txt"), {}, TextEncoding::Utf8));
   ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"a.txt"), {}, TextEncoding::Ansi));
   EXPECT_EQ(ReadBytes(folder.path() / "u.txt"), "\xEF\xBB\xBF");
@@ -246,7 +246,7 @@ TEST(SaveTextLines, NoLinesGiveTheMarkAloneOrAnEmptyFile) {
 }
 
 TEST(SaveTextLines, WhatIsSavedLoadsBackTheSame) {
-  TempFolder folder;
+  ScratchFolder folder;
   const Lines lines = {u"cn\"$<ＭＳ ゴシック>", u"", u"ｶﾀｶﾅ 円弧"};
   for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Ansi}) {
     ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"t.txt"), lines, encoding));
@@ -259,7 +259,7 @@ TEST(SaveTextLines, WhatIsSavedLoadsBackTheSame) {
 }
 
 TEST(SaveTextLines, ReplacesTheTargetLeavingNoTemporaryFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "JWC_TEMP.TXT", "old contents, longer than the new ones\r\n");
   ASSERT_TRUE(
       platform::SaveTextLines(folder.Name(u"JWC_TEMP.TXT"), Lines{u"hq"}, TextEncoding::Ansi));
@@ -274,7 +274,7 @@ struct FullDiskAfter {
 };
 
 TEST(SaveTextLines, AFailedWriteLeavesTheOldTargetAndNoTemporaryFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string old = "hp1 1 2\r\n";
   WriteBytes(folder.path() / "JWC_TEMP.TXT", old);
   for (long long failAfter : {0LL, 3LL, 9LL}) {
@@ -298,7 +298,7 @@ TEST(SaveTextLines, AFailedWriteLeavesTheOldTargetAndNoTemporaryFile) {
 }
 
 TEST(SaveTextLines, FailsCleanlyWhereNoFileCanBeMade) {
-  TempFolder folder;
+  ScratchFolder folder;
   std::filesystem::create_directory(folder.path() / "sub");
   EXPECT_FALSE(
       platform::SaveTextLines(folder.Name(u"missing/out.txt"), Lines{u"hq"}, TextEncoding::Utf8));

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "platform/Platform.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(ReadTextLines, GivesTheLinesOfTheWholeFileWhereverThePiecesAreCut) {
                {"\xFF\xFE", TextEncoding::Utf16LE},
                {"\xFE\xFF", TextEncoding::Utf16BE}};
   std::mt19937 random(11);
-  TempFolder folder;
+  ScratchFolder folder;
   const std::u16string file = folder.Name(u"in.txt");
   for (const auto& kind : kinds) {
     for (int round = 0; round < 150; ++round) {
@@ -78,7 +78,7 @@ TEST(ReadTextLines, GivesTheLinesOfTheWholeFileWhereverThePiecesAreCut) {
 // ReadTextLines gives.
 TEST(ReadLineStarts, GivesTheAsciiStartOfEveryLine) {
   std::mt19937 random(12);
-  TempFolder folder;
+  ScratchFolder folder;
   const std::u16string file = folder.Name(u"in.txt");
   for (const std::string mark : {"", "\xEF\xBB\xBF", "\xFF\xFE"}) {
     const TextEncoding encoding = mark.empty()       ? TextEncoding::Ansi
@@ -108,7 +108,7 @@ TEST(ReadLineStarts, GivesTheAsciiStartOfEveryLine) {
 }
 
 TEST(ReadTextLines, FailsForAMissingFileAndAFolder) {
-  TempFolder folder;
+  ScratchFolder folder;
   int lines = 0;
   const auto count = [&lines](std::u16string_view) { ++lines; };
   TextEncoding encoding = TextEncoding::Utf16BE;

@@ -13,7 +13,7 @@
 
 #include "app/RunFlow.h"
 #include "platform/Platform.h"
-#include "platform/TempFolder.h"
+#include "support/ScratchFolder.h"
 #include "util/Utf.h"
 
 #ifdef _WIN32
@@ -61,7 +61,7 @@ const Saver kSavers[] = {{"exchange file", SaveExchangeFile}, {"settings file", 
 const std::string kOldContent = "hp1 0 0\r\nhp2 10 0\r\n";
 
 // The folder's entries apart from the expected ones: leftovers of a failed save.
-std::set<std::u16string> Leftovers(const TempFolder& folder, std::set<std::u16string> expected) {
+std::set<std::u16string> Leftovers(const ScratchFolder& folder, std::set<std::u16string> expected) {
   std::set<std::u16string> extra;
   for (const std::u16string& name : folder.Entries()) {
     if (!expected.count(name)) extra.insert(name);
@@ -72,7 +72,7 @@ std::set<std::u16string> Leftovers(const TempFolder& folder, std::set<std::u16st
 TEST(SaveFailure, FolderNameTakenByAFileCreatesNothing) {
   for (const Saver& saver : kSavers) {
     SCOPED_TRACE(saver.name);
-    TempFolder folder;
+    ScratchFolder folder;
     WriteBytes(folder.path() / "ArcDim", "not a folder");
     saver.save(folder.Name(u"ArcDim") + u"/target.txt");
     EXPECT_EQ(ReadBytes(folder.path() / "ArcDim"), "not a folder");
@@ -83,7 +83,7 @@ TEST(SaveFailure, FolderNameTakenByAFileCreatesNothing) {
 TEST(SaveFailure, TargetNameTakenByAFolderLeavesTheFolderAlone) {
   for (const Saver& saver : kSavers) {
     SCOPED_TRACE(saver.name);
-    TempFolder folder;
+    ScratchFolder folder;
     fs::create_directory(folder.path() / "target.txt");
     WriteBytes(folder.path() / "target.txt" / "inside", "kept");
     saver.save(folder.Name(u"target.txt"));
@@ -99,7 +99,7 @@ TEST(SaveFailure, InjectedFullDiskDeletesTheTarget) {
   for (const Saver& saver : kSavers) {
     for (long long bytes : {0LL, 1LL, 4096LL}) {
       SCOPED_TRACE(std::string(saver.name) + ", failing after " + std::to_string(bytes));
-      TempFolder folder;
+      ScratchFolder folder;
       WriteBytes(folder.path() / "target.txt", kOldContent);
       {
         WriteFailureAfter failure(bytes);
@@ -114,7 +114,7 @@ TEST(SaveFailure, InjectedFullDiskDeletesTheTarget) {
 // The whole run after OK with a disk that fills up: both files are gone, the window closes as
 // usual and no message is shown.
 TEST(SaveFailure, RunWithFullDiskClosesSilentlyAndLeavesNoFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   WriteBytes(folder.path() / "JWC_TEMP.TXT", "hp1 0 0\r\nhp2 100 0\r\nhp3 150 0\r\nhp4 0 100\r\n");
   WriteBytes(folder.path() / "ArcDim.dat", "80\r\n90\r\n");
   TForm1 form(folder.Name(u"ArcDim.exe"));
@@ -151,7 +151,7 @@ bool RunWithoutWritePermission(const std::function<void()>& body) {
 TEST(SaveFailure, FolderWithoutWritePermissionKeepsTheOldFileWhole) {
   for (const Saver& saver : kSavers) {
     SCOPED_TRACE(saver.name);
-    TempFolder folder;
+    ScratchFolder folder;
     WriteBytes(folder.path() / "target.txt", kOldContent);
     fs::permissions(folder.path(),
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -185,7 +185,7 @@ class SmallDisk {
 TEST(SaveFailure, RealFullDiskDeletesTheTarget) {
   for (const Saver& saver : kSavers) {
     SCOPED_TRACE(saver.name);
-    TempFolder folder;
+    ScratchFolder folder;
     SmallDisk disk(folder.path() / "disk");
     if (!disk.mounted()) GTEST_SKIP() << "no right to mount a file system here";
     const fs::path target = folder.path() / "disk" / "target.txt";
@@ -204,7 +204,7 @@ TEST(SaveFailure, RealFullDiskDeletesTheTarget) {
 TEST(SaveFailure, FileHeldOpenIsReplacedWhole) {
   for (const Saver& saver : kSavers) {
     SCOPED_TRACE(saver.name);
-    TempFolder folder;
+    ScratchFolder folder;
     WriteBytes(folder.path() / "target.txt", kOldContent);
     std::ifstream holder(folder.path() / "target.txt", std::ios::binary);
     saver.save(folder.Name(u"target.txt"));
@@ -223,7 +223,7 @@ TEST(SaveFailure, FileHeldOpenIsReplacedWhole) {
 TEST(SaveFailure, FileHeldOpenWithoutSharingKeepsTheOldFileWhole) {
   for (const Saver& saver : kSavers) {
     SCOPED_TRACE(saver.name);
-    TempFolder folder;
+    ScratchFolder folder;
     WriteBytes(folder.path() / "target.txt", kOldContent);
     const std::wstring name = (folder.path() / "target.txt").wstring();
     HANDLE holder = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
