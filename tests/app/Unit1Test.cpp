@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,33 @@ TEST(Unit1Close, CancelEscapeAndTheCloseBoxWriteNothing) {
   EXPECT_TRUE(dialog.backend.Closed());
   EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), kHostFile);
   EXPECT_FALSE(folder.Exists("ArcDim.dat"));
+}
+
+TEST(Unit1Close, ClosingTwiceBuildsAndSavesTheOutputOnce) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  HeadlessDialog dialog(folder);
+  dialog.Show();
+  TForm1& f = *dialog.form;
+  // The close box pressed while OK's close is building the output.
+  int closes = 0;
+  const std::function<void()> formClose = f.OnClose;
+  f.OnClose = [&] {
+    if (++closes == 1) f.CloseBox();
+    formClose();
+  };
+  f.PressEnter();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(dialog.backend.Repaints().size(), 2u);  // the two status texts of one build
+  EXPECT_NE(folder.Read("JWC_TEMP.TXT"), kHostFile);
+
+  // Closing the window once more after it is gone writes nothing again.
+  folder.Write("JWC_TEMP.TXT", kHostFile);
+  folder.Write("ArcDim.dat", "kept");
+  f.Close();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), kHostFile);
+  EXPECT_EQ(folder.Read("ArcDim.dat"), "kept");
 }
 
 TEST(Unit1Input, ValuesAreEnteredAsAUserWould) {
