@@ -29,7 +29,7 @@ TEST(ReaderLine, SplitsAtBlanksAndTabsUntilAQuoteOrEquals) {
       {u"a\tb\t\tc", {u"a", u"b", u"c"}},
       // Once separation is off, blanks, tabs, quotes and "=" all stay in the field.
       {u"ch 1 \"x\ty \"z\" =", {u"ch", u"1", u"x\ty \"z\" ="}},
-      {u"file=C:\\my drawings\\a b.plan", {u"file=C:\\my drawings\\a b.plan"}},
+      {u"file=C:\\my drawings\\a b", {u"file=C:\\my drawings\\a b"}},
       {u"x =y z", {u"x", u"=y z"}},
       {u"ab=c d", {u"ab=c d"}},
       // A quote inside a field joins the rest of the line to it, without the quote.
