@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "exchange/EntityKinds.h"
 #include "util/Utf.h"
 
 namespace fuzzing {
@@ -60,21 +61,15 @@ void CheckTable(const EntityTable<T>& table, int32_t count, const char* name) {
 }  // namespace
 
 void CheckStore(const TJGdata& jg) {
-  const int32_t counts[16] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
   int64_t sum = 0;
-  for (int k = 1; k <= 15; ++k) sum += counts[k];
+  ForEachKind([&](const auto& kind) {
+    sum += CountOf(jg, kind);
+    CheckTable(TableOf(jg, kind), CountOf(jg, kind), kind.name);
+  });
   if (sum != jg.EntN) Fail("EntN differs from the sum of the kind counts");
   CheckTable(jg.EntNo, jg.EntN, "EntNo");
-  CheckTable(jg.EntLine, jg.EntLineN, "EntLine");
-  CheckTable(jg.EntText, jg.EntTextN, "EntText");
-  CheckTable(jg.EntDim, jg.EntDimN, "EntDim");
-  CheckTable(jg.EntSld4, jg.EntSld4N, "EntSld4");
   for (int32_t i = 0; i < jg.EntN; ++i) {
-    const TJwwEntNo& e = jg.EntNo[static_cast<size_t>(i)];
-    if (e.yn < 1 || e.yn > 15 || e.no < 0 || e.no >= counts[e.yn]) {
+    if (!VisitEntity(jg, jg.EntNo[static_cast<size_t>(i)], [](const auto&, const auto&) {})) {
       Fail("an order entry names no stored record");
     }
   }

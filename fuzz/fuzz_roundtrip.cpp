@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "exchange/EntityKinds.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -73,20 +74,49 @@ bool Stable(std::initializer_list<double> values) {
   return true;
 }
 
-template <typename Record, typename Test>
-bool All(const EntityTable<Record>& table, int32_t count, Test test) {
-  for (int32_t i = 0; i < count; ++i) {
-    if (!test(table[static_cast<size_t>(i)])) return false;
-  }
-  return true;
-}
-
 bool Comes(const TJwwEntLine& e) {
   return Exact({e.x1, e.y1, e.x2, e.y2});
 }
 
+bool Comes(const TJwwEntCircle& e) {
+  return Stable({e.cx, e.cy}) && Exact({e.cr});
+}
+
+bool Comes(const TJwwEntArc& e) {
+  return Stable({e.cx, e.cy, e.sa, e.ea, e.ka}) && Exact({e.cr, e.he});
+}
+
 bool Comes(const TJwwEntText& e) {
   return Stable({e.x1, e.y1}) && Exact({e.x2, e.y2});
+}
+
+bool Comes(const TJwwEntPnt& e) {
+  return Stable({e.px, e.py});
+}
+
+bool Comes(const TJwwEntMark& e) {
+  return Stable({e.px, e.py, e.ang}) && Exact({e.bai});
+}
+
+bool Comes(const TJwwEntDim& e) {
+  return Comes(e.lin) && Comes(e.txt);
+}
+
+// Emission writes no block, so a block has no reals to bring back.
+bool Comes(const TJwwEntBlk&) {
+  return true;
+}
+
+bool Comes(const TJwwEntSld2& e) {
+  return Exact({e.x1, e.y1, e.x2, e.y2});
+}
+
+bool Comes(const TJwwEntSld3& e) {
+  return Exact({e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
+}
+
+bool Comes(const TJwwEntSld4& e) {
+  return Exact({e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
 }
 
 bool Comes(const TJwwEntSldC& e) {
@@ -100,47 +130,14 @@ bool Comes(const TJwwEntSldD& e) {
 // Whether the store's entities come back unchanged from their written lines: every real that a
 // tolerance test decides on reads back exactly, and every other one at least as the same text.
 bool StoreComesBack(const TJGdata& jg) {
-  using C = TJwwEntCircle;
-  using A = TJwwEntArc;
-  using P = TJwwEntPnt;
-  using M = TJwwEntMark;
-  using D = TJwwEntDim;
-  using S2 = TJwwEntSld2;
-  using S3 = TJwwEntSld3;
-  using S4 = TJwwEntSld4;
-  auto comes = [](const auto& e) { return Comes(e); };
-  return All(jg.EntLine, jg.EntLineN, comes) && All(jg.EntText, jg.EntTextN, comes) &&
-         All(jg.EntCirc, jg.EntCircN,
-             [](const C& e) {
-               return Stable({e.cx, e.cy}) && Exact({e.cr});
-             }) &&
-         All(jg.EntArc, jg.EntArcN,
-             [](const A& e) {
-               return Stable({e.cx, e.cy, e.sa, e.ea, e.ka}) && Exact({e.cr, e.he});
-             }) &&
-         All(jg.EntPnt, jg.EntPntN,
-             [](const P& e) {
-               return Stable({e.px, e.py});
-             }) &&
-         All(jg.EntMark, jg.EntMarkN,
-             [](const M& e) {
-               return Stable({e.px, e.py, e.ang}) && Exact({e.bai});
-             }) &&
-         All(jg.EntDim, jg.EntDimN, [](const D& e) { return Comes(e.lin) && Comes(e.txt); }) &&
-         All(jg.EntSld2, jg.EntSld2N,
-             [](const S2& e) {
-               return Exact({e.x1, e.y1, e.x2, e.y2});
-             }) &&
-         All(jg.EntSld3, jg.EntSld3N,
-             [](const S3& e) {
-               return Exact({e.x1, e.y1, e.x2, e.y2, e.x3, e.y3});
-             }) &&
-         All(jg.EntSld4, jg.EntSld4N,
-             [](const S4& e) {
-               return Exact({e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4});
-             }) &&
-         All(jg.EntSldC, jg.EntSldCN, comes) && All(jg.EntSldE, jg.EntSldEN, comes) &&
-         All(jg.EntSldO, jg.EntSldON, comes) && All(jg.EntSldG, jg.EntSldGN, comes);
+  bool comes = true;
+  ForEachKind([&](const auto& kind) {
+    const auto& table = TableOf(jg, kind);
+    for (int32_t i = 0; comes && i < CountOf(jg, kind); ++i) {
+      comes = Comes(table[static_cast<size_t>(i)]);
+    }
+  });
+  return comes;
 }
 
 void Emit(TJGdata& jg, bool polylines) {

@@ -86,7 +86,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
       S_EntEntry(e, a1, a2, a3, a4, a5, a6, a7, a8);
       continue;
     }
-    const TJwwEntLine* line = StoredRecord(EntLine, EntLineN, e.no);
+    const TJwwEntLine* line = StoredRecordOf(*this, Kind<kKindLine>(), e.no);
     if (line == nullptr) continue;
     if (line->CrvNo > 0) {
       curveLines.push_back(CurveLine{line->CrvNo, i});

@@ -5,6 +5,7 @@
 // type), a5 (width), a6 (text colour) and a7 ("cc" value) apply unless they are -1; a8 is the
 // solid colour used when a3 is 10. Stored codes are host codes, so every colour and line-type
 // command runs with mode 0.
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/StoreLookup.h"
 
@@ -97,7 +98,7 @@ void TJGdata::S_EntEntry(const TJwwEntNo& e, int32_t a1, int32_t a2, int32_t a3,
 }
 
 void TJGdata::S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntLine* l = StoredRecord(EntLine, EntLineN, no);
+  const TJwwEntLine* l = StoredRecordOf(*this, Kind<kKindLine>(), no);
   if (l == nullptr) return;
   WriteLayer(*this, l->att, a1, a2);
   WritePen(*this, l->att, a3, a4, a5);
@@ -107,7 +108,7 @@ void TJGdata::S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 
 bool TJGdata::S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t a2, int32_t a3,
                          int32_t a4, int32_t a5) {
-  const TJwwEntLine* l = StoredRecord(EntLine, EntLineN, no);
+  const TJwwEntLine* l = StoredRecordOf(*this, Kind<kKindLine>(), no);
   if (l == nullptr) return false;
   WriteLayer(*this, l->att, a1, a2);
   WritePen(*this, l->att, a3, a4, a5);
@@ -129,7 +130,7 @@ bool TJGdata::S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t 
 }
 
 void TJGdata::S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntCircle* e = StoredRecord(EntCirc, EntCircN, no);
+  const TJwwEntCircle* e = StoredRecordOf(*this, Kind<kKindCircle>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WritePen(*this, e->att, a3, a4, a5);
@@ -138,7 +139,7 @@ void TJGdata::S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 }
 
 void TJGdata::S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntArc* e = StoredRecord(EntArc, EntArcN, no);
+  const TJwwEntArc* e = StoredRecordOf(*this, Kind<kKindArc>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WritePen(*this, e->att, a3, a4, a5);
@@ -147,7 +148,7 @@ void TJGdata::S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a
 }
 
 void TJGdata::S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7) {
-  const TJwwEntText* e = StoredRecord(EntText, EntTextN, no);
+  const TJwwEntText* e = StoredRecordOf(*this, Kind<kKindText>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WriteTextStyle(*this, *e, a6, a7);
@@ -156,7 +157,7 @@ void TJGdata::S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t 
 }
 
 void TJGdata::S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5) {
-  const TJwwEntPnt* e = StoredRecord(EntPnt, EntPntN, no);
+  const TJwwEntPnt* e = StoredRecordOf(*this, Kind<kKindPoint>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   S_PCol(Override(a3, e->att.Col), 0);
@@ -166,7 +167,7 @@ void TJGdata::S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a
 }
 
 void TJGdata::S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5) {
-  const TJwwEntMark* e = StoredRecord(EntMark, EntMarkN, no);
+  const TJwwEntMark* e = StoredRecordOf(*this, Kind<kKindMark>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   S_PCol(Override(a3, e->att.Col), 0);
@@ -177,7 +178,7 @@ void TJGdata::S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 
 void TJGdata::S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                        int32_t a6, int32_t a7) {
-  const TJwwEntDim* e = StoredRecord(EntDim, EntDimN, no);
+  const TJwwEntDim* e = StoredRecordOf(*this, Kind<kKindDim>(), no);
   if (e == nullptr) return;
   // Layer and z flags from the dimension itself, the pen from its line, the style from its text.
   WriteLayer(*this, e->att, a1, a2);
@@ -189,7 +190,7 @@ void TJGdata::S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a
 }
 
 void TJGdata::S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5, int32_t a8) {
-  const TJwwEntSld2* e = StoredRecord(EntSld2, EntSld2N, no);
+  const TJwwEntSld2* e = StoredRecordOf(*this, Kind<kKindSolid2>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WriteSolidColour(*this, e->att, e->Color, a3, a8);
@@ -199,7 +200,7 @@ void TJGdata::S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 }
 
 void TJGdata::S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSld3* e = StoredRecord(EntSld3, EntSld3N, no);
+  const TJwwEntSld3* e = StoredRecordOf(*this, Kind<kKindSolid3>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WriteSolidColour(*this, e->att, e->Color, a3, a8);
@@ -208,7 +209,7 @@ void TJGdata::S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 }
 
 void TJGdata::S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSld4* e = StoredRecord(EntSld4, EntSld4N, no);
+  const TJwwEntSld4* e = StoredRecordOf(*this, Kind<kKindSolid4>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WriteSolidColour(*this, e->att, e->Color, a3, a8);
@@ -217,7 +218,7 @@ void TJGdata::S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 }
 
 void TJGdata::S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSldC* e = StoredRecord(EntSldC, EntSldCN, no);
+  const TJwwEntSldC* e = StoredRecordOf(*this, Kind<kKindSolidC>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WriteSolidColour(*this, e->att, e->Color, a3, a8);
@@ -226,7 +227,7 @@ void TJGdata::S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 }
 
 void TJGdata::S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5, int32_t a8) {
-  const TJwwEntSldC* e = StoredRecord(EntSldE, EntSldEN, no);
+  const TJwwEntSldC* e = StoredRecordOf(*this, Kind<kKindSolidE>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WriteSolidColour(*this, e->att, e->Color, a3, a8);
@@ -236,7 +237,7 @@ void TJGdata::S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 }
 
 void TJGdata::S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSldD* e = StoredRecord(EntSldO, EntSldON, no);
+  const TJwwEntSldD* e = StoredRecordOf(*this, Kind<kKindSolidO>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WriteSolidColour(*this, e->att, e->Color, a3, a8);
@@ -245,7 +246,7 @@ void TJGdata::S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 }
 
 void TJGdata::S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSldD* e = StoredRecord(EntSldG, EntSldGN, no);
+  const TJwwEntSldD* e = StoredRecordOf(*this, Kind<kKindSolidG>(), no);
   if (e == nullptr) return;
   WriteLayer(*this, e->att, a1, a2);
   WriteSolidColour(*this, e->att, e->Color, a3, a8);

@@ -14,7 +14,9 @@
 // The member functions are implemented in several files of this folder, one job each:
 // TJGdata.cpp (data model and life cycle), Reader*.cpp (reading the host's file),
 // OutputAttributes.cpp, OutputEntities.cpp, OutputSolids.cpp (output commands), Store.cpp (the A_
-// operations) and Emission.cpp (writing the store back).
+// attribute operations), StoreEntities.cpp (the A_ entity operations), Emission.cpp and
+// EmissionWriters.cpp (writing the store back). The entity kinds, with their tables, counts, names
+// and keys, are described once in EntityKinds.h; the fields of each record in RecordFields.h.
 #pragma once
 
 #include <algorithm>
@@ -175,7 +177,8 @@ struct TJwwMojisyu {
 // One line of the host's file split into its fields (ReaderLine.h).
 class ReaderLine;
 
-// Entity kind numbers, shared by the reader, the store and the emission pass.
+// Entity kind numbers, shared by the reader, the store and the emission pass; EntityKinds.h
+// describes each kind.
 enum TJwwKind : int32_t {
   kKindLine = 1,
   kKindCircle = 2,
@@ -401,7 +404,7 @@ class TJGdata {
   void A_SColRGB(int32_t r, int32_t g, int32_t b);
   void A_Attr(int32_t att);
 
-  // ---- Store entity operations (Store.cpp): with the current attributes, or with `at` ---------
+  // ---- Store entity operations (StoreEntities.cpp): with the current attributes, or with `at`
   void A_Line(double ax1, double ay1, double ax2, double ay2);
   void A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2);
   void A_Ten(double ax, double ay);
@@ -462,8 +465,8 @@ class TJGdata {
   bool ReadGroupingLine(const ReaderLine& f);  // "pl", "msg", "#", "hp", "hhp"
   void ReadIndicatedPoint(const ReaderLine& f);
   void ReadEntityLine(const ReaderLine& f);  // the selected entities
-  template <typename T>
-  T& AppendReadEntity(EntityTable<T>& table, int32_t& count, int32_t kind);
+  template <typename Kind>
+  auto& AppendReadEntity(const Kind& kind);  // Kind: an entry of kEntityKinds (EntityKinds.h)
   void EndReadEntity(bool keepGroups);
   void ReadText(const ReaderLine& f, int32_t no);
   void ReadSegment(const ReaderLine& f);
@@ -474,7 +477,7 @@ class TJGdata {
   // numbered style brings its own sizes and colour. The reader's texts take them the same way.
   void SetEntText(TJwwEntText& t) const;
 
-  // ---- Emission internals (Emission.cpp) ------------------------------------------------------
+  // ---- Emission internals (EmissionWriters.cpp) -------------------------------------------------
   // Calls the writer of the entry's kind; blocks and unknown kinds are skipped.
   void S_EntEntry(const TJwwEntNo& e, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                   int32_t a6, int32_t a7, int32_t a8);

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/OutputFormat.h"
 #include "util/MyFunc.h"
 
 using output_format::BlankReals;
 using output_format::JoinedReals;
+using output_format::KeyedReals;
 using output_format::SamePoint;
 
 namespace {
@@ -28,17 +30,21 @@ bool Blank(std::u16string_view text) {
 }
 
 // The host's key for each text kind; every other kind is a plain "ch" text.
-const char16_t* TextKey(int32_t no) {
-  static constexpr const char16_t* kKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                              u"cp", u"ct", u"ck", u"cz", u"c2"};
-  return (no >= 1 && no <= 9) ? kKeys[no] : kKeys[0];
+std::u16string_view TextKey(int32_t no) {
+  const auto& keys = Kind<kKindText>().keys;
+  return (no >= 1 && no < static_cast<int32_t>(keys.size())) ? keys[static_cast<size_t>(no)]
+                                                             : keys[0];
 }
+
+constexpr std::u16string_view kCircleKey = EntityKey<kKindCircle>();
+constexpr std::u16string_view kPointKey = EntityKey<kKindPoint>();
+constexpr std::u16string_view kDimensionKey = EntityKey<kKindDim>();
 
 // A text line: key, start point, direction vector, then a blank, a double quote and the text
 // unchanged to the end of the line.
-std::u16string TextLine(const char16_t* key, double x1, double y1, double x2, double y2,
+std::u16string TextLine(std::u16string_view key, double x1, double y1, double x2, double y2,
                         std::u16string_view text) {
-  return key + BlankReals({x1, y1, x2, y2}) + u" \"" + std::u16string(text);
+  return std::u16string(key) + BlankReals({x1, y1, x2, y2}) + u" \"" + std::u16string(text);
 }
 
 // The length of a dimension line as its value text: rounded to the nearest multiple of 1e-10,
@@ -96,24 +102,24 @@ void TJGdata::S_PLineReset() {
 }
 
 void TJGdata::S_Ten(double x, double y) {
-  SendMem(u"pt" + BlankReals({x, y}));
+  SendMem(KeyedReals(kPointKey, {x, y}));
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
   if (cod < -7 || cod > 11) cod = -3;
   if (std::fabs(bai) <= kTolerance) bai = 1.0;
-  SendMem(u"pt" + BlankReals({x, y, bai, ang}) + u" " + IntStr(cod));
+  SendMem(KeyedReals(kPointKey, {x, y, bai, ang}) + u" " + IntStr(cod));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (!(r > kTolerance)) return;
-  SendMem(u"ci" + BlankReals({x, y, r}));
+  SendMem(KeyedReals(kCircleKey, {x, y, r}));
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
   if (!(r > kTolerance) || !(std::fabs(h) > kTolerance)) return;
   // Angles, flattening and tilt go out as given; the host normalises them itself.
-  SendMem(u"ci" + BlankReals({x, y, r, sa, ea, h, ka}));
+  SendMem(KeyedReals(kCircleKey, {x, y, r, sa, ea, h, ka}));
 }
 
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
@@ -128,5 +134,5 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   const std::u16string value = Blank(m) ? LengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
   SendMem(u"msg");
   SendMem(JoinedReals({lx1, ly1, lx2, ly2}));
-  SendMem(TextLine(u"cs", tx1, ty1, tx2, ty2, value));
+  SendMem(TextLine(kDimensionKey, tx1, ty1, tx2, ty2, value));
 }

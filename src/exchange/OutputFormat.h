@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "util/MyFunc.h"
 
@@ -18,6 +19,11 @@ inline std::u16string BlankReals(std::initializer_list<double> values) {
     fields += RealStr(v);
   }
   return fields;
+}
+
+// A command line of a key and reals: "ci 0 0 5".
+inline std::u16string KeyedReals(std::u16string_view key, std::initializer_list<double> values) {
+  return std::u16string(key) + BlankReals(values);
 }
 
 // The values as reals separated by single blanks, with none in front: "1 2.5 -3".

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/OutputFormat.h"
 #include "util/MyFunc.h"
 
-using output_format::BlankReals;
+using output_format::KeyedReals;
 using output_format::SamePoint;
 
 namespace {
@@ -37,12 +38,12 @@ bool RingShape(double r, double h, double ri) {
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (SamePoint(x1, y1, x2, y2)) return;
-  SendMem(u"sl" + BlankReals({x1, y1, x2, y2}));
+  SendMem(KeyedReals(EntityKey<kKindSolid2>(), {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) || SamePoint(x3, y3, x1, y1)) return;
-  SendMem(u"sl" + BlankReals({x1, y1, x2, y2, x3, y3}));
+  SendMem(KeyedReals(EntityKey<kKindSolid2>(), {x1, y1, x2, y2, x3, y3}));
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -55,29 +56,29 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
   if (SamePoint(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
   if (SamePoint(x2, y2, x4, y4)) return;
   if (SamePoint(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  SendMem(u"sl" + BlankReals({x1, y1, x2, y2, x3, y3, x4, y4}));
+  SendMem(KeyedReals(EntityKey<kKindSolid2>(), {x1, y1, x2, y2, x3, y3, x4, y4}));
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
   if (!RoundShape(r, h) || !SolidCCode(cod)) return;
-  SendMem(u"sc" + BlankReals({x, y, r, h, ka, sa, da}) + u" " + IntStr(cod));
+  SendMem(KeyedReals(EntityKey<kKindSolidC>(), {x, y, r, h, ka, sa, da}) + u" " + IntStr(cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
   if (!RoundShape(r, h) || !SolidDCode(cod)) return;
-  SendMem(u"se" + BlankReals({x, y, r, h, ka, sa, da}) + u" " + IntStr(cod));
+  SendMem(KeyedReals(EntityKey<kKindSolidE>(), {x, y, r, h, ka, sa, da}) + u" " + IntStr(cod));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (!RingShape(r, h, ri)) return;
-  SendMem(u"so" + BlankReals({x, y, r, h, ka, sa, da, ri}));
+  SendMem(KeyedReals(EntityKey<kKindSolidO>(), {x, y, r, h, ka, sa, da, ri}));
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (!RingShape(r, h, ri)) return;
-  SendMem(u"sg" + BlankReals({x, y, r, h, ka, sa, da, ri}));
+  SendMem(KeyedReals(EntityKey<kKindSolidG>(), {x, y, r, h, ka, sa, da, ri}));
 }

@@ -5,25 +5,32 @@
 #include <cmath>
 #include <string>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderLine.h"
 #include "util/MyFunc.h"
 
-using namespace std::string_view_literals;
-
 namespace {
 
-// The text command keys, in the order of their number in TJwwEntText::no; -1 for any other key.
+// The text command keys give the number of the text kind; -1 for any other key.
 int32_t TextKindOf(std::u16string_view key) {
-  static constexpr std::array<std::u16string_view, 10> kTextKeys = {
-      u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
-  for (size_t no = 0; no < kTextKeys.size(); ++no) {
-    if (key == kTextKeys[no]) return static_cast<int32_t>(no);
+  const auto& keys = Kind<kKindText>().keys;
+  for (size_t no = 0; no < keys.size(); ++no) {
+    if (key == keys[no]) return static_cast<int32_t>(no);
   }
   return -1;
 }
 
-constexpr int32_t kDimensionTextKind = 2;  // "cs": the text that completes a dimension
+using entity_keys::kDimensionTextKind;
+
+constexpr std::u16string_view kCircleKey = EntityKey<kKindCircle>();
+constexpr std::u16string_view kPointKey = EntityKey<kKindPoint>();
+constexpr std::u16string_view kBlockKey = EntityKey<kKindBlock>();
+constexpr std::u16string_view kCornerSolidKey = EntityKey<kKindSolid2>();
+constexpr std::u16string_view kSolidCKey = EntityKey<kKindSolidC>();
+constexpr std::u16string_view kSolidEKey = EntityKey<kKindSolidE>();
+constexpr std::u16string_view kSolidOKey = EntityKey<kKindSolidO>();
+constexpr std::u16string_view kSolidGKey = EntityKey<kKindSolidG>();
 
 void SetTextPlacement(TJwwEntText& t, const ReaderLine& f, const std::u16string& font) {
   t.x1 = f.Real(1);
@@ -92,10 +99,11 @@ void SetCircularSolid(Solid& s, int32_t color, const ReaderLine& f) {
 }  // namespace
 
 // Appends an entity of the given kind with its order entry and the attribute state in force.
-template <typename T>
-T& TJGdata::AppendReadEntity(EntityTable<T>& table, int32_t& count, int32_t kind) {
-  SetEntNo(kind, count);
-  T& entity = AppendToTable(table, count);
+template <typename Kind>
+auto& TJGdata::AppendReadEntity(const Kind& kind) {
+  int32_t& count = CountOf(*this, kind);
+  SetEntNo(kind.yn, count);
+  auto& entity = AppendToTable(TableOf(*this, kind), count);
   SetEntAttr(entity.att);
   return entity;
 }
@@ -113,13 +121,13 @@ void TJGdata::EndReadEntity(bool keepGroups) {
 void TJGdata::ReadEntityLine(const ReaderLine& f) {
   const std::u16string_view key = f.Field(0);
   const int32_t a = f.Count();
-  if (key == u"ci"sv && a == 4) {
-    TJwwEntCircle& c = AppendReadEntity(EntCirc, EntCircN, kKindCircle);
+  if (key == kCircleKey && a == 4) {
+    TJwwEntCircle& c = AppendReadEntity(Kind<kKindCircle>());
     c.cx = f.Real(1);
     c.cy = f.Real(2);
     c.cr = f.Real(3);
-  } else if (key == u"ci"sv && a >= 8) {
-    TJwwEntArc& c = AppendReadEntity(EntArc, EntArcN, kKindArc);
+  } else if (key == kCircleKey && a >= 8) {
+    TJwwEntArc& c = AppendReadEntity(Kind<kKindArc>());
     c.cx = f.Real(1);
     c.cy = f.Real(2);
     c.cr = f.Real(3);
@@ -130,36 +138,36 @@ void TJGdata::ReadEntityLine(const ReaderLine& f) {
   } else if (const int32_t no = TextKindOf(key); no >= 0 && a >= 6) {
     ReadText(f, no);
     return;
-  } else if (key == u"pt"sv && a == 3) {
-    TJwwEntPnt& p = AppendReadEntity(EntPnt, EntPntN, kKindPoint);
+  } else if (key == kPointKey && a == 3) {
+    TJwwEntPnt& p = AppendReadEntity(Kind<kKindPoint>());
     p.att.Col = w_PtCol;
     p.px = f.Real(1);
     p.py = f.Real(2);
-  } else if (key == u"pt"sv && a >= 6) {
-    TJwwEntMark& m = AppendReadEntity(EntMark, EntMarkN, kKindMark);
+  } else if (key == kPointKey && a >= 6) {
+    TJwwEntMark& m = AppendReadEntity(Kind<kKindMark>());
     m.att.Col = w_PtCol;
     m.px = f.Real(1);
     m.py = f.Real(2);
     m.bai = f.Real(3);
     m.ang = f.Real(4);
     m.cod = f.Int(5);
-  } else if (key == u"BL"sv && a >= 4) {
-    TJwwEntBlk& b = AppendReadEntity(EntBlk, EntBlkN, kKindBlock);
+  } else if (key == kBlockKey && a >= 4) {
+    TJwwEntBlk& b = AppendReadEntity(Kind<kKindBlock>());
     b.px = f.Real(1);
     b.py = f.Real(2);
     b.nam = f.Field(3);
-  } else if (key == u"sl"sv && (a == 5 || a == 7 || a >= 9)) {
+  } else if (key == kCornerSolidKey && (a == 5 || a == 7 || a >= 9)) {
     ReadCornerSolid(f);
-  } else if ((key == u"sc"sv || key == u"se"sv) && a >= 9) {
-    const bool isSc = key == u"sc"sv;
-    TJwwEntSldC& s = isSc ? AppendReadEntity(EntSldC, EntSldCN, kKindSolidC)
-                          : AppendReadEntity(EntSldE, EntSldEN, kKindSolidE);
+  } else if ((key == kSolidCKey || key == kSolidEKey) && a >= 9) {
+    const bool isSc = key == kSolidCKey;
+    TJwwEntSldC& s =
+        isSc ? AppendReadEntity(Kind<kKindSolidC>()) : AppendReadEntity(Kind<kKindSolidE>());
     SetCircularSolid(s, w_SlCol, f);
     s.fl = f.Int(8);
-  } else if ((key == u"so"sv || key == u"sg"sv) && a >= 9) {
-    const bool isSo = key == u"so"sv;
-    TJwwEntSldD& s = isSo ? AppendReadEntity(EntSldO, EntSldON, kKindSolidO)
-                          : AppendReadEntity(EntSldG, EntSldGN, kKindSolidG);
+  } else if ((key == kSolidOKey || key == kSolidGKey) && a >= 9) {
+    const bool isSo = key == kSolidOKey;
+    TJwwEntSldD& s =
+        isSo ? AppendReadEntity(Kind<kKindSolidO>()) : AppendReadEntity(Kind<kKindSolidG>());
     SetCircularSolid(s, w_SlCol, f);
     s.ri = f.Real(8);
   } else if (a == 4) {
@@ -174,7 +182,7 @@ void TJGdata::ReadEntityLine(const ReaderLine& f) {
 // A text line; after "msg", a "cs" text completes the dimension with the line held for it.
 void TJGdata::ReadText(const ReaderLine& f, int32_t no) {
   if (w_DimFl && no == kDimensionTextKind) {
-    TJwwEntDim& d = AppendReadEntity(EntDim, EntDimN, kKindDim);
+    TJwwEntDim& d = AppendReadEntity(Kind<kKindDim>());
     CopyEntAttr(d.lin.att, EntSunLine.att);
     d.lin.CrvNo = 0;
     d.lin.x1 = EntSunLine.x1;
@@ -186,7 +194,7 @@ void TJGdata::ReadText(const ReaderLine& f, int32_t no) {
     SetEntText(d.txt);
     SetTextPlacement(d.txt, f, w_Font);
   } else {
-    TJwwEntText& t = AppendReadEntity(EntText, EntTextN, kKindText);
+    TJwwEntText& t = AppendReadEntity(Kind<kKindText>());
     t.no = no;
     SetEntText(t);
     SetTextPlacement(t, f, w_Font);
@@ -205,7 +213,7 @@ void TJGdata::ReadSegment(const ReaderLine& f) {
     EntSunLine.x2 = f.Real(2);
     EntSunLine.y2 = f.Real(3);
   } else {
-    TJwwEntLine& l = AppendReadEntity(EntLine, EntLineN, kKindLine);
+    TJwwEntLine& l = AppendReadEntity(Kind<kKindLine>());
     l.CrvNo = w_CrvFl ? w_CrvNo : 0;
     l.x1 = f.Real(0);
     l.y1 = f.Real(1);
@@ -227,14 +235,14 @@ void TJGdata::ReadCornerSolid(const ReaderLine& f) {
     s = CollapseFour(corner(1), corner(2), corner(3), corner(4));
   }
   if (s.n == 2) {
-    SetCorners(AppendReadEntity(EntSld2, EntSld2N, kKindSolid2), s.p, w_SlCol);
+    SetCorners(AppendReadEntity(Kind<kKindSolid2>()), s.p, w_SlCol);
   } else if (s.n == 3) {
-    TJwwEntSld3& d = AppendReadEntity(EntSld3, EntSld3N, kKindSolid3);
+    TJwwEntSld3& d = AppendReadEntity(Kind<kKindSolid3>());
     SetCorners(d, s.p, w_SlCol);
     d.x3 = s.p[2].x;
     d.y3 = s.p[2].y;
   } else {
-    TJwwEntSld4& d = AppendReadEntity(EntSld4, EntSld4N, kKindSolid4);
+    TJwwEntSld4& d = AppendReadEntity(Kind<kKindSolid4>());
     SetCorners(d, s.p, w_SlCol);
     d.x3 = s.p[2].x;
     d.y3 = s.p[2].y;

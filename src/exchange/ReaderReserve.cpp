@@ -10,16 +10,15 @@
 // segment) simply grows. The tables' lengths still follow the blocks-of-1000 rule as entities
 // arrive.
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <initializer_list>
 #include <new>
 #include <string_view>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderLine.h"
 #include "platform/Platform.h"
-
-using namespace std::string_view_literals;
 
 namespace {
 
@@ -36,52 +35,67 @@ std::u16string_view KeyOf(std::u16string_view line) {
   return line.substr(begin, end - begin);
 }
 
-bool IsTextKey(std::u16string_view key) {
-  static constexpr std::array<std::u16string_view, 10> kKeys = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                                u"cp", u"ct", u"ck", u"cz", u"c2"};
-  for (std::u16string_view k : kKeys) {
-    if (key == k) return true;
-  }
-  return false;
+// Every entity key has two letters: the key's code is the two code units in one number.
+constexpr uint32_t KeyCode(std::u16string_view key) {
+  return key.size() == 2 ? uint32_t{key[0]} | uint32_t{key[1]} << 16 : 0;
 }
+
+// The kinds that a line of each entity key may add, as one bit per kind number: the keys and
+// kinds of kEntityKinds turned around, once, when the program is compiled.
+struct KeyKinds {
+  uint32_t code;
+  uint32_t kinds;
+};
+
+constexpr size_t kKeyCount = [] {
+  size_t n = 0;
+  ForEachKind([&n](const auto& kind) { n += kind.keys.size(); });
+  return n;
+}();
+
+constexpr std::array<KeyKinds, kKeyCount> kKeyKinds = [] {
+  std::array<KeyKinds, kKeyCount> table{};
+  size_t used = 0;
+  ForEachKind([&](const auto& kind) {
+    for (std::u16string_view key : kind.keys) {
+      size_t k = 0;
+      while (k < used && table[k].code != KeyCode(key)) ++k;
+      if (k == used) table[used++].code = KeyCode(key);
+      table[k].kinds |= uint32_t{1} << kind.yn;
+    }
+  });
+  return table;
+}();
+
+static_assert(
+    [] {
+      bool twoLetters = true;
+      ForEachKind([&](const auto& kind) {
+        for (std::u16string_view key : kind.keys) twoLetters = twoLetters && key.size() == 2;
+      });
+      return twoLetters;
+    }(),
+    "the line start is searched for keys of two letters");
 
 // Upper bounds of the entities that the lines can add, by the kind of their table.
 struct ReadCounts {
-  std::array<int64_t, 16> kind{};
+  std::array<int64_t, kEntityKindCount + 1> kind{};
   int64_t entities = 0;
 
   void Add(std::u16string_view key) {
-    if (StartsLikeNumber(key)) {
-      Count({kKindLine});
-      return;
-    }
-    if (key.size() != 2) return;  // every other entity key has two letters
-    if (key == u"ci"sv) {
-      Count({kKindCircle, kKindArc});
-    } else if (IsTextKey(key)) {
-      Count({kKindText, key == u"cs"sv ? kKindDim : kKindText});
-    } else if (key == u"pt"sv) {
-      Count({kKindPoint, kKindMark});
-    } else if (key == u"BL"sv) {
-      Count({kKindBlock});
-    } else if (key == u"sl"sv) {
-      Count({kKindSolid2, kKindSolid3, kKindSolid4});
-    } else if (key == u"sc"sv || key == u"se"sv || key == u"so"sv || key == u"sg"sv) {
-      Count({key == u"sc"sv   ? kKindSolidC
-             : key == u"se"sv ? kKindSolidE
-             : key == u"so"sv ? kKindSolidO
-                              : kKindSolidG});
+    // A line segment has no key: its line begins with a number.
+    if (StartsLikeNumber(key)) return Count(uint32_t{1} << kKindLine);
+    const uint32_t code = KeyCode(key);
+    if (code == 0) return;
+    for (const KeyKinds& k : kKeyKinds) {
+      if (k.code == code) return Count(k.kinds);
     }
   }
 
   // One line that may add one entity to any one of the kinds given.
-  void Count(std::initializer_list<TJwwKind> kinds) {
+  void Count(uint32_t kinds) {
     ++entities;
-    TJwwKind last{};
-    for (TJwwKind k : kinds) {
-      if (k != last) ++kind[static_cast<size_t>(k)];
-      last = k;
-    }
+    for (; kinds != 0; kinds &= kinds - 1) ++kind[static_cast<size_t>(std::countr_zero(kinds))];
   }
 };
 
@@ -104,19 +118,7 @@ void TJGdata::ReserveReadTables(const std::u16string& fn) {
   ReadCounts c;
   platform::ReadLineStarts(fn, kKeyRoom, [&c](std::u16string_view start) { c.Add(KeyOf(start)); });
   ReserveFor(EntNo, EntN, c.entities);
-  ReserveFor(EntLine, EntLineN, c.kind[kKindLine]);
-  ReserveFor(EntCirc, EntCircN, c.kind[kKindCircle]);
-  ReserveFor(EntArc, EntArcN, c.kind[kKindArc]);
-  ReserveFor(EntText, EntTextN, c.kind[kKindText]);
-  ReserveFor(EntPnt, EntPntN, c.kind[kKindPoint]);
-  ReserveFor(EntMark, EntMarkN, c.kind[kKindMark]);
-  ReserveFor(EntDim, EntDimN, c.kind[kKindDim]);
-  ReserveFor(EntBlk, EntBlkN, c.kind[kKindBlock]);
-  ReserveFor(EntSld2, EntSld2N, c.kind[kKindSolid2]);
-  ReserveFor(EntSld3, EntSld3N, c.kind[kKindSolid3]);
-  ReserveFor(EntSld4, EntSld4N, c.kind[kKindSolid4]);
-  ReserveFor(EntSldC, EntSldCN, c.kind[kKindSolidC]);
-  ReserveFor(EntSldE, EntSldEN, c.kind[kKindSolidE]);
-  ReserveFor(EntSldO, EntSldON, c.kind[kKindSolidO]);
-  ReserveFor(EntSldG, EntSldGN, c.kind[kKindSolidG]);
+  ForEachKind([&](const auto& kind) {
+    ReserveFor(TableOf(*this, kind), CountOf(*this, kind), c.kind[kind.yn]);
+  });
 }

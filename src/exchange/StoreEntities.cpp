@@ -3,6 +3,7 @@
 // An entity that fails its acceptance test is silently not added.
 #include <cmath>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 
@@ -41,20 +42,23 @@ std::u16string MeasuredLengthText(double lx1, double ly1, double lx2, double ly2
 }
 
 // Appends the order entry and a fresh record of the kind, stamped with the attribute state.
-template <typename T>
-T& AppendEntity(TJGdata& jg, int32_t kind, EntityTable<T>& table, int32_t& count) {
-  jg.SetEntNo(kind, count);
-  T& record = AppendToTable(table, count);
-  record = T{};
+template <typename Kind>
+auto& AppendEntity(TJGdata& jg, const Kind& kind) {
+  int32_t& count = CountOf(jg, kind);
+  jg.SetEntNo(kind.yn, count);
+  auto& record = AppendToTable(TableOf(jg, kind), count);
+  record = typename Kind::RecordType{};
   jg.SetEntAttr(record.att);
   return record;
 }
 
-// Replaces the attributes of the record appended after the count was countBefore, if any.
-template <typename T>
-void StampAppended(EntityTable<T>& table, int32_t count, int32_t countBefore,
-                   const TJwwEntAttr& at) {
-  if (count > countBefore) table[static_cast<size_t>(count) - 1].att = at;
+// Runs append and replaces the attributes of the record it appended to the kind's table, if any.
+template <typename Kind, typename Append>
+void AppendStamped(TJGdata& jg, const Kind& kind, const TJwwEntAttr& at, Append append) {
+  const int32_t before = CountOf(jg, kind);
+  append();
+  const int32_t count = CountOf(jg, kind);
+  if (count > before) TableOf(jg, kind)[static_cast<size_t>(count) - 1].att = at;
 }
 
 template <typename T>
@@ -95,7 +99,7 @@ void TJGdata::SetEntText(TJwwEntText& t) const {
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& line = AppendEntity(*this, kKindLine, EntLine, EntLineN);
+  TJwwEntLine& line = AppendEntity(*this, Kind<kKindLine>());
   line.CrvNo = 0;  // a stored line belongs to no curve
   line.x1 = ax1;
   line.y1 = ay1;
@@ -104,7 +108,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& point = AppendEntity(*this, kKindPoint, EntPnt, EntPntN);
+  TJwwEntPnt& point = AppendEntity(*this, Kind<kKindPoint>());
   point.att.Col = w_PtCol;
   point.px = ax;
   point.py = ay;
@@ -113,7 +117,7 @@ void TJGdata::A_Ten(double ax, double ay) {
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
   if (acod < -7 || acod > 11) acod = -3;
   if (std::fabs(abai) <= kTolerance) abai = 1.0;
-  TJwwEntMark& mark = AppendEntity(*this, kKindMark, EntMark, EntMarkN);
+  TJwwEntMark& mark = AppendEntity(*this, Kind<kKindMark>());
   mark.att.Col = w_PtCol;
   mark.px = ax;
   mark.py = ay;
@@ -124,7 +128,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
   if (TooSmall(ar)) return;
-  TJwwEntCircle& circle = AppendEntity(*this, kKindCircle, EntCirc, EntCircN);
+  TJwwEntCircle& circle = AppendEntity(*this, Kind<kKindCircle>());
   circle.cx = ax;
   circle.cy = ay;
   circle.cr = ar;
@@ -134,7 +138,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
                     double aka) {
   if (TooSmall(ar)) return;
   if (std::fabs(ah) <= kTolerance) ah = 1.0;
-  TJwwEntArc& arc = AppendEntity(*this, kKindArc, EntArc, EntArcN);
+  TJwwEntArc& arc = AppendEntity(*this, Kind<kKindArc>());
   arc.cx = ax;
   arc.cy = ay;
   arc.cr = ar;
@@ -148,7 +152,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
                      std::u16string_view am) {
   if (ano < 0 || ano > 9) ano = 0;
   if (ZeroVector(ax2, ay2) || BlankText(am)) return;
-  TJwwEntText& text = AppendEntity(*this, kKindText, EntText, EntTextN);
+  TJwwEntText& text = AppendEntity(*this, Kind<kKindText>());
   text.no = ano;
   SetEntText(text);
   text.x1 = ax1;
@@ -163,7 +167,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
   std::u16string value = BlankText(m) ? MeasuredLengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
 
-  TJwwEntDim& dim = AppendEntity(*this, kKindDim, EntDim, EntDimN);
+  TJwwEntDim& dim = AppendEntity(*this, Kind<kKindDim>());
   SetEntAttr(dim.lin.att);
   dim.lin.CrvNo = 0;
   dim.lin.x1 = lx1;
@@ -183,7 +187,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& s = AppendEntity(*this, kKindSolid2, EntSld2, EntSld2N);
+  TJwwEntSld2& s = AppendEntity(*this, Kind<kKindSolid2>());
   s.Color = w_SlCol;
   s.x1 = ax1;
   s.y1 = ay1;
@@ -196,7 +200,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
       SamePoint(ax3, ay3, ax1, ay1)) {
     return;
   }
-  TJwwEntSld3& s = AppendEntity(*this, kKindSolid3, EntSld3, EntSld3N);
+  TJwwEntSld3& s = AppendEntity(*this, Kind<kKindSolid3>());
   s.Color = w_SlCol;
   s.x1 = ax1;
   s.y1 = ay1;
@@ -217,7 +221,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
   if (SamePoint(ax4, ay4, ax2, ay2)) return;
   if (SamePoint(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
 
-  TJwwEntSld4& s = AppendEntity(*this, kKindSolid4, EntSld4, EntSld4N);
+  TJwwEntSld4& s = AppendEntity(*this, Kind<kKindSolid4>());
   s.Color = w_SlCol;
   s.x1 = ax1;
   s.y1 = ay1;
@@ -233,7 +237,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int32_t acod) {
   if (TooSmall(ar) || std::fabs(ah) <= kTolerance) return;
   if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
-  TJwwEntSldC& s = AppendEntity(*this, kKindSolidC, EntSldC, EntSldCN);
+  TJwwEntSldC& s = AppendEntity(*this, Kind<kKindSolidC>());
   FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   s.fl = acod;
 }
@@ -242,7 +246,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int32_t acod) {
   if (TooSmall(ar) || std::fabs(ah) <= kTolerance) return;
   if (acod != 0 && acod != 100) return;
-  TJwwEntSldC& s = AppendEntity(*this, kKindSolidE, EntSldE, EntSldEN);
+  TJwwEntSldC& s = AppendEntity(*this, Kind<kKindSolidE>());
   FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   s.fl = acod;
 }
@@ -250,7 +254,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRejected(ar, ah, ari)) return;
-  TJwwEntSldD& s = AppendEntity(*this, kKindSolidO, EntSldO, EntSldON);
+  TJwwEntSldD& s = AppendEntity(*this, Kind<kKindSolidO>());
   FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   s.ri = ari;
 }
@@ -258,52 +262,40 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRejected(ar, ah, ari)) return;
-  TJwwEntSldD& s = AppendEntity(*this, kKindSolidG, EntSldG, EntSldGN);
+  TJwwEntSldD& s = AppendEntity(*this, Kind<kKindSolidG>());
   FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   s.ri = ari;
 }
 
-// ---- With explicit attributes
-// -------------------------------------------------------------------- `at` arrives as a copy, so
-// it stays valid even when it was the attribute record of a stored entity whose table the append
-// grows and moves. Its colour replaces the point colour and the style colour as well.
+// ---- With explicit attributes ------------------------------------------------------------------
+// `at` arrives as a copy, so it stays valid even when it was the attribute record of a stored
+// entity whose table the append grows and moves. Its colour replaces the point colour and the
+// style colour as well.
 
 void TJGdata::A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2) {
-  const int32_t before = EntLineN;
-  A_Line(ax1, ay1, ax2, ay2);
-  StampAppended(EntLine, EntLineN, before, at);
+  AppendStamped(*this, Kind<kKindLine>(), at, [&] { A_Line(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Ten(TJwwEntAttr at, double ax, double ay) {
-  const int32_t before = EntPntN;
-  A_Ten(ax, ay);
-  StampAppended(EntPnt, EntPntN, before, at);
+  AppendStamped(*this, Kind<kKindPoint>(), at, [&] { A_Ten(ax, ay); });
 }
 
 void TJGdata::A_Mark(TJwwEntAttr at, double ax, double ay, double abai, double aang, int32_t acod) {
-  const int32_t before = EntMarkN;
-  A_Mark(ax, ay, abai, aang, acod);
-  StampAppended(EntMark, EntMarkN, before, at);
+  AppendStamped(*this, Kind<kKindMark>(), at, [&] { A_Mark(ax, ay, abai, aang, acod); });
 }
 
 void TJGdata::A_Circle(TJwwEntAttr at, double ax, double ay, double ar) {
-  const int32_t before = EntCircN;
-  A_Circle(ax, ay, ar);
-  StampAppended(EntCirc, EntCircN, before, at);
+  AppendStamped(*this, Kind<kKindCircle>(), at, [&] { A_Circle(ax, ay, ar); });
 }
 
 void TJGdata::A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
-  const int32_t before = EntArcN;
-  A_Arc(ax, ay, ar, asa, aea, ah, aka);
-  StampAppended(EntArc, EntArcN, before, at);
+  AppendStamped(*this, Kind<kKindArc>(), at, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
 }
 
 void TJGdata::A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
-  const int32_t before = EntTextN;
-  A_Text(ano, ax1, ay1, ax2, ay2, am);
-  StampAppended(EntText, EntTextN, before, at);
+  AppendStamped(*this, Kind<kKindText>(), at, [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
 }
 
 void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
@@ -322,50 +314,41 @@ void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double l
 }
 
 void TJGdata::A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2) {
-  const int32_t before = EntSld2N;
-  A_Solid2(ax1, ay1, ax2, ay2);
-  StampAppended(EntSld2, EntSld2N, before, at);
+  AppendStamped(*this, Kind<kKindSolid2>(), at, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
                        double ay3) {
-  const int32_t before = EntSld3N;
-  A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  StampAppended(EntSld3, EntSld3N, before, at);
+  AppendStamped(*this, Kind<kKindSolid3>(), at, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
 }
 
 void TJGdata::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
                        double ay3, double ax4, double ay4) {
   // Only a stored quadrilateral takes `at`; a triangle it collapsed to keeps the current state.
-  const int32_t before = EntSld4N;
-  A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
-  StampAppended(EntSld4, EntSld4N, before, at);
+  AppendStamped(*this, Kind<kKindSolid4>(), at,
+                [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
 }
 
 void TJGdata::A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
-  const int32_t before = EntSldCN;
-  A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
-  StampAppended(EntSldC, EntSldCN, before, at);
+  AppendStamped(*this, Kind<kKindSolidC>(), at,
+                [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int32_t acod) {
-  const int32_t before = EntSldEN;
-  A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
-  StampAppended(EntSldE, EntSldEN, before, at);
+  AppendStamped(*this, Kind<kKindSolidE>(), at,
+                [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  const int32_t before = EntSldON;
-  A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
-  StampAppended(EntSldO, EntSldON, before, at);
+  AppendStamped(*this, Kind<kKindSolidO>(), at,
+                [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
 
 void TJGdata::A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  const int32_t before = EntSldGN;
-  A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);
-  StampAppended(EntSldG, EntSldGN, before, at);
+  AppendStamped(*this, Kind<kKindSolidG>(), at,
+                [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
 }

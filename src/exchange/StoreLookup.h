@@ -1,20 +1,13 @@
-// Bounds-checked reading of the entity store for the emission pass. The order table and the
-// counts are public fields that callers may change, so an entry naming a record beyond its
-// table's count, or a position beyond the order table, reads as nothing instead of out of range.
+// Bounds-checked reading of the order table for the emission pass: a position beyond the order
+// table reads as nothing instead of out of range (records are checked by StoredRecordOf).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
-
-// The record `no` of a table with `count` records in use, or nullptr when there is none.
-template <typename T>
-const T* StoredRecord(const EntityTable<T>& table, int32_t count, int32_t no) {
-  if (no < 0 || no >= count || static_cast<size_t>(no) >= table.size()) return nullptr;
-  return &table[static_cast<size_t>(no)];
-}
 
 // The order entry at `position`, or kind 0 (no writer) when the position is outside the table.
 inline TJwwEntNo StoredEntryAt(const TJGdata& jg, int64_t position) {
@@ -28,5 +21,5 @@ inline TJwwEntNo StoredEntryAt(const TJGdata& jg, int64_t position) {
 inline const TJwwEntLine* StoredLineAt(const TJGdata& jg, int64_t position) {
   const TJwwEntNo e = StoredEntryAt(jg, position);
   if (e.yn != kKindLine) return nullptr;
-  return StoredRecord(jg.EntLine, jg.EntLineN, e.no);
+  return StoredRecordOf(jg, Kind<kKindLine>(), e.no);
 }

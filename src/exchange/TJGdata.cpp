@@ -1,4 +1,5 @@
 // The exchange object's data model: initial state, release and the small shared routines.
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 
@@ -80,21 +81,7 @@ void TJGdata::DataInit() {
 
   // Entity store and output buffers.
   EmptyTable(EntNo, EntN);
-  EmptyTable(EntLine, EntLineN);
-  EmptyTable(EntCirc, EntCircN);
-  EmptyTable(EntArc, EntArcN);
-  EmptyTable(EntText, EntTextN);
-  EmptyTable(EntPnt, EntPntN);
-  EmptyTable(EntMark, EntMarkN);
-  EmptyTable(EntDim, EntDimN);
-  EmptyTable(EntBlk, EntBlkN);
-  EmptyTable(EntSld2, EntSld2N);
-  EmptyTable(EntSld3, EntSld3N);
-  EmptyTable(EntSld4, EntSld4N);
-  EmptyTable(EntSldC, EntSldCN);
-  EmptyTable(EntSldE, EntSldEN);
-  EmptyTable(EntSldO, EntSldON);
-  EmptyTable(EntSldG, EntSldGN);
+  ForEachKind([this](const auto& kind) { EmptyTable(TableOf(*this, kind), CountOf(*this, kind)); });
   EmptyTable(t_Mem, t_MemN);
   EmptyTable(t_PLine, t_PLineN);
 
@@ -109,21 +96,7 @@ void TJGdata::DataFree() {
   ReleaseTable(LayName);
   ReleaseTable(IPoints);
   ReleaseTable(EntNo);
-  ReleaseTable(EntLine);
-  ReleaseTable(EntCirc);
-  ReleaseTable(EntArc);
-  ReleaseTable(EntText);
-  ReleaseTable(EntPnt);
-  ReleaseTable(EntMark);
-  ReleaseTable(EntDim);
-  ReleaseTable(EntBlk);
-  ReleaseTable(EntSld2);
-  ReleaseTable(EntSld3);
-  ReleaseTable(EntSld4);
-  ReleaseTable(EntSldC);
-  ReleaseTable(EntSldE);
-  ReleaseTable(EntSldO);
-  ReleaseTable(EntSldG);
+  ForEachKind([this](const auto& kind) { ReleaseTable(TableOf(*this, kind)); });
   ReleaseTable(t_Mem);
   ReleaseTable(t_PLine);
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exchange/EntityKinds.h"
 #include "preview/Preview.h"
 #include "util/MyFunc.h"
 
@@ -59,99 +60,67 @@ Path Sector(const TJwwEntAttr& att, int rgb, double cx, double cy, double r, dou
   return Polygon(std::move(outline), SolidColour(att, rgb));
 }
 
-void AddEntity(const TJGdata& jg, const TJwwEntNo& entry, Scene& scene) {
-  const size_t no = static_cast<size_t>(entry.no);
-  auto valid = [&](int32_t count) { return entry.no >= 0 && entry.no < count; };
-  switch (entry.yn) {
-    case kKindLine:
-      if (valid(jg.EntLineN)) {
-        const TJwwEntLine& e = jg.EntLine[no];
-        scene.paths.push_back(Line(e.x1, e.y1, e.x2, e.y2, e.att));
-      }
-      break;
-    case kKindCircle:
-      if (valid(jg.EntCircN)) {
-        const TJwwEntCircle& e = jg.EntCirc[no];
-        scene.paths.push_back(Path{ArcPoints(e.cx, e.cy, e.cr, 1, 0, 0, 0), true, false,
-                                   LineColour(e.att), e.att.Ltp});
-      }
-      break;
-    case kKindArc:
-      if (valid(jg.EntArcN)) {
-        const TJwwEntArc& e = jg.EntArc[no];
-        scene.paths.push_back(Path{ArcPoints(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea), false,
-                                   false, LineColour(e.att), e.att.Ltp});
-      }
-      break;
-    case kKindText:
-      if (valid(jg.EntTextN)) scene.labels.push_back(Text(jg, jg.EntText[no]));
-      break;
-    case kKindPoint:
-      if (valid(jg.EntPntN)) {
-        const TJwwEntPnt& e = jg.EntPnt[no];
-        scene.dots.push_back(Dot{{e.px, e.py}, LineColour(e.att)});
-      }
-      break;
-    case kKindMark:
-      if (valid(jg.EntMarkN)) {
-        const TJwwEntMark& e = jg.EntMark[no];
-        const double bai = std::fabs(e.bai) <= 1e-10 ? 1.0 : e.bai;
-        for (Path& p : MarkerPaths({e.px, e.py}, e.ang, bai * PaperScale(jg, e.att), e.cod,
-                                   LineColour(e.att))) {
-          scene.paths.push_back(std::move(p));
-        }
-      }
-      break;
-    case kKindDim:
-      if (valid(jg.EntDimN)) {
-        const TJwwEntDim& e = jg.EntDim[no];
-        scene.paths.push_back(Line(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.lin.att));
-        scene.labels.push_back(Text(jg, e.txt));
-      }
-      break;
-    case kKindSolid2:
-      if (valid(jg.EntSld2N)) {
-        const TJwwEntSld2& e = jg.EntSld2[no];
-        scene.paths.push_back(
-            Path{{{e.x1, e.y1}, {e.x2, e.y2}}, false, false, SolidColour(e.att, e.Color), 1});
-      }
-      break;
-    case kKindSolid3:
-      if (valid(jg.EntSld3N)) {
-        const TJwwEntSld3& e = jg.EntSld3[no];
-        scene.paths.push_back(
-            Polygon({{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}}, SolidColour(e.att, e.Color)));
-      }
-      break;
-    case kKindSolid4:
-      if (valid(jg.EntSld4N)) {
-        const TJwwEntSld4& e = jg.EntSld4[no];
-        scene.paths.push_back(Polygon({{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}, {e.x4, e.y4}},
-                                      SolidColour(e.att, e.Color)));
-      }
-      break;
-    case kKindSolidC:
-    case kKindSolidE: {
-      const bool c = entry.yn == kKindSolidC;
-      if (valid(c ? jg.EntSldCN : jg.EntSldEN)) {
-        const TJwwEntSldC& e = c ? jg.EntSldC[no] : jg.EntSldE[no];
-        scene.paths.push_back(Sector(e.att, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, 0));
-      }
-      break;
-    }
-    case kKindSolidO:
-    case kKindSolidG: {
-      const bool o = entry.yn == kKindSolidO;
-      if (valid(o ? jg.EntSldON : jg.EntSldGN)) {
-        const TJwwEntSldD& e = o ? jg.EntSldO[no] : jg.EntSldG[no];
-        scene.paths.push_back(
-            Sector(e.att, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri));
-      }
-      break;
-    }
-    default:
-      break;  // block insertions and unknown kinds have no shape of their own here
+// The shape of each record type: the kinds that share a record (circular solids, ring solids)
+// share their shape as well.
+void AddShape(const TJGdata&, const TJwwEntLine& e, Scene& scene) {
+  scene.paths.push_back(Line(e.x1, e.y1, e.x2, e.y2, e.att));
+}
+
+void AddShape(const TJGdata&, const TJwwEntCircle& e, Scene& scene) {
+  scene.paths.push_back(
+      Path{ArcPoints(e.cx, e.cy, e.cr, 1, 0, 0, 0), true, false, LineColour(e.att), e.att.Ltp});
+}
+
+void AddShape(const TJGdata&, const TJwwEntArc& e, Scene& scene) {
+  scene.paths.push_back(Path{ArcPoints(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea), false, false,
+                             LineColour(e.att), e.att.Ltp});
+}
+
+void AddShape(const TJGdata& jg, const TJwwEntText& e, Scene& scene) {
+  scene.labels.push_back(Text(jg, e));
+}
+
+void AddShape(const TJGdata&, const TJwwEntPnt& e, Scene& scene) {
+  scene.dots.push_back(Dot{{e.px, e.py}, LineColour(e.att)});
+}
+
+void AddShape(const TJGdata& jg, const TJwwEntMark& e, Scene& scene) {
+  const double bai = std::fabs(e.bai) <= 1e-10 ? 1.0 : e.bai;
+  for (Path& p :
+       MarkerPaths({e.px, e.py}, e.ang, bai * PaperScale(jg, e.att), e.cod, LineColour(e.att))) {
+    scene.paths.push_back(std::move(p));
   }
+}
+
+void AddShape(const TJGdata& jg, const TJwwEntDim& e, Scene& scene) {
+  scene.paths.push_back(Line(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.lin.att));
+  scene.labels.push_back(Text(jg, e.txt));
+}
+
+// A block insertion has no shape of its own here.
+void AddShape(const TJGdata&, const TJwwEntBlk&, Scene&) {}
+
+void AddShape(const TJGdata&, const TJwwEntSld2& e, Scene& scene) {
+  scene.paths.push_back(
+      Path{{{e.x1, e.y1}, {e.x2, e.y2}}, false, false, SolidColour(e.att, e.Color), 1});
+}
+
+void AddShape(const TJGdata&, const TJwwEntSld3& e, Scene& scene) {
+  scene.paths.push_back(
+      Polygon({{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}}, SolidColour(e.att, e.Color)));
+}
+
+void AddShape(const TJGdata&, const TJwwEntSld4& e, Scene& scene) {
+  scene.paths.push_back(Polygon({{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}, {e.x4, e.y4}},
+                                SolidColour(e.att, e.Color)));
+}
+
+void AddShape(const TJGdata&, const TJwwEntSldC& e, Scene& scene) {
+  scene.paths.push_back(Sector(e.att, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, 0));
+}
+
+void AddShape(const TJGdata&, const TJwwEntSldD& e, Scene& scene) {
+  scene.paths.push_back(Sector(e.att, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri));
 }
 
 }  // namespace
@@ -159,7 +128,10 @@ void AddEntity(const TJGdata& jg, const TJwwEntNo& entry, Scene& scene) {
 Scene CollectScene(const TJGdata& jg) {
   Scene scene;
   const int32_t count = std::min<int32_t>(jg.EntN, static_cast<int32_t>(jg.EntNo.size()));
-  for (int32_t i = 0; i < count; ++i) AddEntity(jg, jg.EntNo[static_cast<size_t>(i)], scene);
+  for (int32_t i = 0; i < count; ++i) {
+    VisitEntity(jg, jg.EntNo[static_cast<size_t>(i)],
+                [&](const auto&, const auto& record) { AddShape(jg, record, scene); });
+  }
   for (size_t n = 1; n < jg.IPoints.size(); ++n) {
     const TJwwIndPoint& p = jg.IPoints[n];
     if (p.flg) scene.pins.push_back(Pin{{p.x, p.y}, static_cast<int>(n)});

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/TestAccess.h"
 
@@ -25,9 +26,7 @@ void ExpectLikeNew(TJGdata& jg) {
     return std::tie(d.LGrpStat, d.LGrpName, d.LayStat, d.LayName);
   };
   const auto counts = [](const TJGdata& d) {
-    return std::tie(d.EntN, d.EntLineN, d.EntCircN, d.EntArcN, d.EntTextN, d.EntPntN, d.EntMarkN,
-                    d.EntDimN, d.EntBlkN, d.EntSld2N, d.EntSld3N, d.EntSld4N, d.EntSldCN,
-                    d.EntSldEN, d.EntSldON, d.EntSldGN, d.t_MemN, d.t_PLineN, d.aCol, d.aSCol);
+    return std::tie(d.EntN, d.t_MemN, d.t_PLineN, d.aCol, d.aSCol);
   };
   EXPECT_TRUE(settings(jg) == settings(fresh));
   EXPECT_TRUE(current(jg) == current(fresh));
@@ -35,9 +34,11 @@ void ExpectLikeNew(TJGdata& jg) {
   EXPECT_EQ(counts(jg), counts(fresh));
   EXPECT_EQ(jg.EntSunLine, fresh.EntSunLine);
   EXPECT_TRUE(w.State() == n.State());
+  ForEachKind([&jg](const auto& kind) {
+    EXPECT_EQ(CountOf(jg, kind), 0) << kind.name;
+    EXPECT_TRUE(TableOf(jg, kind).empty()) << kind.name;
+  });
   EXPECT_TRUE(jg.EntNo.empty());
-  EXPECT_TRUE(jg.EntLine.empty());
-  EXPECT_TRUE(jg.EntText.empty());
   EXPECT_TRUE(jg.t_Mem.empty());
   EXPECT_TRUE(jg.t_PLine.empty());
 }
@@ -62,6 +63,7 @@ TEST(DataModel, DataInitResetsAUsedObject) {
   w.Font() = u"other";
   w.CrvFl() = true;
   for (int i = 0; i < 1001; ++i) jg.SetEntNo(kKindLine, i);
+  ForEachKind([&jg](const auto& kind) { AppendToTable(TableOf(jg, kind), CountOf(jg, kind)); });
   jg.t_Mem.resize(1000);
   jg.t_MemN = 1;
   jg.EntSunLine.x2 = 9.0;

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/TestAccess.h"
 #include "support/ScratchFolder.h"
@@ -249,10 +250,11 @@ class Round {
     return WrittenBits(att);
   }
 
-  template <typename T>
-  T& Append(int32_t kind, EntityTable<T>& table, int32_t& count) {
-    expected_.SetEntNo(kind, count);
-    return AppendToTable(table, count);
+  template <typename Kind>
+  auto& Append(const Kind& kind) {
+    int32_t& count = CountOf(expected_, kind);
+    expected_.SetEntNo(kind.yn, count);
+    return AppendToTable(TableOf(expected_, kind), count);
   }
 
   void WriteLine() {
@@ -260,8 +262,7 @@ class Round {
     if (dice_.Chance(10)) return writer_.S_Line(x1, y1, x1, y1);  // a point: nothing
     const int32_t bits = WriteBits();
     writer_.S_Line(x1, y1, x2, y2);
-    Append(kKindLine, expected_.EntLine, expected_.EntLineN) = {
-        AttrOf(host_, host_.col, bits), 0, x1, y1, x2, y2};
+    Append(Kind<kKindLine>()) = {AttrOf(host_, host_.col, bits), 0, x1, y1, x2, y2};
   }
 
   // Two to five connected segments: one curve number for all of them; the "z" lines before the
@@ -276,8 +277,7 @@ class Round {
       double nx = dice_.GridReal(), ny = dice_.GridReal();
       if (nx == x && ny == y) nx += 1.0;
       writer_.S_PLineSet(x, y, nx, ny);
-      Append(kKindLine, expected_.EntLine, expected_.EntLineN) = {
-          AttrOf(host_, host_.col, bits), host_.curves, x, y, nx, ny};
+      Append(Kind<kKindLine>()) = {AttrOf(host_, host_.col, bits), host_.curves, x, y, nx, ny};
       bits = 0;
       x = nx;
       y = ny;
@@ -291,15 +291,13 @@ class Round {
     const int32_t bits = WriteBits();
     if (dice_.Chance(40)) {
       writer_.S_Circle(x, y, r);
-      Append(kKindCircle, expected_.EntCirc, expected_.EntCircN) = {AttrOf(host_, host_.col, bits),
-                                                                    x, y, r};
+      Append(Kind<kKindCircle>()) = {AttrOf(host_, host_.col, bits), x, y, r};
       return;
     }
     const double sa = dice_.Real(), ea = dice_.Real(), ka = dice_.Real();
     const double h = dice_.Chance(50) ? 1.0 : (dice_.Chance(50) ? -1 : 1) * dice_.Positive();
     writer_.S_Arc(x, y, r, sa, ea, h, ka);
-    Append(kKindArc, expected_.EntArc, expected_.EntArcN) = {
-        AttrOf(host_, host_.col, bits), x, y, r, sa, ea, h, ka};
+    Append(Kind<kKindArc>()) = {AttrOf(host_, host_.col, bits), x, y, r, sa, ea, h, ka};
   }
 
   // A text with the style in force: a numbered style comes back from the reader's style table.
@@ -349,7 +347,7 @@ class Round {
     if (IsBlank(text)) return writer_.S_Text(no, x1, y1, x2, y2, text);  // not sent
     const int32_t bits = WriteBits();
     writer_.S_Text(no, x1, y1, x2, y2, text);
-    TJwwEntText& t = Append(kKindText, expected_.EntText, expected_.EntTextN);
+    TJwwEntText& t = Append(Kind<kKindText>());
     t = TextRecord(no >= 1 && no <= 9 ? no : 0, bits);
     t.x1 = x1;
     t.y1 = y1;
@@ -363,14 +361,13 @@ class Round {
     const double x = dice_.Real(), y = dice_.Real();
     if (dice_.Chance(40)) {
       writer_.S_Ten(x, y);
-      Append(kKindPoint, expected_.EntPnt, expected_.EntPntN) = {AttrOf(host_, host_.pcol, bits), x,
-                                                                 y};
+      Append(Kind<kKindPoint>()) = {AttrOf(host_, host_.pcol, bits), x, y};
       return;
     }
     const double bai = dice_.Chance(10) ? 0.0 : dice_.Real(), ang = dice_.Real();
     const int32_t cod = dice_.Int(-9, 13);
     writer_.S_Mark(x, y, bai, ang, cod);
-    Append(kKindMark, expected_.EntMark, expected_.EntMarkN) = {
+    Append(Kind<kKindMark>()) = {
         AttrOf(host_, host_.pcol, bits), x,   y,
         bai == 0.0 ? 1.0 : bai,          ang, (cod < -7 || cod > 11) ? -3 : cod};
   }
@@ -387,7 +384,7 @@ class Round {
     Direction(tx2, ty2);
     const std::u16string text = dice_.Chance(20) ? u"" : RandomContent();
     writer_.S_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, text);
-    TJwwEntDim& d = Append(kKindDim, expected_.EntDim, expected_.EntDimN);
+    TJwwEntDim& d = Append(Kind<kKindDim>());
     d.att = AttrOf(host_, host_.col, 0);
     d.lin = {AttrOf(host_, host_.col, bits), 0, lx1, ly1, lx2, ly2};
     d.txt = TextRecord(2, 0);
@@ -414,14 +411,12 @@ class Round {
   TJwwEntAttr SolidAttr(int32_t bits) const { return AttrOf(host_, host_.col, bits); }
 
   void ExpectSolid2(int32_t bits, double x1, double y1, double x2, double y2) {
-    Append(kKindSolid2, expected_.EntSld2, expected_.EntSld2N) = {
-        SolidAttr(bits), host_.rgb, x1, y1, x2, y2};
+    Append(Kind<kKindSolid2>()) = {SolidAttr(bits), host_.rgb, x1, y1, x2, y2};
   }
 
   void ExpectSolid3(int32_t bits, double x1, double y1, double x2, double y2, double x3,
                     double y3) {
-    Append(kKindSolid3, expected_.EntSld3, expected_.EntSld3N) = {
-        SolidAttr(bits), host_.rgb, x1, y1, x2, y2, x3, y3};
+    Append(Kind<kKindSolid3>()) = {SolidAttr(bits), host_.rgb, x1, y1, x2, y2, x3, y3};
   }
 
   void WriteCornerSolid() {
@@ -461,7 +456,7 @@ class Round {
     const int32_t bits = written ? WriteBits() : 0;
     writer_.S_Solid4(x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
     if (c.a < 0) {
-      Append(kKindSolid4, expected_.EntSld4, expected_.EntSld4N) = {
+      Append(Kind<kKindSolid4>()) = {
           SolidAttr(bits), host_.rgb, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]};
     } else if (c.keep[0] >= 0) {
       const int* k = c.keep;
@@ -483,10 +478,10 @@ class Round {
       TJwwEntSldC s{SolidAttr(bits), host_.rgb, x, y, r, h, ka, sa, da, cod};
       if (kind == kKindSolidC) {
         writer_.S_SolidC(x, y, r, h, ka, sa, da, cod);
-        Append(kKindSolidC, expected_.EntSldC, expected_.EntSldCN) = s;
+        Append(Kind<kKindSolidC>()) = s;
       } else {
         writer_.S_SolidD(x, y, r, h, ka, sa, da, cod);
-        if (accepted) Append(kKindSolidE, expected_.EntSldE, expected_.EntSldEN) = s;
+        if (accepted) Append(Kind<kKindSolidE>()) = s;
       }
       return;
     }
@@ -496,14 +491,12 @@ class Round {
     if (kind == kKindSolidO) {
       writer_.S_SolidO(x, y, r, h, ka, sa, da, ri);
       if (ring) {
-        Append(kKindSolidO, expected_.EntSldO, expected_.EntSldON) = {
-            SolidAttr(bits), host_.rgb, x, y, r, h, ka, sa, da, ri};
+        Append(Kind<kKindSolidO>()) = {SolidAttr(bits), host_.rgb, x, y, r, h, ka, sa, da, ri};
       }
     } else {
       writer_.S_SolidG(x, y, r, h, ka, sa, da, ri);
       if (ring) {
-        Append(kKindSolidG, expected_.EntSldG, expected_.EntSldGN) = {
-            SolidAttr(bits), host_.rgb, x, y, r, h, ka, sa, da, ri};
+        Append(Kind<kKindSolidG>()) = {SolidAttr(bits), host_.rgb, x, y, r, h, ka, sa, da, ri};
       }
     }
   }
@@ -518,11 +511,6 @@ class Round {
 // ---- Comparing what came back
 // -----------------------------------------------------------------------
 
-template <typename T>
-void ExpectEntity(const EntityTable<T>& actual, const EntityTable<T>& expected, int32_t no) {
-  EXPECT_TRUE(actual[static_cast<size_t>(no)] == expected[static_cast<size_t>(no)]);
-}
-
 // Compares the stored entities of `read` with `expected`, in arrival order.
 void ExpectSameStore(const TJGdata& read, const TJGdata& expected) {
   ASSERT_EQ(read.EntN, expected.EntN);
@@ -532,52 +520,12 @@ void ExpectSameStore(const TJGdata& read, const TJGdata& expected) {
     SCOPED_TRACE("entity " + std::to_string(i) + " of kind " + std::to_string(e.yn));
     ASSERT_EQ(a.yn, e.yn);
     ASSERT_EQ(a.no, e.no);
-    switch (e.yn) {
-      case kKindLine:
-        ExpectEntity(read.EntLine, expected.EntLine, e.no);
-        break;
-      case kKindCircle:
-        ExpectEntity(read.EntCirc, expected.EntCirc, e.no);
-        break;
-      case kKindArc:
-        ExpectEntity(read.EntArc, expected.EntArc, e.no);
-        break;
-      case kKindText:
-        ExpectEntity(read.EntText, expected.EntText, e.no);
-        break;
-      case kKindPoint:
-        ExpectEntity(read.EntPnt, expected.EntPnt, e.no);
-        break;
-      case kKindMark:
-        ExpectEntity(read.EntMark, expected.EntMark, e.no);
-        break;
-      case kKindDim:
-        ExpectEntity(read.EntDim, expected.EntDim, e.no);
-        break;
-      case kKindSolid2:
-        ExpectEntity(read.EntSld2, expected.EntSld2, e.no);
-        break;
-      case kKindSolid3:
-        ExpectEntity(read.EntSld3, expected.EntSld3, e.no);
-        break;
-      case kKindSolid4:
-        ExpectEntity(read.EntSld4, expected.EntSld4, e.no);
-        break;
-      case kKindSolidC:
-        ExpectEntity(read.EntSldC, expected.EntSldC, e.no);
-        break;
-      case kKindSolidE:
-        ExpectEntity(read.EntSldE, expected.EntSldE, e.no);
-        break;
-      case kKindSolidO:
-        ExpectEntity(read.EntSldO, expected.EntSldO, e.no);
-        break;
-      case kKindSolidG:
-        ExpectEntity(read.EntSldG, expected.EntSldG, e.no);
-        break;
-      default:
-        FAIL() << "unexpected kind";
-    }
+    const bool visited = VisitEntity(expected, e, [&](const auto& kind, const auto& want) {
+      const auto* got = StoredRecordOf(read, kind, a.no);
+      ASSERT_NE(got, nullptr);
+      EXPECT_TRUE(*got == want) << kind.name;
+    });
+    EXPECT_TRUE(visited) << "no expected record";
   }
 }
 
@@ -617,10 +565,11 @@ TEST(RoundTrip, RandomEntitiesComeBackAsWritten) {
   }
   // Guards the generator: the rounds carried entities of every kind that a command writes (no
   // command writes a block).
-  for (int32_t kind = kKindLine; kind <= kKindSolidG; ++kind) {
-    if (kind == kKindBlock) continue;
-    EXPECT_GT(perKind[kind], 20) << "kind " << kind;
-  }
+  ForEachKind([&](const auto& kind) {
+    if (kind.yn != kKindBlock) {
+      EXPECT_GT(perKind[kind.yn], 20) << kind.name;
+    }
+  });
 }
 
 }  // namespace

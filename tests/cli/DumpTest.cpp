@@ -1,4 +1,5 @@
-// The JSON dump of what the reader read: exact numbers, escaped texts, entities in arrival order.
+// The JSON dump of what the reader read: exact numbers, escaped texts, entities in arrival order
+// under their kind names with every field of their records.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -67,6 +68,34 @@ TEST(ReaderDump, WritesSettingsPointsAndEntitiesInArrivalOrder) {
   EXPECT_NE(json.find("\"lin\": {\"att\":"), std::string::npos);
   EXPECT_NE(json.find("\"st\": \"5\"}}"), std::string::npos);
   EXPECT_EQ(json.back(), '\n');
+}
+
+TEST(ReaderDump, NamesEveryKindAndWritesItsFields) {
+  TJGdata jg;
+  ReadLines(jg, {u"0 0 1 0", u"ci 0 0 1", u"ci 0 0 1 0 90 1 0", u"ch 0 0 1 0 \"a", u"pt 1 2",
+                 u"pt 1 2 1 0 3", u"msg", u"0 0 5 0", u"cs 0 0 1 0 \"5", u"BL 1 2 door",
+                 u"sl 0 0 1 1", u"sl 0 0 1 0 1 1", u"sl 0 0 1 0 1 1 0 1", u"sc 0 0 5 1 0 0 90 5",
+                 u"se 0 0 5 1 0 0 90 0", u"so 0 0 5 1 0 0 90 4", u"sg 0 0 5 1 0 0 90 4"});
+  std::ostringstream out;
+  dump_json::WriteExchange(jg, out);
+  const std::string json = out.str();
+  const char* names[] = {"line",   "circle",    "arc",    "text",   "point",
+                         "marker", "dimension", "block",  "solid2", "solid3",
+                         "solid4", "solidC",    "solidE", "solidO", "solidG"};
+  size_t from = 0;
+  for (int32_t yn = 1; yn <= 15; ++yn) {
+    const std::string head = "{\"kind\": \"" + std::string(names[yn - 1]) +
+                             "\", \"yn\": " + std::to_string(yn) +
+                             ", \"index\": 0, \"att\": {\"IPNo\": 0,";
+    const size_t at = json.find(head, from);
+    ASSERT_NE(at, std::string::npos) << head;
+    from = at + 1;
+  }
+  EXPECT_NE(json.find("\"px\": 1, \"py\": 2, \"nam\": \"door\"}"), std::string::npos);
+  EXPECT_NE(json.find("\"Color\": 0, \"cx\": 0, \"cy\": 0, \"cr\": 5, \"he\": 1, \"ka\": 0, "
+                      "\"sa\": 0, \"da\": 90, \"fl\": 5}"),
+            std::string::npos);
+  EXPECT_NE(json.find("\"da\": 90, \"ri\": 4}"), std::string::npos);
 }
 
 }  // namespace
