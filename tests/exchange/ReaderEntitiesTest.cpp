@@ -261,6 +261,9 @@ TEST(ReaderEntities, CornerSolidsCollapseCoincidingCorners) {
       {u"sl 0 0 0 0 1 0 2 2", kKindSolid3, {0, 0, 1, 0, 2, 2}},
       {u"sl 0 0 1e-13 0 1 1 0 1", kKindSolid3, {0, 0, 1, 1, 0, 1}},
       {u"sl 0 0 1e-11 0 1 1 0 1", kKindSolid4, {0, 0, 1e-11, 0, 1, 1, 0, 1}},
+      // The corner test includes its bound: 1e-12 apart is still one corner.
+      {u"sl 0 0 1e-12 0 5 5", kKindSolid2, {0, 0, 5, 5}},
+      {u"sl 0 0 1.1e-12 0 5 5", kKindSolid3, {0, 0, 1.1e-12, 0, 5, 5}},
       {u"sl 0 0 1 0 1 1 0 1 99", kKindSolid4, {0, 0, 1, 0, 1, 1, 0, 1}},
   };
   for (const auto& c : cases) {

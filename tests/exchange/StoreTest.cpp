@@ -300,13 +300,27 @@ TEST(StoreEntities, DimensionWithABlankTextIsGivenItsMeasuredLength) {
   const Case cases[] = {{10, 0, u"", u"10"},
                         {5, 5, u"  ", u"7.0710678119"},
                         {5, 5, u"\u3000", u"7.0710678119"},
-                        {5, 5, u" 12 ", u" 12 "}};
+                        {5, 5, u" 12 ", u" 12 "},
+                        // 4622.5 steps of 1e-10, exactly, in extended precision: a half rounds up.
+                        {4.6225e-07, 0, u"", u"4.623E-7"}};
   for (const Case& c : cases) {
     TJGdata jg;
     jg.A_Dim(0, 0, c.x2, c.y2, 0, 1, 10, 0, c.m);
     ASSERT_EQ(jg.EntDimN, 1);
     EXPECT_EQ(jg.EntDim[0].txt.st, c.stored);
   }
+}
+
+// The store rounds the blank value in extended precision, the output in double precision, and
+// both keep doing so: 1.5e-10 is 1.4999... steps in extended precision but 1.5 in double.
+TEST(StoreEntities, DimensionValueIsRoundedInExtendedPrecisionUnlikeTheOutputs) {
+  TJGdata jg;
+  jg.A_Dim(0, 0, 0, 1.5e-10, 0, 0, 1, 0, u"");
+  ASSERT_EQ(jg.EntDimN, 1);
+  EXPECT_EQ(jg.EntDim[0].txt.st, u"1E-10");
+  jg.S_Dim(0, 0, 0, 1.5e-10, 0, 0, 1, 0, u"");
+  ASSERT_EQ(jg.t_MemN, 3);
+  EXPECT_EQ(jg.t_Mem[2], u"cs 0 0 1 0 \"2E-10");
 }
 
 TEST(StoreEntities, DimensionSplitsItsAttributesBetweenLineAndText) {
