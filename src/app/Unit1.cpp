@@ -23,9 +23,6 @@ constexpr char16_t kCentreStartTooClose[] = u"計測円弧半径（中心点～�
 constexpr char16_t kCentreEndTooClose[] = u"計測円弧半径（中心点～終点）が極小です";
 constexpr char16_t kStartEndTooClose[] = u"計測長さが極小です";
 
-// Two indicated points closer than this are taken as one.
-constexpr double kPointTolerance = 1e-10;
-
 ui::Font DesignedFont(const form1_layout::FontSpec& font) {
   return ui::Font{std::u16string(font.name), font.height, font.charset};
 }
@@ -216,7 +213,7 @@ void TForm1::Button1Click() {
   for (const PointCheck& check : pointChecks) {
     const TJwwIndPoint a = IndicatedPoint(check.first);
     const TJwwIndPoint b = IndicatedPoint(check.second);
-    if (!(Distance(a.x, a.y, b.x, b.y) > kPointTolerance)) {
+    if (!(Distance(a.x, a.y, b.x, b.y) > kGeometricTolerance)) {
       ShowMessage(check.message);
       return;
     }

@@ -70,7 +70,11 @@ double AngleDeg(double dx, double dy);
 // Distance of two points, the sum of squares formed in extended precision.
 double Distance(double x1, double y1, double x2, double y2);
 
-// True when |a - b| <= 1e-10.
+// The one geometric tolerance: the output commands, the entity store and the dimension's checks
+// all measure closeness against it.
+inline constexpr double kGeometricTolerance = 1e-10;
+
+// True when |a - b| <= kGeometricTolerance.
 bool SameReal(double a, double b);
 
 // --- Text measuring ----------------------------------------------------------------------------

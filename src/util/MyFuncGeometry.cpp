@@ -44,5 +44,5 @@ double Distance(double x1, double y1, double x2, double y2) {
 }
 
 bool SameReal(double a, double b) {
-  return std::fabs(a - b) <= 1e-10;
+  return std::fabs(a - b) <= kGeometricTolerance;
 }
