@@ -1,5 +1,5 @@
 // The fields of each record type, by name, in declaration order: for code that handles every field
-// of a record alike (the dump, comparisons in tests). A field added to a record is added to its
+// of a record alike, such as the dump. A field added to a record is added to its
 // list here as well.
 #pragma once
 
