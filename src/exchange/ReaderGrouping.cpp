@@ -1,6 +1,7 @@
 // Reading the grouping lines of the host's file ("pl" begins a polyline, "msg" a dimension, "#"
 // ends either) and the indicated points ("hp" lines, and "hhp" for the next entity).
 #include <array>
+#include <limits>
 #include <string>
 
 #include "exchange/JwwGaibu.h"
@@ -25,7 +26,8 @@ constexpr std::array<PointMarker, 4> kPointMarkers = {
 bool TJGdata::ReadGroupingLine(const ReaderLine& f) {
   const std::u16string_view key = f.Field(0);
   if (key == u"pl"sv) {
-    ++w_CrvNo;
+    // Past the largest number every further polyline shares it rather than wrap to negative.
+    if (w_CrvNo < std::numeric_limits<int32_t>::max()) ++w_CrvNo;
     w_CrvFl = true;
     w_DimFl = false;
   } else if (key == u"msg"sv) {

@@ -1,6 +1,7 @@
 // The reader's settings, attribute, grouping and point lines.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "exchange/JwwGaibu.h"
@@ -181,6 +182,19 @@ TEST(ReaderRules, GroupingLines) {
   EXPECT_TRUE(w.DimFl());  // but leaves a dimension open
   ReadLines(jg, {u"#"});
   EXPECT_FALSE(w.CrvFl() || w.DimFl());
+}
+
+TEST(ReaderRules, CurveNumbersStopAtTheLargestValue) {
+  constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+  TJGdata jg;
+  TJGdataTestAccess w{jg};
+  w.CrvNo() = kLargest - 1;
+  ReadLines(jg, {u"pl", u"0 0 1 0", u"#", u"pl", u"1 0 2 0", u"#", u"pl", u"2 0 3 0", u"#"});
+  EXPECT_EQ(w.CrvNo(), kLargest);
+  ASSERT_EQ(jg.EntLineN, 3);
+  EXPECT_EQ(jg.EntLine[0].CrvNo, kLargest);
+  EXPECT_EQ(jg.EntLine[1].CrvNo, kLargest);
+  EXPECT_EQ(jg.EntLine[2].CrvNo, kLargest);
 }
 
 TEST(ReaderRules, IndicatedPoints) {
