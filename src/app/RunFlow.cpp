@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "util/OneLine.h"
+
 namespace {
 
 // A decimal index of digits only ("3"), or nothing.
@@ -43,7 +45,7 @@ std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& 
   switch (control->Kind) {
     case ui::ControlKind::Edit: {
       auto& edit = static_cast<ui::Edit&>(*control);
-      edit.Text = CutToLength(input.value, edit.MaxLength);
+      edit.Text = CutToLength(OnOneLine(input.value), edit.MaxLength);
       form.UserEdited(edit);
       return std::nullopt;
     }

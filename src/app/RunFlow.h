@@ -39,11 +39,11 @@ struct DialogResult {
   std::u16string detail;
 };
 
-// Enters value into the named control the way a user would: an edit's text, cut at its maximum
-// length (a surrogate pair that no longer fits whole is dropped) and then kept as the field keeps
-// what is typed (its OnChange); a list's entry index in plain decimal, within its entries; "0" or
-// "1" for a check box; "1" for a radio button, which clears the other one. Returns a description
-// of the fault, or nothing when the value was entered.
+// Enters value into the named control the way a user would: an edit's text on one line (each CR
+// or LF a blank), cut at its maximum length (a surrogate pair that no longer fits whole is
+// dropped) and then kept as the field keeps what is typed (its OnChange); a list's entry index in
+// plain decimal, within its entries; "0" or "1" for a check box; "1" for a radio button, which
+// clears the other one. Returns a description of the fault, or nothing when the value was entered.
 std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& input);
 
 // Attaches the form to backend, shows it, enters the script's inputs, moves the window and

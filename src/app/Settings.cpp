@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "platform/Platform.h"
 #include "util/MyFunc.h"
+#include "util/OneLine.h"
 
 namespace {
 
@@ -87,14 +88,15 @@ void TForm1::SaveDatFile() {
       IntStr(ComboBox2.ItemIndex),
       IntStr(ComboBox3.ItemIndex),
       IntStr(ComboBox4.ItemIndex),
-      Edit1.Text,
-      Edit2.Text,
-      Edit3.Text,
-      Edit4.Text,
-      Edit5.Text,
-      Edit6.Text,
-      Edit7.Text,
-      Edit8.Text,
+      // A line break inside a text would move every later value a line down on reading.
+      OnOneLine(Edit1.Text),
+      OnOneLine(Edit2.Text),
+      OnOneLine(Edit3.Text),
+      OnOneLine(Edit4.Text),
+      OnOneLine(Edit5.Text),
+      OnOneLine(Edit6.Text),
+      OnOneLine(Edit7.Text),
+      OnOneLine(Edit8.Text),
       RadioButton2.Checked ? kUnitMetres : kUnitMillimetres,
       CheckBox1.Checked ? u"1" : u"0",
       CheckBox2.Checked ? u"1" : u"0",

@@ -12,6 +12,7 @@
 #include "exchange/OutputFormat.h"
 #include "platform/Platform.h"
 #include "util/MyFunc.h"
+#include "util/OneLine.h"
 
 namespace {
 
@@ -36,12 +37,8 @@ std::u16string HexStr(int32_t value) {
 
 void TJGdata::SendMem(std::u16string_view s) {
   // One call is one command line: a CR or LF inside s would split it into further commands in the
-  // host's file, so each becomes a blank.
-  std::u16string line(s);
-  for (char16_t& c : line) {
-    if (c == u'\r' || c == u'\n') c = u' ';
-  }
-  AppendToTable(t_Mem, t_MemN) = std::move(line);
+  // host's file.
+  AppendToTable(t_Mem, t_MemN) = OnOneLine(s);
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {

@@ -3,8 +3,17 @@
 #include <algorithm>
 
 #include "ui/WindowBackend.h"
+#include "util/OneLine.h"
 
 namespace ui {
+namespace {
+
+// A line break typed or pasted into a single-line field counts as a blank.
+void KeepOnOneLine(Edit& edit) {
+  edit.Text = OnOneLine(edit.Text);
+}
+
+}  // namespace
 
 Control::Control(ControlKind kind, Control* parent, std::u16string name, Rect place,
                  int32_t tabOrder)
@@ -140,6 +149,7 @@ void Form::PressEscape() {
 void Form::UserEdited(Edit& edit) {
   if (closed_) return;
   if (backend_ != nullptr) backend_->ReadBack(edit);
+  KeepOnOneLine(edit);
   if (edit.OnChange) edit.OnChange();
   if (backend_ != nullptr && !closed_) backend_->PushOut(edit);
 }
@@ -159,7 +169,10 @@ void Form::PushAll() {
 void Form::ReadBackAll() {
   if (backend_ == nullptr || closed_) return;
   backend_->ReadBack(*this);
-  for (Control* c : controls_) backend_->ReadBack(*c);
+  for (Control* c : controls_) {
+    backend_->ReadBack(*c);
+    if (c->Kind == ControlKind::Edit) KeepOnOneLine(static_cast<Edit&>(*c));
+  }
 }
 
 }  // namespace ui

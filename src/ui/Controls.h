@@ -82,7 +82,8 @@ class Label : public Control {
   std::optional<Font> OwnFont;  // empty: the form's font
 };
 
-// A single-line edit field. MaxLength counts UTF-16 code units; 0 means no limit.
+// A single-line edit field. MaxLength counts UTF-16 code units; 0 means no limit. The text holds
+// no line break: each CR or LF the user enters becomes a blank when the form reads it back.
 class Edit : public Control {
  public:
   Edit(Control& parent, std::u16string name, Rect place, int32_t tabOrder)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,107 @@ TEST(Settings, ASavedFileReadBackRestoresEveryControlAndThePosition) {
     EXPECT_EQ(now, input.value) << std::string(input.control.begin(), input.control.end());
   }
   EXPECT_FALSE(f.RadioButton1.Checked);
+}
+
+// Every control as the next start shows it, by name.
+std::map<std::u16string, std::u16string> ControlStates(const TForm1& f) {
+  std::map<std::u16string, std::u16string> states;
+  for (const ui::Control* c : f.Controls()) {
+    switch (c->Kind) {
+      case ui::ControlKind::Edit:
+        states[c->Name] = static_cast<const ui::Edit*>(c)->Text;
+        break;
+      case ui::ControlKind::DropDown:
+        states[c->Name] = IntStr(static_cast<const ui::DropDown*>(c)->ItemIndex);
+        break;
+      case ui::ControlKind::CheckBox:
+        states[c->Name] = static_cast<const ui::CheckBox*>(c)->Checked ? u"1" : u"0";
+        break;
+      case ui::ControlKind::RadioButton:
+        states[c->Name] = static_cast<const ui::RadioButton*>(c)->Checked ? u"1" : u"0";
+        break;
+      default:
+        break;
+    }
+  }
+  return states;
+}
+
+// Texts that could break the settings file's lines, or be lost on their way through it.
+TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  {
+    HeadlessDialog dialog(folder);
+    const DialogScript script{{{u"Edit2", u"P\r\nhq"},
+                               {u"Edit3", u"\n\r"},
+                               {u"Edit4", u"1\r"},
+                               {u"Edit8", u"\n20"},
+                               {u"RadioButton2", u"1"}},
+                              {},
+                              DialogEnding::Ok};
+    ASSERT_EQ(dialog.Run(script).outcome, DialogOutcome::Closed);
+  }
+  const std::string dat = folder.Read("ArcDim.dat");
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\n'), 17);
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\r'), 17);
+  auto dialog = Shown(folder);
+  const TForm1& f = *dialog->form;
+  EXPECT_EQ(f.Edit2.Text, u"P  hq");
+  EXPECT_EQ(f.Edit3.Text, u"  ");
+  EXPECT_EQ(f.Edit4.Text, u"1 ");
+  EXPECT_EQ(f.Edit7.Text, u"3");
+  EXPECT_EQ(f.Edit8.Text, u" 20");
+  EXPECT_TRUE(f.RadioButton2.Checked);
+  EXPECT_FALSE(f.CheckBox1.Checked);
+
+  // Saving on its own writes no line break inside a value either, however the text got there.
+  TForm1 direct(folder.ExePath());
+  direct.DatFile = folder.Path("direct.dat").u16string();
+  direct.Edit3.Text = u"a\nb\rc";
+  direct.SaveDatFile();
+  const std::string saved = folder.Read("direct.dat");
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 17);
+  EXPECT_NE(saved.find("\r\na b c\r\n"), std::string::npos);
+}
+
+// Whatever is entered, the next start shows every control as the run that pressed OK left it.
+TEST(Settings, AnyEnteredValuesComeBackExactlyOnTheNextStart) {
+  const std::u16string pool[] = {
+      u"a",  u"1",  u".",      u"-",      u" ",      u"\u3000",
+      u"\r", u"\n", u"\r\n",   u"\t",     u"\"",     std::u16string(1, u'\0'),
+      u"ｍ", u"前", u"\uFEFF", u"\uFFFD", u"\u2028", u"\U0001F600"};
+  const char16_t* const edits[] = {u"Edit1", u"Edit2", u"Edit3", u"Edit4",
+                                   u"Edit5", u"Edit6", u"Edit7", u"Edit8"};
+  std::mt19937 random(20261217);
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    DialogFolder folder;
+    folder.WriteHostFile();
+    DialogScript script;
+    for (const char16_t* edit : edits) {
+      std::u16string value;
+      const size_t length = random() % 40;
+      for (size_t i = 0; i < length; ++i) value += pool[random() % std::size(pool)];
+      script.inputs.push_back({edit, value});
+    }
+    script.inputs.push_back({u"ComboBox1", IntStr(static_cast<int32_t>(random() % 12))});
+    script.inputs.push_back({u"ComboBox4", IntStr(static_cast<int32_t>(random() % 9))});
+    script.inputs.push_back({u"CheckBox2", random() % 2 ? u"1" : u"0"});
+    script.inputs.push_back({random() % 2 ? u"RadioButton1" : u"RadioButton2", u"1"});
+    // The range checks must pass for OK to save.
+    script.inputs.push_back({u"Edit1", u"2"});
+    script.inputs.push_back({u"Edit7", u"3"});
+    script.inputs.push_back({u"Edit8", u"15"});
+    std::map<std::u16string, std::u16string> afterOk;
+    {
+      HeadlessDialog dialog(folder);
+      ASSERT_EQ(dialog.Run(script).outcome, DialogOutcome::Closed);
+      afterOk = ControlStates(*dialog.form);
+    }
+    auto next = Shown(folder);
+    EXPECT_EQ(ControlStates(*next->form), afterOk);
+  }
 }
 
 TEST(Settings, ShortAndLongFilesSetOnlyTheLinesTheyHave) {

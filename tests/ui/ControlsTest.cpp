@@ -204,6 +204,18 @@ TEST(Controls, PositionIsPushedOutAndTheUsersMoveReadBackBeforeAHandler) {
   EXPECT_EQ(seenTop, 100);
 }
 
+TEST(Controls, AHandlerSeesLineBreaksEnteredIntoAnEditAsBlanks) {
+  SmallForm form;
+  ui::HeadlessBackend backend;
+  form.Attach(backend);
+  form.Show();
+  std::u16string seen;
+  form.Ok.OnClick = [&] { seen = form.Name1.Text; };
+  form.Name1.Text = u"P\r\nhq\rx\n";  // as a paste of several lines leaves it
+  form.Click(form.Ok);
+  EXPECT_EQ(seen, u"P  hq x ");
+}
+
 TEST(Controls, MessagesAreRecordedInOrder) {
   SmallForm form;
   ui::HeadlessBackend backend;
