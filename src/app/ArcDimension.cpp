@@ -92,7 +92,7 @@ void DrawExtensionArc(TJGdata& jg, PlanePoint centre, PlanePoint measured, doubl
 
 }  // namespace
 
-void DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
+bool DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
                       const std::u16string& exchangeFile, const StatusTextSink& showStatus) {
   ShowStatus(showStatus, kStatusWorking);
   WriteHostAttributes(jg);
@@ -126,5 +126,5 @@ void DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
 
   jg.S_Mjs(jg.CurMjs, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC, 0);
   ShowStatus(showStatus, kStatusSaving);
-  jg.SaveTempFile(exchangeFile);
+  return jg.SaveTempFile(exchangeFile);
 }

@@ -45,6 +45,7 @@ inline constexpr char16_t kStatusSaving[] = u"ファイル生成中です";
 // then saves it to exchangeFile (the executable's folder + "JWC_TEMP.TXT") with SaveTempFile.
 // Calls showStatus with kStatusWorking first and kStatusSaving before the save (an empty sink is
 // skipped). A text style outside 1..10 (-1: no selection) means the host's current style; an
-// end-marker index outside the list is drawn as a point marker with that code.
-void DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
+// end-marker index outside the list is drawn as a point marker with that code. True when the
+// exchange file was saved.
+bool DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
                       const std::u16string& exchangeFile, const StatusTextSink& showStatus);

@@ -77,7 +77,7 @@ DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogS
   form.Show();
   for (const DialogInput& input : script.inputs) {
     if (std::optional<std::u16string> fault = EnterDialogInput(form, input)) {
-      return {DialogOutcome::BadInput, *fault};
+      return {DialogOutcome::BadInput, *fault, {}};
     }
   }
   if (script.moveTo) backend.UserMovesWindow(script.moveTo->first, script.moveTo->second);
@@ -94,10 +94,10 @@ DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogS
       form.CloseBox();
       break;
   }
-  if (form.IsClosed()) return {DialogOutcome::Closed, {}};
+  if (form.IsClosed()) return {DialogOutcome::Closed, {}, form.UnwrittenFiles};
   if (backend.Messages().size() > messagesBefore) {
-    return {DialogOutcome::MessageShown, backend.Messages().back()};
+    return {DialogOutcome::MessageShown, backend.Messages().back(), {}};
   }
   const ui::Control* focused = backend.Focused();
-  return {DialogOutcome::FocusMoved, focused != nullptr ? focused->Name : std::u16string()};
+  return {DialogOutcome::FocusMoved, focused != nullptr ? focused->Name : std::u16string(), {}};
 }

@@ -37,6 +37,7 @@ enum class DialogOutcome {
 struct DialogResult {
   DialogOutcome outcome = DialogOutcome::Closed;
   std::u16string detail;
+  std::vector<std::u16string> unwritten;  // Closed after OK: the files that could not be saved
 };
 
 // Enters value into the named control the way a user would: an edit's text on one line (each CR

@@ -104,6 +104,7 @@ void TForm1::SaveDatFile() {
   // A file left under the name after a failed save would be stale or partial: the next start
   // is better off with the defaults.
   if (!platform::SaveTextLines(DatFile, lines, platform::TextEncoding::Utf8)) {
+    UnwrittenFiles.push_back(DatFile);
     if (FileThere(DatFile)) RemoveFile(DatFile);
   }
 }

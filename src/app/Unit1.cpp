@@ -152,6 +152,7 @@ void TForm1::FormShow() {
   Top = Fmy;
   LabelM.Caption.clear();
   OKflag = false;
+  UnwrittenFiles.clear();
   JG = std::make_unique<TJGdata>();
   JG->OpenTempFile(ExeDir + kExchangeFileName);
   JG->S_Init();
@@ -264,5 +265,8 @@ void TForm1::RunGaibuProc() {
     LabelM.Caption = text;
     RepaintNow(LabelM);
   };
-  if (JG != nullptr) DrawArcDimension(*JG, settings, ExeDir + kExchangeFileName, showStatus);
+  const std::u16string exchangeFile = ExeDir + kExchangeFileName;
+  if (JG != nullptr && !DrawArcDimension(*JG, settings, exchangeFile, showStatus)) {
+    UnwrittenFiles.push_back(exchangeFile);
+  }
 }

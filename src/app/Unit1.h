@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Form1Layout.h"
 #include "exchange/JwwGaibu.h"
@@ -85,6 +86,9 @@ class TForm1 : public ui::Form {
   int32_t cb3 = 0;
   int32_t cb4 = 0;
   std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
+  // The files that the close after OK could not write (the exchange file, the settings file).
+  // The window says nothing about them; the console companion reports them.
+  std::vector<std::u16string> UnwrittenFiles;
 
   // ---- Handlers
   // ----------------------------------------------------------------------------------

@@ -79,7 +79,10 @@ int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostrea
       err << "arcdim-cli preview: no such file: " << file << "\n";
       return 1;
     }
-    jg.OpenTempFile(path);
+    if (!jg.OpenTempFile(path)) {
+      err << "arcdim-cli preview: cannot read " << file << "\n";
+      return 1;
+    }
   }
   const std::string svg = preview::RenderSvg(preview::CollectScene(jg));
 

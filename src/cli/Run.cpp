@@ -11,6 +11,8 @@
 
 namespace {
 
+// The window closed after OK, but a file could not be saved.
+constexpr int kExitNotWritten = 1;
 // OK refused the input: the window stayed open and nothing was written.
 constexpr int kExitRefused = 3;
 
@@ -83,7 +85,10 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
   const DialogResult result = RunDialog(form, backend, script);
   switch (result.outcome) {
     case DialogOutcome::Closed:
-      return kExitOk;
+      for (const std::u16string& file : result.unwritten) {
+        err << "arcdim-cli run: cannot write " << Utf16ToUtf8(file) << "\n";
+      }
+      return result.unwritten.empty() ? kExitOk : kExitNotWritten;
     case DialogOutcome::FocusMoved:
       out << "focus " << Utf16ToUtf8(result.detail) << "\n";
       return kExitRefused;

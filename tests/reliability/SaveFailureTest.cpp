@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/RunFlow.h"
 #include "platform/Platform.h"
@@ -127,6 +128,9 @@ TEST(SaveFailure, RunWithFullDiskClosesSilentlyAndLeavesNoFile) {
   EXPECT_EQ(result.outcome, DialogOutcome::Closed) << Utf16ToUtf8(result.detail);
   EXPECT_TRUE(backend.Messages().empty());
   EXPECT_EQ(Leftovers(folder, {}), std::set<std::u16string>());
+  // The window says nothing, but the run knows which files are missing.
+  EXPECT_EQ(result.unwritten, (std::vector<std::u16string>{folder.Name(u"JWC_TEMP.TXT"),
+                                                           folder.Name(u"ArcDim.dat")}));
 }
 
 #ifndef _WIN32

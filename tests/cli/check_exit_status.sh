@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# What arcdim-cli's exit status promises about files: "run" exits 0 only when OK wrote both the
+# exchange file and the settings file, and otherwise 1 with each file it could not write named on
+# standard error; "preview" exits 1 when a file does not exist or cannot be read. Folders and
+# files that cannot be written or read are made so for an unprivileged user, who runs the
+# program (root ignores permissions, so as root the program runs as the user nobody).
+set -uo pipefail
+cli=$1
+work=$(mktemp -d)
+trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+chmod 755 "$work"
+
+failures=0
+fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+
+# as_user CMD...: runs CMD as an unprivileged user.
+as_user() {
+  if [[ $(id -u) == 0 ]]; then
+    setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+  else
+    "$@"
+  fi
+}
+
+# run ARG...: the program's exit status in $status, its output in $work/out and $work/err.
+run() { as_user "$cli" "$@" >"$work/out" 2>"$work/err"; status=$?; }
+
+host='hp1 0 0\r\nhp2 100 0\r\nhp3 150 0\r\nhp4 0 100\r\n'
+
+# folder NAME: a fresh folder holding the host's file, writable by the user who runs the program.
+folder() {
+  mkdir "$work/$1"
+  printf "$host" >"$work/$1/JWC_TEMP.TXT"
+  chmod -R a+rwX "$work/$1"
+}
+
+folder ok
+run run "$work/ok"
+[[ $status == 0 && ! -s "$work/err" && -f "$work/ok/ArcDim.dat" ]] ||
+  fail "run ok: status $status, stderr '$(cat "$work/err")'"
+grep -q '^ci' "$work/ok/JWC_TEMP.TXT" || fail "run ok: the exchange file holds no output"
+
+# The settings file's name is taken by a folder: the drawing is written, the settings are not.
+folder settings
+mkdir -m 777 "$work/settings/ArcDim.dat"
+run run "$work/settings"
+[[ $status == 1 && ! -s "$work/out" ]] || fail "settings: status $status"
+[[ $(cat "$work/err") == "arcdim-cli run: cannot write $work/settings/ArcDim.dat" ]] ||
+  fail "settings: stderr '$(cat "$work/err")'"
+grep -q '^ci' "$work/settings/JWC_TEMP.TXT" || fail "settings: the exchange file holds no output"
+
+# A folder the user cannot write into: neither file can be saved, and both are named.
+folder readonly
+chmod 555 "$work/readonly"
+run run "$work/readonly"
+[[ $status == 1 ]] || fail "read-only folder: status $status"
+grep -qx "arcdim-cli run: cannot write $work/readonly/JWC_TEMP.TXT" "$work/err" ||
+  fail "read-only folder: exchange file not named in '$(cat "$work/err")'"
+grep -qx "arcdim-cli run: cannot write $work/readonly/ArcDim.dat" "$work/err" ||
+  fail "read-only folder: settings file not named in '$(cat "$work/err")'"
+
+# Cancel writes nothing and so cannot fail to write.
+run run "$work/readonly" --cancel
+[[ $status == 0 && ! -s "$work/err" ]] || fail "cancel: status $status"
+
+printf "$host" >"$work/readable.txt"
+printf "$host" >"$work/unreadable.txt"
+chmod 644 "$work/readable.txt"
+chmod 000 "$work/unreadable.txt"
+run preview "$work/readable.txt"
+[[ $status == 0 && -s "$work/out" ]] || fail "preview: status $status"
+for bad in "$work/missing.txt" "$work/unreadable.txt"; do
+  run preview "$work/readable.txt" "$bad"
+  [[ $status == 1 && ! -s "$work/out" && $(cat "$work/err") == *"$bad"* ]] ||
+    fail "preview $bad: status $status, stderr '$(cat "$work/err")'"
+done
+
+echo "cli exit status: $failures failed"
+((failures == 0))
