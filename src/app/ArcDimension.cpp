@@ -44,13 +44,6 @@ PlanePoint IndicatedPoint(const TJGdata& jg, std::size_t n) {
   return PlanePoint{jg.IPoints[n].x, jg.IPoints[n].y};
 }
 
-// Drawing units per paper mm of the current layer group; a group number outside the table
-// leaves paper mm unscaled.
-double CurrentLayerGroupScale(const TJGdata& jg) {
-  if (jg.CurLGrp < 0 || static_cast<std::size_t>(jg.CurLGrp) >= jg.LGrpScale.size()) return 1.0;
-  return jg.LGrpScale[static_cast<std::size_t>(jg.CurLGrp)];
-}
-
 bool IsNumberedTextStyle(int n) {
   return n >= kFirstTextStyle && n <= kLastTextStyle;
 }
@@ -91,6 +84,11 @@ void DrawExtensionArc(TJGdata& jg, PlanePoint centre, PlanePoint measured, doubl
 }
 
 }  // namespace
+
+double CurrentLayerGroupScale(const TJGdata& jg) {
+  if (jg.CurLGrp < 0 || static_cast<std::size_t>(jg.CurLGrp) >= jg.LGrpScale.size()) return 1.0;
+  return jg.LGrpScale[static_cast<std::size_t>(jg.CurLGrp)];
+}
 
 bool DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
                       const std::u16string& exchangeFile, const StatusTextSink& showStatus) {

@@ -33,6 +33,10 @@ struct ArcDimensionSettings {
   int precision = 3;      // decimals of the value (ComboBox4 index 0..8); below 0 means 3
 };
 
+// Drawing units per paper mm of the current layer group, the factor every dialog length is
+// multiplied by; a group number outside the table leaves paper mm unscaled.
+double CurrentLayerGroupScale(const TJGdata& jg);
+
 // Shows a status text at once (the window sets its status label and repaints it immediately).
 using StatusTextSink = std::function<void(const std::u16string&)>;
 

@@ -183,19 +183,27 @@ TJwwIndPoint TForm1::IndicatedPoint(int n) const {
 }
 
 void TForm1::Button1Click() {
+  // A distance is entered in paper mm and drawn times the layer group's scale; one that
+  // overflows there cannot be placed and would reach the host's file as 0.
+  enum class Unit { Plain, PaperMm };
   struct RangeCheck {
     ui::Edit& edit;
+    Unit unit;
     bool (*holds)(double);
   };
   const RangeCheck checks[] = {
-      {Edit1, [](double v) { return v > 0; }},
-      {Edit5, [](double v) { return v >= 0; }},
-      {Edit6, [](double v) { return v >= 0; }},
-      {Edit7, [](double v) { return v > 0 && v <= 1000; }},
-      {Edit8, [](double v) { return v > 0 && v < 180; }},
+      {Edit1, Unit::Plain, [](double v) { return v > 0; }},
+      {Edit4, Unit::PaperMm, [](double) { return true; }},
+      {Edit5, Unit::PaperMm, [](double v) { return v >= 0; }},
+      {Edit6, Unit::PaperMm, [](double v) { return v >= 0; }},
+      {Edit7, Unit::PaperMm, [](double v) { return v > 0 && v <= 1000; }},
+      {Edit8, Unit::Plain, [](double v) { return v > 0 && v < 180; }},
   };
+  const double scale = JG != nullptr ? CurrentLayerGroupScale(*JG) : 1.0;
   for (const RangeCheck& check : checks) {
-    if (!check.holds(ToReal(check.edit.Text))) {
+    const double value = ToReal(check.edit.Text);
+    const bool placeable = check.unit == Unit::Plain || std::isfinite(value * scale);
+    if (!check.holds(value) || !placeable) {
       SetFocus(check.edit);
       return;
     }

@@ -112,6 +112,43 @@ TEST(Unit1Ok, EachValueCheckMovesTheFocusToItsFieldAndWritesNothing) {
   }
 }
 
+// A distance that overflows once multiplied by the layer group's scale cannot be drawn: OK moves
+// the focus to it as to a value out of range, and nothing is written.
+TEST(Unit1Ok, DistanceThatOverflowsInDrawingUnitsMovesTheFocus) {
+  struct ScaleCase {
+    const char* scale;  // layer group 0's scale
+    FieldCase field;
+  };
+  const ScaleCase cases[] = {
+      {"50", {u"Edit5", u"1e308", u"Edit5"}},   {"50", {u"Edit6", u"1e308", u"Edit6"}},
+      {"50", {u"Edit4", u"1e308", u"Edit4"}},   {"50", {u"Edit4", u"-1e308", u"Edit4"}},
+      {"1", {u"Edit4", u"-1e308", u""}},        {"1e300", {u"Edit4", u"1e8", u""}},
+      {"1e308", {u"Edit2", u"", u"Edit5"}},     {"1e308", {u"Edit5", u"0", u"Edit6"}},
+      {"-1e308", {u"Edit4", u"-1", u"Edit5"}},  {"1e300", {u"Edit4", u"1e9", u"Edit4"}},
+      {"1e306", {u"Edit7", u"1000", u"Edit7"}},
+  };
+  for (const ScaleCase& c : cases) {
+    SCOPED_TRACE(std::string("scale ") + c.scale + ", " +
+                 std::string(c.field.control, c.field.control + 5));
+    DialogFolder folder;
+    const std::string host = std::string("hs ") + c.scale + " 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n" +
+                             std::string(kHostFile).substr(std::string(kHostFile).find("hcw"));
+    folder.WriteHostFile(host);
+    HeadlessDialog dialog(folder);
+    const DialogResult result =
+        dialog.Run({Inputs{{c.field.control, c.field.value}}, {}, DialogEnding::Ok});
+    if (*c.field.focus == u'\0') {
+      EXPECT_EQ(result.outcome, DialogOutcome::Closed);
+      EXPECT_NE(folder.Read("JWC_TEMP.TXT"), host);
+    } else {
+      EXPECT_EQ(result.outcome, DialogOutcome::FocusMoved);
+      EXPECT_EQ(result.detail, c.field.focus);
+      EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), host);
+      EXPECT_FALSE(folder.Exists("ArcDim.dat"));
+    }
+  }
+}
+
 TEST(Unit1Ok, ValueChecksRunInOrderBeforeThePointChecks) {
   DialogFolder folder;
   folder.WriteHostFile("hp1 0 0\r\n");  // all points coincide
