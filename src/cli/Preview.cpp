@@ -39,10 +39,14 @@ bool ParseArgs(std::span<const std::string> args, PreviewArgs& parsed) {
   return !parsed.files.empty();
 }
 
-bool WriteFile(const std::string& path, const std::string& content) {
+// The drawing's picture, written to the stream as it is drawn.
+bool WriteSvg(std::ostream& out, const TJGdata& jg) {
+  return preview::WriteSvg(out, [&jg](preview::SceneSink& sink) { preview::VisitScene(jg, sink); });
+}
+
+bool WriteSvgFile(const std::string& path, const TJGdata& jg) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << content;
-  return static_cast<bool>(file.flush());
+  return file && WriteSvg(file, jg);
 }
 
 // Runs rsvg-convert directly (no shell), so that no file name can change what runs.
@@ -84,15 +88,13 @@ int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostrea
       return 1;
     }
   }
-  const std::string svg = preview::RenderSvg(preview::CollectScene(jg));
-
   std::string svgPath = parsed.svgOut;
   if (svgPath.empty() && !parsed.pngOut.empty()) svgPath = parsed.pngOut + ".svg";
   if (svgPath.empty()) {
-    out << svg;
+    WriteSvg(out, jg);
     return kExitOk;
   }
-  if (!WriteFile(svgPath, svg)) {
+  if (!WriteSvgFile(svgPath, jg)) {
     err << "arcdim-cli preview: cannot write " << svgPath << "\n";
     return 1;
   }

@@ -174,6 +174,12 @@ struct TJwwMojisyu {
   bool operator==(const TJwwMojisyu&) const = default;
 };
 
+// An RGB value of colour 10, in force from the entity at EntNo[from] on.
+struct TJwwRgbFrom {
+  int32_t from = 0;
+  int32_t rgb = 0;
+};
+
 // One line of the host's file split into its fields (ReaderLine.h).
 class ReaderLine;
 
@@ -226,6 +232,7 @@ class TJGdata {
   bool w_DimFl = false;
   int32_t w_PtCol = 1;
   int32_t w_SlCol = 0;
+  void SetSlCol(int32_t rgb);  // w_SlCol, noted in SlColFrom
 
  public:
   // ---- Drawing settings from the host ---------------------------------------------------------
@@ -311,6 +318,12 @@ class TJGdata {
   // ----------------------------------------
   int32_t aCol = 0;
   int32_t aSCol = 0;
+
+  // Every RGB value given to colour 10 ("lc10 ", A_SCol), with the count of entities stored before
+  // it: the host draws an entity of colour 10 in the last value given before the entity. Solids
+  // keep theirs in their record; the preview looks the others' up here.
+  std::vector<TJwwRgbFrom> SlColFrom;
+  int32_t RgbOfColour10(int32_t order) const;  // for the entity at EntNo[order]
 
   // ---- Life cycle and shared routines (TJGdata.cpp)
   // ------------------------------------------------

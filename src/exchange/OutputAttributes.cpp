@@ -72,7 +72,7 @@ void TJGdata::S_Init() {
   w_Mbs = 0;
   w_Font = kDefaultFont;
   w_PtCol = 1;
-  w_SlCol = 0;
+  SetSlCol(0);
 }
 
 void TJGdata::S_Comment(std::u16string_view s) {
@@ -192,7 +192,7 @@ void TJGdata::S_SCol(int32_t col) {
   // "lc10 " sets the line colour to 10 as well, so it shares w_Col with S_Col.
   if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
   SendMem(u"lc10 " + IntStr(col));
-  w_SlCol = col;
+  SetSlCol(col);
   w_FlgSCol = false;
   w_Col = 10;
   w_FlgCol = false;

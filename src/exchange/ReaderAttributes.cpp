@@ -57,7 +57,7 @@ bool TJGdata::ReadAttributeLine(const ReaderLine& f) {
   } else if (key.starts_with(u"lc"sv)) {
     const int32_t v = NumberAfterKey(key);
     w_Col = v;
-    if (v == 10 && a >= 2) w_SlCol = f.Int(1);  // colour 10 carries the solid colour's RGB value
+    if (v == 10 && a >= 2) SetSlCol(f.Int(1));  // colour 10 carries the solid colour's RGB value
     TakeFirst(w_FlgCol, CurCol, v);
   } else if (key.starts_with(u"lt"sv)) {
     w_Ltp = NumberAfterKey(key);

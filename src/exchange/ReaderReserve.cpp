@@ -9,6 +9,7 @@
 // untouched, and a table that receives more than was counted (a line of an unknown key taken for a
 // segment) simply grows. The tables' lengths still follow the blocks-of-1000 rule as entities
 // arrive.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -99,12 +100,16 @@ struct ReadCounts {
   }
 };
 
-// Storage for `extra` more records, rounded up to the table's blocks of 1000.
+// Storage for `extra` more records, rounded up to the table's blocks of 1000. A table that
+// already holds records (a further file read into the same drawing) grows by at least half its
+// room, so that reading many files moves each table a few times in all, not once per file.
 template <typename T>
 void ReserveFor(EntityTable<T>& table, int32_t count, int64_t extra) {
   if (extra <= 0) return;
-  const int64_t wanted = (static_cast<int64_t>(count) + extra + 999) / 1000 * 1000;
+  int64_t wanted = (static_cast<int64_t>(count) + extra + 999) / 1000 * 1000;
   if (static_cast<size_t>(wanted) <= table.capacity()) return;
+  const int64_t room = static_cast<int64_t>(table.capacity());
+  if (count > 0) wanted = std::max(wanted, room + room / 2);
   try {
     table.reserve(static_cast<size_t>(wanted));
   } catch (const std::bad_alloc&) {

@@ -77,12 +77,12 @@ void TJGdata::A_PCol(int32_t col, int32_t mode) {
 
 void TJGdata::A_SCol(int32_t col) {
   if (col < 0 || col > kLargestRgbValue) col = 0;
-  w_SlCol = col;
+  SetSlCol(col);
   aSCol = col;
 }
 
 void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b) {
-  w_SlCol = RgbComponent(r) + 256 * RgbComponent(g) + 65536 * RgbComponent(b);
+  SetSlCol(RgbComponent(r) + 256 * RgbComponent(g) + 65536 * RgbComponent(b));
   aSCol = w_SlCol;
 }
 

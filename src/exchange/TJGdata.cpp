@@ -1,4 +1,7 @@
 // The exchange object's data model: initial state, release and the small shared routines.
+#include <algorithm>
+#include <iterator>
+
 #include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
@@ -87,6 +90,7 @@ void TJGdata::DataInit() {
 
   aCol = 0;
   aSCol = 0;
+  SlColFrom.clear();
 }
 
 void TJGdata::DataFree() {
@@ -99,6 +103,23 @@ void TJGdata::DataFree() {
   ForEachKind([this](const auto& kind) { ReleaseTable(TableOf(*this, kind)); });
   ReleaseTable(t_Mem);
   ReleaseTable(t_PLine);
+  ReleaseTable(SlColFrom);
+}
+
+void TJGdata::SetSlCol(int32_t rgb) {
+  w_SlCol = rgb;
+  if (!SlColFrom.empty() && SlColFrom.back().from == EntN) {
+    SlColFrom.back().rgb = rgb;
+  } else if (SlColFrom.empty() || SlColFrom.back().rgb != rgb) {
+    SlColFrom.push_back(TJwwRgbFrom{EntN, rgb});
+  }
+}
+
+int32_t TJGdata::RgbOfColour10(int32_t order) const {
+  // The last value noted at or before the entity; before any, the initial solid colour 0.
+  const auto after = std::upper_bound(SlColFrom.begin(), SlColFrom.end(), order,
+                                      [](int32_t o, const TJwwRgbFrom& c) { return o < c.from; });
+  return after == SlColFrom.begin() ? 0 : std::prev(after)->rgb;
 }
 
 void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) {

@@ -10,6 +10,10 @@ namespace preview {
 
 namespace {
 
+bool IsFinite(Pt p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
 // Drawing units per paper millimetre of an entity's layer group; texts and markers are sized in
 // paper millimetres.
 double PaperScale(const TJGdata& jg, const TJwwEntAttr& att) {
@@ -17,126 +21,159 @@ double PaperScale(const TJGdata& jg, const TJwwEntAttr& att) {
   return (std::isfinite(scale) && scale > 0.0) ? scale : 1.0;
 }
 
-// A solid's colour: the RGB solid colour when its colour code is 10, otherwise the code's.
-int SolidColour(const TJwwEntAttr& att, int rgb) {
-  return att.Col == 10 ? rgb : TJGdata::GetColorDisp(att.Col);
-}
+// Walks the store in arrival order and hands each entity's primitives to the sink.
+class EntityVisitor {
+ public:
+  EntityVisitor(const TJGdata& jg, SceneSink& sink) : jg_(jg), sink_(sink) {}
 
-int LineColour(const TJwwEntAttr& att) {
-  return TJGdata::GetColorDisp(att.Col);
-}
-
-Path Line(double x1, double y1, double x2, double y2, const TJwwEntAttr& att) {
-  return Path{{{x1, y1}, {x2, y2}}, false, false, LineColour(att), att.Ltp};
-}
-
-Path Polygon(std::vector<Pt> points, int rgb) {
-  return Path{std::move(points), true, true, rgb, 1};
-}
-
-Label Text(const TJGdata& jg, const TJwwEntText& t) {
-  const double scale = PaperScale(jg, t.att);
-  Label label;
-  label.at = {t.x1, t.y1};
-  label.angleDeg = std::atan2(t.y2, t.x2) * 180.0 / 3.14159265358979323846;
-  label.height = t.mh * scale;
-  // The spacing follows every character; the visible run ends before the last one.
-  label.length = std::max(0.0, (TextWidth(t.st, t.mw, t.md) - t.md) * scale);
-  label.text = t.st;
-  label.rgb = TJGdata::GetColorDisp(t.att.Col);
-  return label;
-}
-
-// A circular solid from sa to da, filled; a ring when inner > 0.
-Path Sector(const TJwwEntAttr& att, int rgb, double cx, double cy, double r, double he, double ka,
-            double sa, double da, double inner) {
-  std::vector<Pt> outline = ArcPoints(cx, cy, r, he, ka, sa, da);
-  if (inner > 0.0) {
-    std::vector<Pt> hole = ArcPoints(cx, cy, inner, he, ka, sa, da);
-    outline.insert(outline.end(), hole.rbegin(), hole.rend());
-  } else {
-    outline.push_back({cx, cy});
+  void Visit(int32_t order) {
+    order_ = order;
+    VisitEntity(jg_, jg_.EntNo[static_cast<size_t>(order)],
+                [this](const auto&, const auto& record) { Shape(record); });
   }
-  return Polygon(std::move(outline), SolidColour(att, rgb));
-}
 
-// The shape of each record type: the kinds that share a record (circular solids, ring solids)
-// share their shape as well.
-void AddShape(const TJGdata&, const TJwwEntLine& e, Scene& scene) {
-  scene.paths.push_back(Line(e.x1, e.y1, e.x2, e.y2, e.att));
-}
-
-void AddShape(const TJGdata&, const TJwwEntCircle& e, Scene& scene) {
-  scene.paths.push_back(
-      Path{ArcPoints(e.cx, e.cy, e.cr, 1, 0, 0, 0), true, false, LineColour(e.att), e.att.Ltp});
-}
-
-void AddShape(const TJGdata&, const TJwwEntArc& e, Scene& scene) {
-  scene.paths.push_back(Path{ArcPoints(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea), false, false,
-                             LineColour(e.att), e.att.Ltp});
-}
-
-void AddShape(const TJGdata& jg, const TJwwEntText& e, Scene& scene) {
-  scene.labels.push_back(Text(jg, e));
-}
-
-void AddShape(const TJGdata&, const TJwwEntPnt& e, Scene& scene) {
-  scene.dots.push_back(Dot{{e.px, e.py}, LineColour(e.att)});
-}
-
-void AddShape(const TJGdata& jg, const TJwwEntMark& e, Scene& scene) {
-  const double bai = std::fabs(e.bai) <= 1e-10 ? 1.0 : e.bai;
-  for (Path& p :
-       MarkerPaths({e.px, e.py}, e.ang, bai * PaperScale(jg, e.att), e.cod, LineColour(e.att))) {
-    scene.paths.push_back(std::move(p));
+ private:
+  // The colour a line, curve, text or point is drawn in: colour 10 is the RGB value given to it
+  // last before the entity, as the host draws it.
+  int DisplayColour(const TJwwEntAttr& att) const {
+    return att.Col == 10 ? jg_.RgbOfColour10(order_) : TJGdata::GetColorDisp(att.Col);
   }
-}
 
-void AddShape(const TJGdata& jg, const TJwwEntDim& e, Scene& scene) {
-  scene.paths.push_back(Line(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.lin.att));
-  scene.labels.push_back(Text(jg, e.txt));
-}
+  // A solid's colour: its own RGB value when its colour code is 10, otherwise the code's.
+  static int SolidColour(const TJwwEntAttr& att, int rgb) {
+    return att.Col == 10 ? rgb : TJGdata::GetColorDisp(att.Col);
+  }
 
-// A block insertion has no shape of its own here.
-void AddShape(const TJGdata&, const TJwwEntBlk&, Scene&) {}
+  // Draws the scratch path when every point can be placed; the path's storage is reused.
+  void DrawPath(std::initializer_list<Pt> points, bool closed, bool filled, int rgb, int lineType) {
+    path_.points.assign(points);
+    if (!std::all_of(points.begin(), points.end(), IsFinite)) return;
+    path_.closed = closed;
+    path_.filled = filled;
+    path_.rgb = rgb;
+    path_.lineType = lineType;
+    sink_.Draw(path_);
+  }
 
-void AddShape(const TJGdata&, const TJwwEntSld2& e, Scene& scene) {
-  scene.paths.push_back(
-      Path{{{e.x1, e.y1}, {e.x2, e.y2}}, false, false, SolidColour(e.att, e.Color), 1});
-}
+  // The shape of each record type: the kinds that share a record (circular solids, ring solids)
+  // share their shape as well.
+  void Shape(const TJwwEntLine& e) { VisitLine(e); }
+  void Shape(const TJwwEntCircle& e) { VisitCircle(e); }
+  void Shape(const TJwwEntArc& e) { VisitArc(e); }
+  void Shape(const TJwwEntText& e) { VisitText(e); }
+  void Shape(const TJwwEntPnt& e) { VisitPoint(e); }
+  void Shape(const TJwwEntMark& e) { VisitMark(e); }
+  void Shape(const TJwwEntDim& e) {
+    VisitLine(e.lin);
+    VisitText(e.txt);
+  }
+  void Shape(const TJwwEntBlk&) {}  // a block insertion has no shape of its own here
+  void Shape(const TJwwEntSld2& e) { VisitSolid2(e); }
+  void Shape(const TJwwEntSld3& e) { VisitSolid3(e); }
+  void Shape(const TJwwEntSld4& e) { VisitSolid4(e); }
+  void Shape(const TJwwEntSldC& e) { VisitSector(e); }
+  void Shape(const TJwwEntSldD& e) { VisitRing(e); }
 
-void AddShape(const TJGdata&, const TJwwEntSld3& e, Scene& scene) {
-  scene.paths.push_back(
-      Polygon({{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}}, SolidColour(e.att, e.Color)));
-}
+  void VisitLine(const TJwwEntLine& e) {
+    DrawPath({{e.x1, e.y1}, {e.x2, e.y2}}, false, false, DisplayColour(e.att), e.att.Ltp);
+  }
 
-void AddShape(const TJGdata&, const TJwwEntSld4& e, Scene& scene) {
-  scene.paths.push_back(Polygon({{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}, {e.x4, e.y4}},
-                                SolidColour(e.att, e.Color)));
-}
+  void DrawCurve(double cx, double cy, double r, double he, double ka, double sa, double ea,
+                 const TJwwEntAttr& att) {
+    Curve curve;
+    if (!MakeCurve(cx, cy, r, he, ka, sa, ea, curve)) return;
+    curve.rgb = DisplayColour(att);
+    curve.lineType = att.Ltp;
+    sink_.Draw(curve);
+  }
 
-void AddShape(const TJGdata&, const TJwwEntSldC& e, Scene& scene) {
-  scene.paths.push_back(Sector(e.att, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, 0));
-}
+  void VisitCircle(const TJwwEntCircle& e) { DrawCurve(e.cx, e.cy, e.cr, 1, 0, 0, 0, e.att); }
 
-void AddShape(const TJGdata&, const TJwwEntSldD& e, Scene& scene) {
-  scene.paths.push_back(Sector(e.att, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri));
-}
+  void VisitArc(const TJwwEntArc& e) { DrawCurve(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea, e.att); }
+
+  void VisitText(const TJwwEntText& t) {
+    const double scale = PaperScale(jg_, t.att);
+    Label label;
+    label.at = {t.x1, t.y1};
+    label.angleDeg = std::atan2(t.y2, t.x2) * 180.0 / 3.14159265358979323846;
+    label.height = t.mh * scale;
+    // The spacing follows every character; the visible run ends before the last one.
+    label.length = std::max(0.0, (TextWidth(t.st, t.mw, t.md) - t.md) * scale);
+    label.rgb = DisplayColour(t.att);
+    // A text whose box cannot be placed is left out.
+    if (!std::isfinite(label.angleDeg) || !std::isfinite(label.height) ||
+        !std::isfinite(label.length) || !IsFinite(label.at) || !IsFinite(LabelEnd(label))) {
+      return;
+    }
+    label.text = t.st;
+    sink_.Draw(label);
+  }
+
+  void VisitPoint(const TJwwEntPnt& e) {
+    if (IsFinite({e.px, e.py})) sink_.Draw(Dot{{e.px, e.py}, DisplayColour(e.att)});
+  }
+
+  void VisitMark(const TJwwEntMark& e) {
+    const double bai = std::fabs(e.bai) <= 1e-10 ? 1.0 : e.bai;
+    DrawMarker({e.px, e.py}, e.ang, bai * PaperScale(jg_, e.att), e.cod, DisplayColour(e.att),
+               sink_);
+  }
+
+  void VisitSolid2(const TJwwEntSld2& e) {
+    DrawPath({{e.x1, e.y1}, {e.x2, e.y2}}, false, false, SolidColour(e.att, e.Color), 1);
+  }
+
+  void VisitSolid3(const TJwwEntSld3& e) {
+    DrawPath({{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}}, true, true, SolidColour(e.att, e.Color),
+             1);
+  }
+
+  void VisitSolid4(const TJwwEntSld4& e) {
+    DrawPath({{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}, {e.x4, e.y4}}, true, true,
+             SolidColour(e.att, e.Color), 1);
+  }
+
+  // A circular solid from sa to da: a sector, or a ring when inner > 0.
+  void DrawSolidCurve(const TJwwEntAttr& att, int rgb, double cx, double cy, double r, double he,
+                      double ka, double sa, double da, double inner) {
+    Curve curve;
+    if (!MakeCurve(cx, cy, r, he, ka, sa, da, curve)) return;
+    curve.filled = true;
+    if (inner > 0.0 && r != 0.0) curve.inner = std::clamp(inner / std::fabs(r), 0.0, 1.0);
+    curve.rgb = SolidColour(att, rgb);
+    sink_.Draw(curve);
+  }
+
+  void VisitSector(const TJwwEntSldC& e) {
+    DrawSolidCurve(e.att, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, 0);
+  }
+
+  void VisitRing(const TJwwEntSldD& e) {
+    DrawSolidCurve(e.att, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+  }
+
+  const TJGdata& jg_;
+  SceneSink& sink_;
+  int32_t order_ = 0;
+  Path path_;
+};
 
 }  // namespace
 
-Scene CollectScene(const TJGdata& jg) {
-  Scene scene;
+void VisitScene(const TJGdata& jg, SceneSink& sink) {
+  EntityVisitor visitor(jg, sink);
   const int32_t count = std::min<int32_t>(jg.EntN, static_cast<int32_t>(jg.EntNo.size()));
-  for (int32_t i = 0; i < count; ++i) {
-    VisitEntity(jg, jg.EntNo[static_cast<size_t>(i)],
-                [&](const auto&, const auto& record) { AddShape(jg, record, scene); });
-  }
+  for (int32_t i = 0; i < count; ++i) visitor.Visit(i);
   for (size_t n = 1; n < jg.IPoints.size(); ++n) {
     const TJwwIndPoint& p = jg.IPoints[n];
-    if (p.flg) scene.pins.push_back(Pin{{p.x, p.y}, static_cast<int>(n)});
+    if (p.flg && IsFinite({p.x, p.y})) sink.Draw(Pin{{p.x, p.y}, static_cast<int>(n)});
   }
-  return scene;
+}
+
+Scene CollectScene(const TJGdata& jg) {
+  SceneCollector collector;
+  VisitScene(jg, collector);
+  return std::move(collector.scene);
 }
 
 }  // namespace preview

@@ -2,6 +2,8 @@
 // as a standalone SVG document, y axis up, fitted to the drawing with a margin.
 #pragma once
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "exchange/JwwGaibu.h"
@@ -9,12 +11,24 @@
 
 namespace preview {
 
-// The entities of jg's store and its indicated points as primitives in drawing units.
+// Hands the entities of jg's store (in arrival order) and then its indicated points to the sink
+// as primitives in drawing units. What cannot be placed is left out.
+void VisitScene(const TJGdata& jg, SceneSink& sink);
+
+// The same, kept as a Scene.
 Scene CollectScene(const TJGdata& jg);
 
-// The scene as an SVG document (UTF-8). The root element carries
-// data-view="MINX MAXY PX_PER_UNIT MARGIN": a drawing point (x, y) lies at the pixel
-// (MARGIN + (x - MINX) * PX_PER_UNIT, MARGIN + (MAXY - y) * PX_PER_UNIT).
+// Hands a drawing's primitives to a sink; the SVG writer calls it twice (fit, then draw).
+using SceneSource = std::function<void(SceneSink&)>;
+
+// Writes the drawing as an SVG document (UTF-8) to out, piece by piece: the memory it takes does
+// not grow with the drawing. The view is fitted to fitTo, or to the whole drawing when fitTo is
+// empty. The root element carries data-view="MINX MAXY PX_PER_UNIT MARGIN": a drawing point
+// (x, y) lies at the pixel (MARGIN + (x - MINX) * PX_PER_UNIT, MARGIN + (MAXY - y) * PX_PER_UNIT).
+// Returns false when out failed.
+bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo = Bounds{});
+
+// A kept scene as an SVG document.
 std::string RenderSvg(const Scene& scene);
 
 }  // namespace preview

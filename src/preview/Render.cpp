@@ -1,11 +1,11 @@
-// Writes a scene as an SVG document: y axis up, fitted to the drawing with a margin.
+// Writes a drawing as an SVG document: y axis up, fitted to the drawing with a margin, streamed
+// to its file primitive by primitive.
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <sstream>
 
 #include "preview/Preview.h"
 #include "preview/Svg.h"
-#include "util/Utf.h"
 
 namespace preview {
 
@@ -14,193 +14,326 @@ namespace {
 constexpr double kBoxPx = 1000.0;   // the drawing fits into a square of this size
 constexpr double kMarginPx = 40.0;  // blank border around it
 constexpr double kPinRadiusPx = 6.0;
-
-struct Bounds {
-  double minX = std::numeric_limits<double>::infinity();
-  double minY = std::numeric_limits<double>::infinity();
-  double maxX = -std::numeric_limits<double>::infinity();
-  double maxY = -std::numeric_limits<double>::infinity();
-
-  void Add(Pt p) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  bool Empty() const { return !(minX <= maxX); }
-};
+// A radius beyond this many pixels is drawn as a run of short lines: at the picture's size such
+// an arc is all but straight, and renderers need not meet radii of any size.
+constexpr double kLargestRadiusPx = 1e5;
+constexpr size_t kFlushBytes = size_t{1} << 16;
 
 // Where a drawing point lands on the picture.
 struct View {
   double minX = 0.0, maxY = 0.0, pxPerUnit = 1.0, width = 0.0, height = 0.0;
 
-  double X(double x) const { return Pixel(kMarginPx + (x - minX) * pxPerUnit); }
-  double Y(double y) const { return Pixel(kMarginPx + (maxY - y) * pxPerUnit); }
+  // Halves keep the difference finite however far apart the drawing's points lie.
+  double X(double x) const { return Pixel(kMarginPx + (x / 2 - minX / 2) * (2 * pxPerUnit)); }
+  double Y(double y) const { return Pixel(kMarginPx + (maxY / 2 - y / 2) * (2 * pxPerUnit)); }
 
   // A thousandth of a pixel is finer than any renderer draws; the rounding keeps the file short.
   static double Pixel(double value) { return std::round(value * 1000.0) / 1000.0; }
 };
 
-Pt LabelEnd(const Label& label) {
-  const double a = label.angleDeg * 3.14159265358979323846 / 180.0;
-  const double along = label.length > 0.0 ? label.length : label.height * label.text.size();
-  return {label.at.x + along * std::cos(a) - label.height * std::sin(a),
-          label.at.y + along * std::sin(a) + label.height * std::cos(a)};
-}
-
-Bounds SceneBounds(const Scene& scene) {
-  Bounds b;
-  for (const Path& path : scene.paths)
-    for (Pt p : path.points) b.Add(p);
-  for (const Label& label : scene.labels) {
-    b.Add(label.at);
-    b.Add(LabelEnd(label));
-  }
-  for (const Dot& dot : scene.dots) b.Add(dot.at);
-  for (const Pin& pin : scene.pins) b.Add(pin.at);
-  return b;
-}
-
-View FitView(const Scene& scene) {
-  Bounds b = SceneBounds(scene);
+View FitView(Bounds b) {
   if (b.Empty()) b = Bounds{0.0, 0.0, 100.0, 100.0};
-  double spanX = b.maxX - b.minX, spanY = b.maxY - b.minY;
-  const double span = std::max(spanX, spanY);
-  if (!std::isfinite(span)) {
-    spanX = spanY = 1.0;  // beyond the double range: draw at one pixel per unit
-  } else if (span <= 0.0) {
-    spanX = spanY = 1.0;  // a single point
+  double halfX = b.maxX / 2 - b.minX / 2, halfY = b.maxY / 2 - b.minY / 2;
+  const double inner = kBoxPx - 2 * kMarginPx;
+  double pxPerUnit = inner / 2 / std::max(halfX, halfY);
+  if (!std::isfinite(pxPerUnit) || !(pxPerUnit > 0.0)) {
+    halfX = halfY = 0.5;  // a single point, or points too close to tell apart
+    pxPerUnit = inner;
   }
   View view;
   view.minX = b.minX;
   view.maxY = b.maxY;
-  view.pxPerUnit = (kBoxPx - 2 * kMarginPx) / std::max(spanX, spanY);
-  if (!std::isfinite(view.pxPerUnit) || view.pxPerUnit <= 0.0) view.pxPerUnit = 1.0;
-  view.width = std::ceil(spanX * view.pxPerUnit + 2 * kMarginPx);
-  view.height = std::ceil(spanY * view.pxPerUnit + 2 * kMarginPx);
+  view.pxPerUnit = pxPerUnit;
+  view.width = std::ceil(halfX * (2 * pxPerUnit) + 2 * kMarginPx);
+  view.height = std::ceil(halfY * (2 * pxPerUnit) + 2 * kMarginPx);
   return view;
 }
 
-// Dash pattern in pixels for a host line-type code; empty for a solid line.
-const char* DashPattern(int lineType) {
-  switch (lineType) {
-    case 1:
-      return "";
-    case 2:
-      return "8 4";
-    case 3:
-      return "2 3";
-    case 4:
-      return "12 3 2 3";
-    case 5:
-      return "12 3 2 3 2 3";
-    case 6:
-      return "6 3";
-    case 7:
-      return "3 3";
-    case 8:
-      return "16 4 4 4";
-    case 9:
-      return "12 4 4 4 4 4";
-    default:
-      return "10 3 3 3";
+// Collects the box of everything a drawing holds.
+class BoundsSink : public SceneSink {
+ public:
+  void Draw(const Path& path) override { bounds.Add(Extent(path)); }
+  void Draw(const Curve& curve) override { bounds.Add(Extent(curve)); }
+  void Draw(const Label& label) override { bounds.Add(Extent(label)); }
+  void Draw(const Dot& dot) override { bounds.Add(dot.at); }
+  void Draw(const Pin& pin) override { bounds.Add(pin.at); }
+  Bounds bounds;
+};
+
+// Writes each primitive as SVG elements into a buffer that goes to the stream in pieces.
+class SvgSink : public SceneSink {
+ public:
+  SvgSink(std::ostream& out, const View& view) : out_(out), view_(view) {}
+
+  void Draw(const Path& path) override;
+  void Draw(const Curve& curve) override;
+  void Draw(const Label& label) override;
+  void Draw(const Dot& dot) override;
+  void Draw(const Pin& pin) override;
+
+  std::string& Buffer() { return buffer_; }
+  void Flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
   }
-}
 
-void AppendAttribute(std::string& out, const char* name, double value) {
-  out += ' ';
-  out += name;
-  out += "=\"";
-  AppendNumber(out, value);
-  out += '"';
-}
-
-void AppendPath(std::string& out, const Path& path, const View& view) {
-  if (path.points.empty()) return;
-  const std::string colour = ColourHex(path.rgb);
-  out += "<path d=\"";
-  for (size_t i = 0; i < path.points.size(); ++i) {
-    out += i == 0 ? "M" : " L";
-    AppendNumber(out, view.X(path.points[i].x));
-    out += ' ';
-    AppendNumber(out, view.Y(path.points[i].y));
+ private:
+  void FlushWhenFull() {
+    if (buffer_.size() >= kFlushBytes) Flush();
   }
-  if (path.closed) out += " Z";
-  out += "\" fill=\"" + (path.filled ? colour : std::string("none")) + "\" stroke=\"" + colour +
-         "\" stroke-width=\"1\" stroke-linejoin=\"round\"";
-  const char* dash = DashPattern(path.lineType);
-  if (*dash && !path.filled) out += std::string(" stroke-dasharray=\"") + dash + "\"";
-  out += "/>\n";
-}
-
-void AppendLabel(std::string& out, const Label& label, const View& view) {
-  const double x = view.X(label.at.x), y = view.Y(label.at.y);
-  const double size = label.height * view.pxPerUnit;
-  if (!(size > 0.0) || !std::isfinite(size)) return;
-  out += "<text";
-  AppendAttribute(out, "x", x);
-  AppendAttribute(out, "y", y);
-  AppendAttribute(out, "font-size", size);
-  const double length = label.length * view.pxPerUnit;
-  if (length > 0.0 && std::isfinite(length)) {
-    AppendAttribute(out, "textLength", length);
-    out += " lengthAdjust=\"spacingAndGlyphs\"";
+  bool Maps(Pt p) const { return std::isfinite(view_.X(p.x)) && std::isfinite(view_.Y(p.y)); }
+  bool MapsAll(const Bounds& extent) const {
+    return Maps({extent.minX, extent.minY}) && Maps({extent.maxX, extent.maxY});
   }
-  out += " transform=\"rotate(";
-  AppendNumber(out, -label.angleDeg);
-  out += ' ';
-  AppendNumber(out, x);
-  out += ' ';
-  AppendNumber(out, y);
-  out += ")\" fill=\"" + ColourHex(label.rgb) + "\" xml:space=\"preserve\">";
-  AppendEscaped(out, Utf16ToUtf8(label.text));
-  out += "</text>\n";
+  void Attribute(const char* name, double value);
+  void Point(Pt p);  // "X Y" of a drawing point
+  void Stroke(int rgb, bool filled, int lineType);
+  void PixelDot(const Bounds& extent, int rgb);
+  void ArcTo(const Curve& c, double toDeg, double shrink, bool clockwise);
+  void Polyline(const Curve& c);
+
+  std::ostream& out_;
+  const View& view_;
+  std::string buffer_;
+};
+
+void SvgSink::Attribute(const char* name, double value) {
+  buffer_ += ' ';
+  buffer_ += name;
+  buffer_ += "=\"";
+  AppendNumber(buffer_, value);
+  buffer_ += '"';
 }
 
-void AppendDot(std::string& out, const Dot& dot, const View& view) {
-  out += "<circle";
-  AppendAttribute(out, "cx", view.X(dot.at.x));
-  AppendAttribute(out, "cy", view.Y(dot.at.y));
-  out += " r=\"2\" fill=\"" + ColourHex(dot.rgb) + "\"/>\n";
+void SvgSink::Point(Pt p) {
+  AppendNumber(buffer_, view_.X(p.x));
+  buffer_ += ' ';
+  AppendNumber(buffer_, view_.Y(p.y));
 }
 
-void AppendPin(std::string& out, const Pin& pin, const View& view) {
-  const double x = view.X(pin.at.x), y = view.Y(pin.at.y);
-  out += "<circle";
-  AppendAttribute(out, "cx", x);
-  AppendAttribute(out, "cy", y);
-  AppendAttribute(out, "r", kPinRadiusPx);
-  out += " fill=\"none\" stroke=\"#e00000\" stroke-width=\"1.5\"/>\n<text";
-  AppendAttribute(out, "x", x + kPinRadiusPx + 2);
-  AppendAttribute(out, "y", y - kPinRadiusPx - 2);
-  out += " font-size=\"14\" fill=\"#e00000\">" + std::to_string(pin.number) + "</text>\n";
+void SvgSink::Stroke(int rgb, bool filled, int lineType) {
+  const std::string colour = ColourHex(rgb);
+  buffer_ += " fill=\"";
+  buffer_ += filled ? colour : std::string("none");
+  buffer_ += "\" stroke=\"" + colour + "\" stroke-width=\"1\" stroke-linejoin=\"round\"";
+  const char* dash = DashPattern(lineType);
+  if (*dash && !filled) buffer_ += std::string(" stroke-dasharray=\"") + dash + "\"";
+  buffer_ += "/>\n";
+}
+
+void SvgSink::PixelDot(const Bounds& extent, int rgb) {
+  const Pt at = Middle(extent);
+  buffer_ += "<rect";
+  Attribute("x", view_.X(at.x) - 0.5);
+  Attribute("y", view_.Y(at.y) - 0.5);
+  buffer_ += " width=\"1\" height=\"1\" fill=\"" + ColourHex(rgb) + "\"/>\n";
+}
+
+void SvgSink::Draw(const Path& path) {
+  const Bounds extent = Extent(path);
+  if (extent.Empty() || !MapsAll(extent)) return;
+  if (BelowPixel(extent, view_.pxPerUnit)) {
+    PixelDot(extent, path.rgb);
+  } else {
+    buffer_ += "<path d=\"";
+    for (size_t i = 0; i < path.points.size(); ++i) {
+      buffer_ += i == 0 ? "M" : " L";
+      Point(path.points[i]);
+    }
+    if (path.closed) buffer_ += " Z";
+    buffer_ += '"';
+    Stroke(path.rgb, path.filled, path.lineType);
+  }
+  FlushWhenFull();
+}
+
+// An elliptic arc from the current point to parameter angle toDeg, at most 180 degrees long.
+// Drawing angles run counter-clockwise with the y axis up, which is SVG's negative direction.
+void SvgSink::ArcTo(const Curve& c, double toDeg, double shrink, bool clockwise) {
+  buffer_ += " A";
+  AppendNumber(buffer_, View::Pixel(shrink * c.rx * view_.pxPerUnit));
+  buffer_ += ' ';
+  AppendNumber(buffer_, View::Pixel(shrink * c.ry * view_.pxPerUnit));
+  buffer_ += ' ';
+  AppendNumber(buffer_, -c.tiltDeg);
+  buffer_ += clockwise ? " 0 1 " : " 0 0 ";
+  Point(PointOnCurve(c, toDeg, shrink));
+}
+
+// A curve too large for the picture's arcs, as 64 straight pieces.
+void SvgSink::Polyline(const Curve& c) {
+  buffer_ += "<path d=\"";
+  constexpr int kPieces = 64;
+  for (int i = 0; i <= kPieces; ++i) {
+    buffer_ += i == 0 ? "M" : " L";
+    Point(PointOnCurve(c, c.startDeg + c.sweepDeg * i / kPieces));
+  }
+  if (c.filled && c.inner > 0.0) {
+    for (int i = kPieces; i >= 0; --i) {
+      buffer_ += " L";
+      Point(PointOnCurve(c, c.startDeg + c.sweepDeg * i / kPieces, c.inner));
+    }
+  } else if (c.filled && c.sweepDeg < 360.0) {
+    buffer_ += " L";
+    Point(c.centre);
+  }
+  if (c.filled) buffer_ += " Z";
+  buffer_ += '"';
+  Stroke(c.rgb, c.filled, c.lineType);
+}
+
+void SvgSink::Draw(const Curve& c) {
+  const Bounds extent = Extent(c);
+  if (extent.Empty() || !MapsAll(extent) || !Maps(c.centre)) return;
+  const bool whole = c.sweepDeg >= 360.0;
+  if (BelowPixel(extent, view_.pxPerUnit)) {
+    PixelDot(extent, c.rgb);
+  } else if (std::max(c.rx, c.ry) * view_.pxPerUnit > kLargestRadiusPx) {
+    Polyline(c);
+  } else if (whole && !(c.filled && c.inner > 0.0)) {
+    const double x = view_.X(c.centre.x), y = view_.Y(c.centre.y);
+    if (c.rx == c.ry) {
+      buffer_ += "<circle";
+      Attribute("cx", x);
+      Attribute("cy", y);
+      Attribute("r", View::Pixel(c.rx * view_.pxPerUnit));
+    } else {
+      buffer_ += "<ellipse";
+      Attribute("cx", x);
+      Attribute("cy", y);
+      Attribute("rx", View::Pixel(c.rx * view_.pxPerUnit));
+      Attribute("ry", View::Pixel(c.ry * view_.pxPerUnit));
+      buffer_ += " transform=\"rotate(";
+      AppendNumber(buffer_, -c.tiltDeg);
+      buffer_ += ' ';
+      AppendNumber(buffer_, x);
+      buffer_ += ' ';
+      AppendNumber(buffer_, y);
+      buffer_ += ")\"";
+    }
+    Stroke(c.rgb, c.filled, c.lineType);
+  } else {
+    // Two halves, each at most 180 degrees, so that no arc's ends coincide.
+    const double start = c.startDeg, middle = start + c.sweepDeg / 2, end = start + c.sweepDeg;
+    buffer_ += "<path d=\"M";
+    Point(PointOnCurve(c, start));
+    ArcTo(c, middle, 1.0, false);
+    ArcTo(c, end, 1.0, false);
+    if (c.filled && c.inner > 0.0) {
+      if (whole) {
+        buffer_ += " Z M";
+        Point(PointOnCurve(c, end, c.inner));
+      } else {
+        buffer_ += " L";
+        Point(PointOnCurve(c, end, c.inner));
+      }
+      ArcTo(c, middle, c.inner, true);
+      ArcTo(c, start, c.inner, true);
+    } else if (c.filled) {
+      buffer_ += " L";
+      Point(c.centre);
+    }
+    if (c.filled) buffer_ += " Z";
+    buffer_ += '"';
+    if (c.filled && c.inner > 0.0) buffer_ += " fill-rule=\"evenodd\"";
+    Stroke(c.rgb, c.filled, c.lineType);
+  }
+  FlushWhenFull();
+}
+
+void SvgSink::Draw(const Label& label) {
+  const Bounds extent = Extent(label);
+  if (extent.Empty() || !MapsAll(extent)) return;
+  const double size = label.height * view_.pxPerUnit;
+  if (!(size > 0.0)) return;
+  if (BelowPixel(extent, view_.pxPerUnit)) {
+    PixelDot(extent, label.rgb);
+    FlushWhenFull();
+    return;
+  }
+  const double x = view_.X(label.at.x), y = view_.Y(label.at.y);
+  buffer_ += "<text";
+  Attribute("x", x);
+  Attribute("y", y);
+  Attribute("font-size", View::Pixel(size));
+  const double length = View::Pixel(label.length * view_.pxPerUnit);
+  if (length > 0.0) {
+    Attribute("textLength", length);
+    buffer_ += " lengthAdjust=\"spacingAndGlyphs\"";
+  }
+  buffer_ += " transform=\"rotate(";
+  AppendNumber(buffer_, -label.angleDeg);
+  buffer_ += ' ';
+  AppendNumber(buffer_, x);
+  buffer_ += ' ';
+  AppendNumber(buffer_, y);
+  buffer_ += ")\" fill=\"" + ColourHex(label.rgb) + "\" xml:space=\"preserve\">";
+  AppendXmlText(buffer_, label.text);
+  buffer_ += "</text>\n";
+  FlushWhenFull();
+}
+
+void SvgSink::Draw(const Dot& dot) {
+  if (!Maps(dot.at)) return;
+  buffer_ += "<circle";
+  Attribute("cx", view_.X(dot.at.x));
+  Attribute("cy", view_.Y(dot.at.y));
+  buffer_ += " r=\"2\" fill=\"" + ColourHex(dot.rgb) + "\"/>\n";
+  FlushWhenFull();
+}
+
+void SvgSink::Draw(const Pin& pin) {
+  if (!Maps(pin.at)) return;
+  const double x = view_.X(pin.at.x), y = view_.Y(pin.at.y);
+  buffer_ += "<circle";
+  Attribute("cx", x);
+  Attribute("cy", y);
+  Attribute("r", kPinRadiusPx);
+  buffer_ += " fill=\"none\" stroke=\"#e00000\" stroke-width=\"1.5\"/>\n<text";
+  Attribute("x", x + kPinRadiusPx + 2);
+  Attribute("y", y - kPinRadiusPx - 2);
+  buffer_ += " font-size=\"14\" fill=\"#e00000\">" + std::to_string(pin.number) + "</text>\n";
+  FlushWhenFull();
 }
 
 }  // namespace
 
+bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo) {
+  Bounds fit = fitTo;
+  if (fit.Empty()) {
+    BoundsSink bounds;
+    source(bounds);
+    fit = bounds.bounds;
+  }
+  const View view = FitView(fit);
+  SvgSink svg(out, view);
+  std::string& head = svg.Buffer();
+  head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
+  head += " width=\"";
+  AppendNumber(head, view.width);
+  head += "\" height=\"";
+  AppendNumber(head, view.height);
+  head += "\" data-view=\"";
+  AppendNumber(head, view.minX);
+  head += ' ';
+  AppendNumber(head, view.maxY);
+  head += ' ';
+  AppendNumber(head, view.pxPerUnit);
+  head += ' ';
+  AppendNumber(head, kMarginPx);
+  head += "\" font-family=\"IPAGothic, 'IPA Gothic', sans-serif\">\n";
+  head += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  source(svg);
+  svg.Buffer() += "</svg>\n";
+  svg.Flush();
+  out.flush();
+  return static_cast<bool>(out);
+}
+
 std::string RenderSvg(const Scene& scene) {
-  const View view = FitView(scene);
-  std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
-  AppendAttribute(out, "width", view.width);
-  AppendAttribute(out, "height", view.height);
-  out += " data-view=\"";
-  AppendNumber(out, view.minX);
-  out += ' ';
-  AppendNumber(out, view.maxY);
-  out += ' ';
-  AppendNumber(out, view.pxPerUnit);
-  out += ' ';
-  AppendNumber(out, kMarginPx);
-  out += "\" font-family=\"IPAGothic, 'IPA Gothic', sans-serif\">\n";
-  out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  for (const Path& path : scene.paths) AppendPath(out, path, view);
-  for (const Dot& dot : scene.dots) AppendDot(out, dot, view);
-  for (const Label& label : scene.labels) AppendLabel(out, label, view);
-  for (const Pin& pin : scene.pins) AppendPin(out, pin, view);
-  out += "</svg>\n";
-  return out;
+  std::ostringstream out;
+  WriteSvg(out, [&scene](SceneSink& sink) { ReplayScene(scene, sink); });
+  return std::move(out).str();
 }
 
 }  // namespace preview

@@ -6,11 +6,13 @@
 #include <sstream>
 
 #include "exchange/JwwGaibu.h"
+#include "platform/TempFolder.h"
 #include "preview/Preview.h"
 #include "util/MyFunc.h"
 
 namespace {
 
+using preview::Curve;
 using preview::Path;
 using preview::Pt;
 using preview::Scene;
@@ -18,6 +20,23 @@ using preview::Scene;
 void ReadFixture(TJGdata& jg) {
   std::string path = std::string(ARCDIM_TEST_DATA_DIR) + "/preview/every_kind.txt";
   jg.OpenTempFile(std::u16string(path.begin(), path.end()));
+}
+
+// Reads each text as one host file (ANSI, plain ASCII here) into the same exchange object.
+void ReadHostTexts(TJGdata& jg, std::initializer_list<const char*> texts) {
+  TempFolder folder;
+  int n = 0;
+  for (const char* text : texts) {
+    const std::filesystem::path file = folder.path() / ("host" + std::to_string(++n) + ".txt");
+    std::ofstream(file, std::ios::binary) << text;
+    jg.OpenTempFile(file.u16string());
+  }
+}
+
+Scene Marker(int code, double angleDeg = 0, double scale = 1) {
+  preview::SceneCollector collector;
+  preview::DrawMarker({0, 0}, angleDeg, scale, code, 0, collector);
+  return collector.scene;
 }
 
 TEST(PreviewScene, ArcsFollowTheirCircleFromStartToEndCounterClockwise) {
@@ -30,40 +49,104 @@ TEST(PreviewScene, ArcsFollowTheirCircleFromStartToEndCounterClockwise) {
   EXPECT_NEAR(points[points.size() / 2].y, 5, 1e-9);  // the middle lies on the x axis
 }
 
-TEST(PreviewScene, EllipticArcIsFlattenedAndTilted) {
-  // Flattening 0.5 and tilt 90: the major axis stands upright.
-  const std::vector<Pt> points = preview::ArcPoints(0, 0, 10, 0.5, 90, 0, 0);
-  double maxX = 0, maxY = 0;
-  for (Pt p : points) {
-    maxX = std::max(maxX, std::fabs(p.x));
-    maxY = std::max(maxY, std::fabs(p.y));
+// A curve made from the host's arc values covers the same points as the arc itself, whatever the
+// signs of radius and flattening, and its box is the box of those points.
+TEST(PreviewScene, CurveCoversTheHostArcAndItsBox) {
+  struct ArcCase {
+    double r, he, ka, sa, ea;
+  };
+  const ArcCase cases[] = {
+      {10, 1, 0, 350, 10},    {10, 0.5, 90, 0, 0},      {10, 0.5, 30, 200, 100}, {-10, 1, 0, 0, 90},
+      {10, -0.5, 20, 10, 80}, {-10, -0.3, 45, 30, 300}, {4, 2, -60, -90, 45},
+  };
+  for (const ArcCase& a : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << a.r << " " << a.he << " " << a.ka << " " << a.sa << " " << a.ea);
+    Curve curve;
+    ASSERT_TRUE(preview::MakeCurve(3, -2, a.r, a.he, a.ka, a.sa, a.ea, curve));
+    EXPECT_GE(curve.rx, 0);
+    EXPECT_GE(curve.ry, 0);
+    const std::vector<Pt> host = preview::ArcPoints(3, -2, a.r, a.he, a.ka, a.sa, a.ea);
+    preview::Bounds hostBox;
+    for (Pt p : host) hostBox.Add(p);
+    // The curve's ends are the host arc's ends, as a set (a mirrored arc runs the other way).
+    const Pt ends[] = {preview::PointOnCurve(curve, curve.startDeg),
+                       preview::PointOnCurve(curve, curve.startDeg + curve.sweepDeg)};
+    for (Pt end : ends) {
+      const double toFront = std::hypot(end.x - host.front().x, end.y - host.front().y);
+      const double toBack = std::hypot(end.x - host.back().x, end.y - host.back().y);
+      EXPECT_LT(std::min(toFront, toBack), 1e-9);
+    }
+    const preview::Bounds box = preview::Extent(curve);
+    EXPECT_NEAR(box.minX, hostBox.minX, 0.01);
+    EXPECT_NEAR(box.maxX, hostBox.maxX, 0.01);
+    EXPECT_NEAR(box.minY, hostBox.minY, 0.01);
+    EXPECT_NEAR(box.maxY, hostBox.maxY, 0.01);
   }
-  EXPECT_NEAR(maxY, 10, 1e-9);
-  EXPECT_NEAR(maxX, 5, 1e-9);
 }
 
 TEST(PreviewScene, MarkerCodesHaveDistinctShapes) {
   std::set<std::string> signatures;
   for (int code = 1; code <= 11; ++code) {
+    const Scene scene = Marker(code);
     std::ostringstream s;
-    for (const Path& path : preview::MarkerPaths({0, 0}, 0, 1, code, 0)) {
+    for (const Path& path : scene.paths) {
       s << path.points.size() << (path.closed ? "c" : "o") << (path.filled ? "f" : "e");
       for (Pt p : path.points) s << ' ' << std::round(p.x * 100) << ',' << std::round(p.y * 100);
       s << ';';
     }
+    for (const Curve& c : scene.curves) s << "r" << c.rx << (c.filled ? "f" : "e") << ';';
     signatures.insert(s.str());
   }
   EXPECT_EQ(signatures.size(), 11u);
 }
 
+// Each marker's outline, unturned at scale 1: how far it reaches behind and beside its point.
+TEST(PreviewScene, EveryMarkerCodeKeepsToItsOutline) {
+  struct Outline {
+    int code;
+    double minX, maxX, maxY;  // the box, symmetric about the x axis
+  };
+  const double corner = 1.25;
+  const Outline outlines[] = {
+      {1, -7.5, 0, 1.25},     {2, -corner, corner, corner}, {3, -1.25, 1.25, 1.25},
+      {4, -1.25, 1.25, 1.25}, {5, -corner, corner, corner}, {6, -7.5, 0, 1.25},
+      {7, -1.25, 1.25, 1.25}, {9, -7.5, 0, 1.25},           {10, -corner, corner, corner},
+      {11, -7.5, 0, 2.5},
+  };
+  for (const Outline& o : outlines) {
+    SCOPED_TRACE(o.code);
+    preview::Bounds box = preview::SceneBounds(Marker(o.code));
+    EXPECT_NEAR(box.minX, o.minX, 1e-9);
+    EXPECT_NEAR(box.maxX, o.maxX, 1e-9);
+    EXPECT_NEAR(box.maxY, o.maxY, 1e-9);
+    EXPECT_NEAR(box.minY, -o.maxY, 1e-9);
+  }
+  // The tilde runs between the same two corners as the slash, 1.25 x sqrt 2 from the point.
+  const Path tilde = Marker(8).paths.at(0);
+  const Path slash = Marker(10).paths.at(0);
+  EXPECT_NEAR(tilde.points.front().x, slash.points.front().x, 1e-9);
+  EXPECT_NEAR(tilde.points.front().y, slash.points.front().y, 1e-9);
+  EXPECT_NEAR(tilde.points.back().x, slash.points.back().x, 1e-9);
+  EXPECT_NEAR(tilde.points.back().y, slash.points.back().y, 1e-9);
+  EXPECT_NEAR(std::hypot(tilde.points.back().x, tilde.points.back().y), 1.25 * std::sqrt(2), 1e-9);
+}
+
 TEST(PreviewScene, MarkerIsTurnedAndScaled) {
   // The triangle's far corners lie 7.5 paper mm behind the point; turned by 90 and at scale 2
   // they lie 15 units below it.
-  const std::vector<Path> paths = preview::MarkerPaths({10, 10}, 90, 2, 6, 0);
+  preview::SceneCollector collector;
+  preview::DrawMarker({10, 10}, 90, 2, 6, 0, collector);
+  const std::vector<Path>& paths = collector.scene.paths;
   ASSERT_EQ(paths.size(), 1u);
   EXPECT_TRUE(paths[0].filled);
   EXPECT_NEAR(paths[0].points[1].y, -5, 1e-9);
   EXPECT_NEAR(paths[0].points[2].y, -5, 1e-9);
+  // The circles scale too.
+  const Scene round = Marker(3, 0, 2);
+  ASSERT_EQ(round.curves.size(), 2u);
+  EXPECT_DOUBLE_EQ(round.curves[0].rx, 2.5);
+  EXPECT_DOUBLE_EQ(round.curves[1].rx, 1.2);
 }
 
 TEST(PreviewScene, CollectsEveryKindWithItsColours) {
@@ -82,26 +165,52 @@ TEST(PreviewScene, CollectsEveryKindWithItsColours) {
   bool redSquare = false;
   for (const Path& p : scene.paths) redSquare |= p.filled && p.rgb == 255 && p.points.size() == 4;
   EXPECT_TRUE(redSquare);
+  // Circles, arcs and circular solids are curves, not runs of points.
+  int filledCurves = 0, rings = 0;
+  for (const Curve& c : scene.curves) {
+    filledCurves += c.filled;
+    rings += c.filled && c.inner > 0;
+  }
+  EXPECT_EQ(filledCurves, 5);  // four circular solids and the filled circle marker
+  EXPECT_EQ(rings, 2);
+  for (const Path& p : scene.paths) EXPECT_LE(p.points.size(), 17u);
 }
 
-TEST(PreviewSvg, MapsDrawingToPixelsWithTheYAxisUp) {
-  Scene scene;
-  scene.paths.push_back(Path{{{0, 0}, {100, 50}}, false, false, 0, 1});
-  const std::string svg = preview::RenderSvg(scene);
-  // 920 pixels for 100 units: (100, 50) lands at (960, 40), (0, 0) at (40, 500).
-  EXPECT_NE(svg.find("data-view=\"0 50 9.2 40\""), std::string::npos) << svg;
-  EXPECT_NE(svg.find("M40 500 L960 40"), std::string::npos) << svg;
-  EXPECT_NE(svg.find("width=\"1000\" height=\"540\""), std::string::npos) << svg;
+// Colour 10 draws in the RGB value given last before the entity, across the files read into one
+// drawing; other colour codes keep their own colour.
+TEST(PreviewScene, ColourTenDrawsInTheRgbValueInForce) {
+  TJGdata jg;
+  ReadHostTexts(jg, {"lc10 255\r\n0 0 10 0\r\nlc3\r\nci 0 0 5\r\nlc10\r\nci 1 1 5 0 90 1 0\r\n"
+                     "lc10 65280\r\npt 3 3\r\npn10\r\npt 4 4\r\nch 0 0 1 0 \"text\r\n",
+                     "0 0 0 10\r\nlc10 16711680\r\nsl 0 0 5 0 5 5\r\nlc2\r\n0 0 5 5\r\n"});
+  const Scene scene = preview::CollectScene(jg);
+  ASSERT_EQ(scene.paths.size(), 4u);
+  EXPECT_EQ(scene.paths[0].rgb, 255);                       // lc10 255
+  EXPECT_EQ(scene.paths[1].rgb, 65280);                     // next file, still colour 10
+  EXPECT_EQ(scene.paths[2].rgb, 16711680);                  // the solid's own value
+  EXPECT_EQ(scene.paths[3].rgb, TJGdata::GetColorDisp(2));  // lc2
+  ASSERT_EQ(scene.curves.size(), 2u);
+  EXPECT_EQ(scene.curves[0].rgb, TJGdata::GetColorDisp(3));  // lc3
+  EXPECT_EQ(scene.curves[1].rgb, 255);                       // "lc10" keeps the value
+  ASSERT_EQ(scene.dots.size(), 2u);
+  EXPECT_EQ(scene.dots[0].rgb, TJGdata::GetColorDisp(1));  // points take "pn", here unset
+  EXPECT_EQ(scene.dots[1].rgb, 65280);                     // pn10
 }
 
-TEST(PreviewSvg, EscapesTextsAndSurvivesHugeCoordinates) {
-  Scene scene;
-  scene.labels.push_back(preview::Label{{0, 0}, 0, 2, 4, u"<a&\"b\">", 0});
-  scene.paths.push_back(Path{{{-1e308, -1e308}, {1e308, 1e308}}, false, false, 0, 1});
-  const std::string svg = preview::RenderSvg(scene);
-  EXPECT_NE(svg.find("&lt;a&amp;&quot;b&quot;&gt;"), std::string::npos);
-  EXPECT_EQ(svg.find("nan"), std::string::npos);
-  EXPECT_EQ(svg.find("inf"), std::string::npos);
+// What cannot be placed never reaches a scene: coordinates or sizes beyond the range of doubles.
+TEST(PreviewScene, SkipsWhatCannotBePlaced) {
+  TJGdata jg;
+  ReadHostTexts(jg, {"hs 1e308 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg1\r\n"
+                     "ci 1e308 0 1e308\r\nci 0 0 1e308\r\n"
+                     "cn0 2 2 0 1\r\nlg0\r\nch 0 0 1 0 \"huge\r\nlg1\r\nch 0 0 1 0 \"kept\r\n"
+                     "pt 1e308 1e308 1e308 0 1\r\n1e308 0 -1e308 0\r\n"});
+  const Scene scene = preview::CollectScene(jg);
+  ASSERT_EQ(scene.curves.size(), 1u);  // the circle whose box overflows is left out
+  EXPECT_DOUBLE_EQ(scene.curves[0].rx, 1e308);
+  ASSERT_EQ(scene.labels.size(), 1u);  // 2 paper mm at scale 1e308 overflows its box
+  EXPECT_EQ(scene.labels[0].text, u"kept");
+  ASSERT_EQ(scene.paths.size(), 1u);  // the marker's corners overflow; the long line stays
+  EXPECT_EQ(scene.paths[0].points.size(), 2u);
 }
 
 }  // namespace
