@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "preview/Preview.h"
 
@@ -31,6 +33,42 @@ long DecodeUtf8(const std::string& s, size_t& i) {
   return c < least[extra] || (c >= 0xD800 && c <= 0xDFFF) ? -1 : c;
 }
 
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':' || c == '.' ||
+         c == '-';
+}
+
+// One tag from doc[i] == '<' on: its name, whether it closes or is empty; false when it is not
+// well formed (attribute values quoted with '"', holding no '<').
+struct Tag {
+  std::string name;
+  bool closing = false;
+  bool empty = false;
+};
+bool ReadTag(const std::string& doc, size_t& i, Tag& tag) {
+  ++i;
+  if (i < doc.size() && doc[i] == '/') tag.closing = true, ++i;
+  const size_t nameStart = i;
+  while (i < doc.size() && IsNameChar(doc[i])) ++i;
+  tag.name = doc.substr(nameStart, i - nameStart);
+  if (tag.name.empty() || std::isdigit(static_cast<unsigned char>(tag.name[0]))) return false;
+  while (i < doc.size()) {
+    const size_t blanks = i;
+    while (i < doc.size() && std::isspace(static_cast<unsigned char>(doc[i]))) ++i;
+    if (i >= doc.size()) return false;
+    if (doc[i] == '>') return ++i, true;
+    if (doc[i] == '/') return tag.empty = true, i + 1 < doc.size() && doc[i + 1] == '>' && (i += 2);
+    if (i == blanks || tag.closing) return false;  // attributes follow a blank
+    while (i < doc.size() && IsNameChar(doc[i])) ++i;
+    if (doc.compare(i, 2, "=\"") != 0) return false;
+    i += 2;
+    while (i < doc.size() && doc[i] != '"' && doc[i] != '<') ++i;
+    if (i >= doc.size() || doc[i] != '"') return false;
+    ++i;
+  }
+  return false;
+}
+
 // A small well-formedness check of the documents the writer produces: valid UTF-8 of XML 1.0
 // characters only; markup of properly nested elements whose attribute values are quoted; and
 // "&" only as one of XML's five named entities. Returns what went wrong, empty when nothing did.
@@ -42,32 +80,30 @@ std::string XmlFault(const std::string& doc) {
                          (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
     if (!xmlChar) return "not an XML character at byte " + std::to_string(at);
   }
-  static const std::regex entity("&(amp|lt|gt|quot|apos);");
-  static const std::regex tag(R"re(<(/?)([A-Za-z_][\w:.-]*)((?:\s+[\w:.-]+="[^"<]*")*)\s*(/?)>)re");
   std::vector<std::string> open;
   size_t i = doc.find("?>");
   if (doc.rfind("<?xml ", 0) != 0 || i == std::string::npos) return "no declaration";
   for (i += 2; i < doc.size();) {
     if (doc[i] == '&') {
-      std::smatch m;
-      const std::string rest = doc.substr(i, 8);
-      if (!std::regex_search(rest, m, entity) || m.position(0) != 0) {
-        return "bare & at " + std::to_string(i);
+      bool known = false;
+      for (const char* entity : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"}) {
+        if (doc.compare(i, std::strlen(entity), entity) == 0) {
+          i += std::strlen(entity);
+          known = true;
+          break;
+        }
       }
-      i += m.length(0);
+      if (!known) return "bare & at " + std::to_string(i);
     } else if (doc[i] == '<') {
-      const size_t end = doc.find('>', i);
-      if (end == std::string::npos) return "unclosed tag";
-      const std::string markup = doc.substr(i, end + 1 - i);
-      std::smatch m;
-      if (!std::regex_match(markup, m, tag)) return "bad tag " + markup.substr(0, 80);
-      if (m[1].length() > 0) {
-        if (open.empty() || open.back() != m[2]) return "misnested " + markup;
+      const size_t at = i;
+      Tag tag;
+      if (!ReadTag(doc, i, tag)) return "bad tag at " + std::to_string(at);
+      if (tag.closing) {
+        if (open.empty() || open.back() != tag.name) return "misnested " + tag.name;
         open.pop_back();
-      } else if (m[4].length() == 0) {
-        open.push_back(m[2]);
+      } else if (!tag.empty) {
+        open.push_back(tag.name);
       }
-      i = end + 1;
     } else if (doc[i] == '>') {
       return "bare > at " + std::to_string(i);
     } else {
@@ -75,6 +111,16 @@ std::string XmlFault(const std::string& doc) {
     }
   }
   return open.empty() ? "" : "unclosed " + open.back();
+}
+
+// The values of every attribute of that name in the document.
+std::vector<double> AttributeValues(const std::string& doc, const std::string& name) {
+  std::vector<double> values;
+  const std::string key = " " + name + "=\"";
+  for (size_t i = doc.find(key); i != std::string::npos; i = doc.find(key, i + 1)) {
+    values.push_back(std::strtod(doc.c_str() + i + key.size(), nullptr));
+  }
+  return values;
 }
 
 TEST(PreviewSvg, TheWellFormednessCheckFindsFaults) {
@@ -171,10 +217,10 @@ TEST(PreviewSvg, HugeDrawingsStayWithinThePicture) {
   EXPECT_EQ(svg.find("inf"), std::string::npos);
   EXPECT_NE(svg.find("width=\"1000\" height=\"1000\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("M960 500 L40 500"), std::string::npos) << svg;  // the horizontal line
-  static const std::regex sized(R"re(\s(font-size|r|x|y|cx|cy|width|height)="([^"]*)")re");
-  for (std::sregex_iterator m(svg.begin(), svg.end(), sized), end; m != end; ++m) {
-    const double value = std::strtod((*m)[2].str().c_str(), nullptr);
-    EXPECT_TRUE(value >= -1 && value <= 1001) << (*m)[0];
+  for (const char* name : {"font-size", "r", "x", "y", "cx", "cy", "width", "height"}) {
+    for (double value : AttributeValues(svg, name)) {
+      EXPECT_TRUE(value >= -1 && value <= 1001) << name << " " << value;
+    }
   }
   EXPECT_EQ(XmlFault(svg), "");
 }
