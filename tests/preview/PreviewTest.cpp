@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "exchange/JwwGaibu.h"
-#include "platform/TempFolder.h"
+#include "support/ScratchFolder.h"
 #include "preview/Preview.h"
 #include "util/MyFunc.h"
 
@@ -24,7 +24,7 @@ void ReadFixture(TJGdata& jg) {
 
 // Reads each text as one host file (ANSI, plain ASCII here) into the same exchange object.
 void ReadHostTexts(TJGdata& jg, std::initializer_list<const char*> texts) {
-  TempFolder folder;
+  ScratchFolder folder;
   int n = 0;
   for (const char* text : texts) {
     const std::filesystem::path file = folder.path() / ("host" + std::to_string(++n) + ".txt");
