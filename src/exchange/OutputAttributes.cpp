@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include "exchange/EntityRules.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/OutputFormat.h"
 #include "platform/Platform.h"
@@ -121,8 +122,7 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
 void TJGdata::S_Wid(int32_t wid) {
   // Widths are written only when the host's own file used them.
   if (!WidF) return;
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
+  wid = entity_rules::LineWidth(*this, wid);
   if (!w_FlgWid && wid == w_Wid) return;
   SendMem(u"lw" + IntStr(wid));
   w_Wid = wid;
@@ -133,34 +133,26 @@ void TJGdata::S_Wid(int32_t wid) {
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (mjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  const entity_rules::TextStyle s = entity_rules::FallBackTextStyle(*this, {mjs, mw, mh, md, col});
   // A free size is compared exactly: any change of a real must reach the host.
   const bool freeSizeChanged =
-      mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
-  if (!w_FlgMjs && mjs == w_Mjs && !freeSizeChanged) return;
-  if (mjs != 0) {
-    SendMem(u"cn" + IntStr(mjs));
+      s.mjs == 0 && (s.mw != w_MjsW || s.mh != w_MjsH || s.md != w_MjsD || s.col != w_MjsC);
+  if (!w_FlgMjs && s.mjs == w_Mjs && !freeSizeChanged) return;
+  if (s.mjs != 0) {
+    SendMem(u"cn" + IntStr(s.mjs));
   } else {
-    SendMem(u"cn0" + output_format::BlankReals({mw, mh, md}) + u" " + IntStr(col));
-    w_MjsW = mw;
-    w_MjsH = mh;
-    w_MjsD = md;
-    w_MjsC = col;
+    SendMem(u"cn0" + output_format::BlankReals({s.mw, s.mh, s.md}) + u" " + IntStr(s.col));
+    w_MjsW = s.mw;
+    w_MjsH = s.mh;
+    w_MjsD = s.md;
+    w_MjsC = s.col;
   }
-  w_Mjs = mjs;
+  w_Mjs = s.mjs;
   w_FlgMjs = false;
 }
 
 void TJGdata::S_Mbs(int32_t mbs) {
-  if (mbs < 0 || mbs > 8) mbs = 0;
+  mbs = entity_rules::MbsValue(mbs);
   if (!w_FlgMbs && mbs == w_Mbs) return;
   SendMem(u"cc" + IntStr(mbs));
   w_Mbs = mbs;
@@ -168,8 +160,7 @@ void TJGdata::S_Mbs(int32_t mbs) {
 }
 
 void TJGdata::S_Font(std::u16string_view fnt) {
-  std::u16string font(fnt);
-  if (font.empty() || font == u"<>") font = CurFont;
+  std::u16string font(entity_rules::FontName(*this, fnt));
   if (!w_FlgFont && font == w_Font) return;
   // The quote after "cn" ends the reader's field splitting, so the name keeps its blanks.
   SendMem(u"cn\"$" + font);
@@ -188,7 +179,7 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) {
 }
 
 void TJGdata::S_SCol(int32_t col) {
-  if (col < 0 || col > 16777215) col = 0;
+  col = entity_rules::SolidColour(col);
   // "lc10 " sets the line colour to 10 as well, so it shares w_Col with S_Col.
   if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
   SendMem(u"lc10 " + IntStr(col));
@@ -199,8 +190,8 @@ void TJGdata::S_SCol(int32_t col) {
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
-  auto channel = [](int32_t v) { return (v < 0 || v > 255) ? 0 : v; };
-  S_SCol(MakeRGB(channel(r), channel(g), channel(b)));
+  using entity_rules::RgbComponent;
+  S_SCol(MakeRGB(RgbComponent(r), RgbComponent(g), RgbComponent(b)));
 }
 
 // ---- Per-entity attribute flags -----------------------------------------------------------------

@@ -2,7 +2,6 @@
 // one blank, reals are written with RealStr and integers with IntStr.
 #pragma once
 
-#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,12 +30,6 @@ inline std::u16string JoinedReals(std::initializer_list<double> values) {
   std::u16string fields = BlankReals(values);
   if (!fields.empty()) fields.erase(0, 1);
   return fields;
-}
-
-// Two points count as the same when they differ by less than 1e-10 in both x and y.
-inline bool SamePoint(double x1, double y1, double x2, double y2) {
-  constexpr double kTolerance = 1e-10;
-  return std::fabs(x2 - x1) < kTolerance && std::fabs(y2 - y1) < kTolerance;
 }
 
 }  // namespace output_format

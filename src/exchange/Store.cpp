@@ -1,16 +1,8 @@
 // The entity store's attribute operations: they set the attribute state that the next appended
 // entities are stamped with, without writing any output and without touching the must-emit flags.
+#include "exchange/EntityRules.h"
 #include "exchange/JwwGaibu.h"
-
-namespace {
-
-constexpr int32_t kLargestRgbValue = 0xFFFFFF;
-
-int32_t RgbComponent(int32_t v) {
-  return (v < 0 || v > 255) ? 0 : v;
-}
-
-}  // namespace
+#include "util/MyFunc.h"
 
 void TJGdata::A_LGrp(int32_t lgrp) {
   w_LGrp = lgrp;
@@ -32,41 +24,27 @@ void TJGdata::A_Ltp(int32_t ltp, int32_t mode) {
 }
 
 void TJGdata::A_Wid(int32_t wid) {
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
-  w_Wid = wid;
+  w_Wid = entity_rules::LineWidth(*this, wid);
 }
 
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  if (mjs < 0 || mjs > 10) {
-    // An unknown style falls back to the host's current one, with its free size when it has one.
-    mjs = CurMjs;
-    if (mjs == 0) {
-      col = CurMjsC;
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-    }
-  }
-  w_Mjs = mjs;
-  w_MjsW = mw;
-  w_MjsH = mh;
-  w_MjsD = md;
-  w_MjsC = col;
-  aCol = GetColorDisp(col);
+  const entity_rules::TextStyle style =
+      entity_rules::FallBackTextStyle(*this, {mjs, mw, mh, md, col});
+  w_Mjs = style.mjs;
+  w_MjsW = style.mw;
+  w_MjsH = style.mh;
+  w_MjsD = style.md;
+  w_MjsC = style.col;
+  aCol = GetColorDisp(style.col);
 }
 
 void TJGdata::A_Mbs(int32_t mbs) {
-  w_Mbs = (mbs < 0 || mbs > 8) ? 0 : mbs;
+  w_Mbs = entity_rules::MbsValue(mbs);
 }
 
 void TJGdata::A_Font(std::u16string_view fnt) {
-  if (fnt.empty() || fnt == u"<>") {
-    w_Font = CurFont;
-  } else {
-    w_Font = fnt;
-  }
+  w_Font = entity_rules::FontName(*this, fnt);
 }
 
 void TJGdata::A_PCol(int32_t col, int32_t mode) {
@@ -76,13 +54,13 @@ void TJGdata::A_PCol(int32_t col, int32_t mode) {
 }
 
 void TJGdata::A_SCol(int32_t col) {
-  if (col < 0 || col > kLargestRgbValue) col = 0;
-  SetSlCol(col);
-  aSCol = col;
+  SetSlCol(entity_rules::SolidColour(col));
+  aSCol = w_SlCol;
 }
 
 void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b) {
-  SetSlCol(RgbComponent(r) + 256 * RgbComponent(g) + 65536 * RgbComponent(b));
+  using entity_rules::RgbComponent;
+  SetSlCol(MakeRGB(RgbComponent(r), RgbComponent(g), RgbComponent(b)));
   aSCol = w_SlCol;
 }
 

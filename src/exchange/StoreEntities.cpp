@@ -1,45 +1,19 @@
 // The entity store's entity operations: each appends one entity to the table of its kind and one
 // entry to the order table, stamped with the attribute state or with an explicit attribute record.
 // An entity that fails its acceptance test is silently not added.
-#include <cmath>
-
 #include "exchange/EntityKinds.h"
+#include "exchange/EntityRules.h"
 #include "exchange/JwwGaibu.h"
 #include "util/MyFunc.h"
 
 namespace {
 
-// The one geometric tolerance of the store.
-constexpr double kTolerance = 1e-10;
-
-bool SamePoint(double xa, double ya, double xb, double yb) {
-  return std::fabs(xa - xb) < kTolerance && std::fabs(ya - yb) < kTolerance;
-}
-
-bool ZeroVector(double x, double y) {
-  return std::fabs(x) <= kTolerance && std::fabs(y) <= kTolerance;
-}
-
-bool TooSmall(double radius) {
-  return radius <= kTolerance;
-}
-
-bool BlankText(std::u16string_view text) {
-  return StripSpaces(text).empty();
-}
-
-// A ring needs an outer and an inner radius and a real gap between them.
-bool RingRejected(double ar, double ah, double ari) {
-  return TooSmall(ar) || TooSmall(ari) || ari >= ar - kTolerance || std::fabs(ah) <= kTolerance;
-}
-
-// The length of a dimension line rounded half up to ten decimals, as the value text of a
-// dimension given without one. The rounding runs in extended precision.
-std::u16string MeasuredLengthText(double lx1, double ly1, double lx2, double ly2) {
-  const long double length = Distance(lx1, ly1, lx2, ly2);
-  const long double steps = std::trunc(length / 1e-10L + 0.5L);
-  return RealStr(static_cast<double>(steps * 1e-10L));
-}
+using entity_rules::BlankText;
+using entity_rules::RadiusAccepted;
+using entity_rules::RingAccepted;
+using entity_rules::RoundAccepted;
+using entity_rules::SamePoint;
+using entity_rules::ZeroVector;
 
 // Appends the order entry and a fresh record of the kind, stamped with the attribute state.
 template <typename Kind>
@@ -115,8 +89,8 @@ void TJGdata::A_Ten(double ax, double ay) {
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
-  if (acod < -7 || acod > 11) acod = -3;
-  if (std::fabs(abai) <= kTolerance) abai = 1.0;
+  acod = entity_rules::MarkerCode(acod);
+  abai = entity_rules::MarkerScale(abai);
   TJwwEntMark& mark = AppendEntity(*this, Kind<kKindMark>());
   mark.att.Col = w_PtCol;
   mark.px = ax;
@@ -127,7 +101,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (TooSmall(ar)) return;
+  if (!RadiusAccepted(ar)) return;
   TJwwEntCircle& circle = AppendEntity(*this, Kind<kKindCircle>());
   circle.cx = ax;
   circle.cy = ay;
@@ -136,8 +110,9 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-  if (TooSmall(ar)) return;
-  if (std::fabs(ah) <= kTolerance) ah = 1.0;
+  if (!RadiusAccepted(ar)) return;
+  // Unlike the output's arc, which is dropped, a stored arc takes the flattening 1 instead.
+  if (!entity_rules::FlatteningAccepted(ah)) ah = 1.0;
   TJwwEntArc& arc = AppendEntity(*this, Kind<kKindArc>());
   arc.cx = ax;
   arc.cy = ay;
@@ -150,7 +125,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
-  if (ano < 0 || ano > 9) ano = 0;
+  ano = entity_rules::TextKind(ano);
   if (ZeroVector(ax2, ay2) || BlankText(am)) return;
   TJwwEntText& text = AppendEntity(*this, Kind<kKindText>());
   text.no = ano;
@@ -165,7 +140,10 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
   if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-  std::u16string value = BlankText(m) ? MeasuredLengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
+  // A blank value becomes the line's length, rounded in extended precision (the output's S_Dim
+  // rounds in double precision; EntityRules.h keeps both).
+  std::u16string value =
+      BlankText(m) ? entity_rules::StoredLengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
 
   TJwwEntDim& dim = AppendEntity(*this, Kind<kKindDim>());
   SetEntAttr(dim.lin.att);
@@ -196,10 +174,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
-  if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) ||
-      SamePoint(ax3, ay3, ax1, ay1)) {
-    return;
-  }
+  if (!entity_rules::TriangleAccepted(ax1, ay1, ax2, ay2, ax3, ay3)) return;
   TJwwEntSld3& s = AppendEntity(*this, Kind<kKindSolid3>());
   s.Color = w_SlCol;
   s.x1 = ax1;
@@ -212,14 +187,11 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
-  // A quadrilateral with two coinciding corners is the triangle that remains, or nothing when
-  // opposite corners coincide.
-  if (SamePoint(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-  if (SamePoint(ax3, ay3, ax1, ay1)) return;
-  if (SamePoint(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  if (SamePoint(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-  if (SamePoint(ax4, ay4, ax2, ay2)) return;
-  if (SamePoint(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  const entity_rules::SolidCorners kept =
+      entity_rules::CollapseQuadrilateral({ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4});
+  const auto& p = kept.xy;
+  if (kept.count == 3) return A_Solid3(p[0], p[1], p[2], p[3], p[4], p[5]);
+  if (kept.count != 4) return;
 
   TJwwEntSld4& s = AppendEntity(*this, Kind<kKindSolid4>());
   s.Color = w_SlCol;
@@ -235,8 +207,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
-  if (TooSmall(ar) || std::fabs(ah) <= kTolerance) return;
-  if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
+  if (!RoundAccepted(ar, ah) || !entity_rules::SolidCCodeAccepted(acod)) return;
   TJwwEntSldC& s = AppendEntity(*this, Kind<kKindSolidC>());
   FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   s.fl = acod;
@@ -244,8 +215,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
-  if (TooSmall(ar) || std::fabs(ah) <= kTolerance) return;
-  if (acod != 0 && acod != 100) return;
+  if (!RoundAccepted(ar, ah) || !entity_rules::SolidDCodeAccepted(acod)) return;
   TJwwEntSldC& s = AppendEntity(*this, Kind<kKindSolidE>());
   FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   s.fl = acod;
@@ -253,7 +223,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (RingRejected(ar, ah, ari)) return;
+  if (!RingAccepted(ar, ah, ari)) return;
   TJwwEntSldD& s = AppendEntity(*this, Kind<kKindSolidO>());
   FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   s.ri = ari;
@@ -261,7 +231,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (RingRejected(ar, ah, ari)) return;
+  if (!RingAccepted(ar, ah, ari)) return;
   TJwwEntSldD& s = AppendEntity(*this, Kind<kKindSolidG>());
   FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   s.ri = ari;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "exchange/EntityKinds.h"
+#include "exchange/EntityRules.h"
 #include "preview/Preview.h"
 #include "util/MyFunc.h"
 
@@ -114,7 +115,7 @@ class EntityVisitor {
   }
 
   void VisitMark(const TJwwEntMark& e) {
-    const double bai = std::fabs(e.bai) <= 1e-10 ? 1.0 : e.bai;
+    const double bai = entity_rules::MarkerScale(e.bai);
     DrawMarker({e.px, e.py}, e.ang, bai * PaperScale(jg_, e.att), e.cod, DisplayColour(e.att),
                sink_);
   }
