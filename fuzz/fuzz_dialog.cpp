@@ -6,7 +6,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzSupport.h"
-#include "app/RunFlow.h"
+#include "cli/RunFlow.h"
 #include "util/Utf.h"
 
 namespace {

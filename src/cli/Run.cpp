@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RunFlow.h"
 #include "cli/Command.h"
+#include "cli/RunFlow.h"
 #include "util/Utf.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/RunFlow.h"
 #include "app/Unit1.h"
+#include "cli/RunFlow.h"
 #include "support/ScratchFolder.h"
 #include "ui/headless/HeadlessBackend.h"
 

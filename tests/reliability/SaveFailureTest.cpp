@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RunFlow.h"
+#include "cli/RunFlow.h"
 #include "platform/Platform.h"
 #include "support/ScratchFolder.h"
 #include "util/Utf.h"

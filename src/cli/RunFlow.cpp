@@ -1,4 +1,4 @@
-#include "app/RunFlow.h"
+#include "cli/RunFlow.h"
 
 #include <charconv>
 #include <string_view>
