@@ -4,6 +4,7 @@
 
 #include "app/ArcDimension.h"
 #include "app/NumberFieldText.h"
+#include "platform/Paths.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -27,31 +28,7 @@ ui::Font DesignedFont(const form1_layout::FontSpec& font) {
   return ui::Font{std::u16string(font.name), font.height, font.charset};
 }
 
-bool IsPathDelimiter(char16_t c) {
-#ifdef _WIN32
-  return c == u'\\' || c == u'/' || c == u':';
-#else
-  return c == u'/';
-#endif
-}
-
 }  // namespace
-
-std::u16string FolderOf(const std::u16string& path) {
-  for (size_t i = path.size(); i > 0; --i) {
-    if (IsPathDelimiter(path[i - 1])) return path.substr(0, i);
-  }
-  return std::u16string();
-}
-
-std::u16string WithExtension(const std::u16string& path, const std::u16string& ext) {
-  for (size_t i = path.size(); i > 0; --i) {
-    const char16_t c = path[i - 1];
-    if (IsPathDelimiter(c)) break;
-    if (c == u'.') return path.substr(0, i - 1) + ext;
-  }
-  return path + ext;
-}
 
 TForm1::TForm1(std::u16string exePath) : ui::Form(u"Form1"), ExePath(std::move(exePath)) {
   DesignControls();
@@ -145,8 +122,8 @@ void TForm1::DesignControls() {
 }
 
 void TForm1::FormShow() {
-  ExeDir = FolderOf(ExePath);
-  DatFile = WithExtension(ExePath, u".dat");
+  ExeDir = platform::FolderOf(ExePath);
+  DatFile = platform::WithExtension(ExePath, u".dat");
   OpenDatFile();
   Left = Fmx;
   Top = Fmy;

@@ -112,9 +112,3 @@ class TForm1 : public ui::Form {
   // The indicated point n of JG, or a point at (0, 0) when there is none.
   TJwwIndPoint IndicatedPoint(int n) const;
 };
-
-// The folder part of a path, with its trailing delimiter ("" when the path has no folder).
-std::u16string FolderOf(const std::u16string& path);
-
-// The path with its last extension replaced by ext (appended when the name has none).
-std::u16string WithExtension(const std::u16string& path, const std::u16string& ext);
