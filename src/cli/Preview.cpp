@@ -1,7 +1,7 @@
 // arcdim-cli preview: draws host command files as SVG (and PNG through rsvg-convert).
 #include "preview/Preview.h"
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@ bool WriteSvg(std::ostream& out, const TJGdata& jg) {
   return preview::WriteSvg(out, [&jg](preview::SceneSink& sink) { preview::VisitScene(jg, sink); });
 }
 
-bool WriteSvgFile(const std::string& path, const TJGdata& jg) {
+bool WriteSvgFile(const std::filesystem::path& path, const TJGdata& jg) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   return file && WriteSvg(file, jg);
 }
@@ -69,6 +69,32 @@ bool ConvertToPng(const std::string& svgPath, const std::string& pngPath) {
 #endif
 }
 
+// Converts the SVG file to the PNG file: the exit status, 1 with a message when that failed.
+int ConvertedToPng(const std::string& svgPath, const std::string& pngPath, std::ostream& err) {
+  if (ConvertToPng(svgPath, pngPath)) return kExitOk;
+  err << "arcdim-cli preview: rsvg-convert could not write " << pngPath << "\n";
+  return 1;
+}
+
+// The picture as PNG alone: the SVG goes through a file of a fresh name beside the PNG, created
+// for this run only and removed after, so that no file of the user's is overwritten.
+int ConvertedThroughFreshSvg(const TJGdata& jg, const std::string& pngPath, std::ostream& err) {
+  const std::u16string svgPath = platform::CreateFreshFile(Utf8ToUtf16(pngPath), u".svg");
+  if (svgPath.empty()) {
+    err << "arcdim-cli preview: cannot create a temporary file beside " << pngPath << "\n";
+    return 1;
+  }
+  const std::string svgName = Utf16ToUtf8(svgPath);
+  int status = 1;
+  if (!WriteSvgFile(std::filesystem::path(svgPath), jg)) {
+    err << "arcdim-cli preview: cannot write " << svgName << "\n";
+  } else {
+    status = ConvertedToPng(svgName, pngPath, err);
+  }
+  platform::DeleteFileAt(svgPath);
+  return status;
+}
+
 int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   PreviewArgs parsed;
   if (!ParseArgs(args, parsed)) {
@@ -88,25 +114,17 @@ int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostrea
       return 1;
     }
   }
-  std::string svgPath = parsed.svgOut;
-  if (svgPath.empty() && !parsed.pngOut.empty()) svgPath = parsed.pngOut + ".svg";
-  if (svgPath.empty()) {
+  if (parsed.svgOut.empty() && parsed.pngOut.empty()) {
     WriteSvg(out, jg);
     return kExitOk;
   }
-  if (!WriteSvgFile(svgPath, jg)) {
-    err << "arcdim-cli preview: cannot write " << svgPath << "\n";
+  if (!parsed.svgOut.empty() && !WriteSvgFile(parsed.svgOut, jg)) {
+    err << "arcdim-cli preview: cannot write " << parsed.svgOut << "\n";
     return 1;
   }
-  if (!parsed.pngOut.empty()) {
-    const bool converted = ConvertToPng(svgPath, parsed.pngOut);
-    if (parsed.svgOut.empty()) std::remove(svgPath.c_str());
-    if (!converted) {
-      err << "arcdim-cli preview: rsvg-convert could not write " << parsed.pngOut << "\n";
-      return 1;
-    }
-  }
-  return kExitOk;
+  if (parsed.pngOut.empty()) return kExitOk;
+  if (!parsed.svgOut.empty()) return ConvertedToPng(parsed.svgOut, parsed.pngOut, err);
+  return ConvertedThroughFreshSvg(jg, parsed.pngOut, err);
 }
 
 const ArcdimCommand kPreview("preview", "preview FILE [FILE...] [-o OUT.svg] [--png OUT.png]",

@@ -7,6 +7,7 @@
 
 #include "cli/Command.h"
 #include "cli/RunFlow.h"
+#include "platform/Paths.h"
 #include "util/Utf.h"
 
 namespace {
@@ -43,11 +44,10 @@ std::optional<std::pair<int32_t, int32_t>> ParsePosition(const std::string& text
   return std::make_pair(*x, *y);
 }
 
-// The executable's path that makes DIR its folder.
+// The executable's path that makes DIR its folder, joined by the system's own rules: on POSIX a
+// backslash at the end of DIR belongs to the folder's name.
 std::u16string ExecutableIn(const std::string& dir) {
-  std::u16string path = Utf8ToUtf16(dir);
-  if (!path.empty() && path.back() != u'/' && path.back() != u'\\') path += u'/';
-  return path + u"ArcDim.exe";
+  return platform::JoinPath(Utf8ToUtf16(dir), u"ArcDim.exe");
 }
 
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {

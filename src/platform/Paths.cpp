@@ -2,6 +2,11 @@
 
 namespace platform {
 
+std::u16string JoinPath(const std::u16string& folder, const std::u16string& name) {
+  if (folder.empty() || IsPathDelimiter(folder.back())) return folder + name;
+  return folder + FolderSeparator() + name;
+}
+
 std::u16string FolderOf(const std::u16string& path) {
   for (size_t i = path.size(); i > 0; --i) {
     if (IsPathDelimiter(path[i - 1])) return path.substr(0, i);

@@ -76,6 +76,12 @@ bool FileExists(const std::u16string& path);
 // device, pipe or socket; true when it was deleted and for any other failure.
 bool DeleteFileAt(const std::u16string& path);
 
+// Creates a new, empty file in the folder of beside, under a name that no file had, ending in
+// suffix, and returns its full name; "" when none can be created there. The creation is
+// exclusive, so no file that existed is ever opened or replaced. The caller deletes the file
+// (DeleteFileAt) when it is done with it.
+std::u16string CreateFreshFile(const std::u16string& beside, const std::u16string& suffix);
+
 // The executable's full path.
 std::u16string ExecutablePath();
 

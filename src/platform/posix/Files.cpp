@@ -60,14 +60,16 @@ bool WriteHonouringFailureHook(int fd, std::string_view bytes) {
   return WriteAll(fd, bytes.data(), bytes.size());
 }
 
-// Creates a new file of a unique name in the folder of target; its name goes to tempPath.
-int CreateTemporaryBeside(const std::string& target, std::string& tempPath) {
+// Creates a new file of a unique name ending in suffix in the folder of target; its name goes to
+// tempPath.
+int CreateTemporaryBeside(const std::string& target, std::string_view suffix,
+                          std::string& tempPath) {
   static unsigned counter = 0;
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath =
-        folder + ".arcdim-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    tempPath = folder + ".arcdim-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
+               std::string(suffix);
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -109,7 +111,7 @@ std::optional<bool> WriteThroughSpecialFile(const std::string& target, std::stri
 // Writes a temporary file beside target, flushes it and renames it over target.
 bool ReplaceRegularFile(const std::string& target, std::string_view bytes) {
   std::string tempPath;
-  FileDescriptor file(CreateTemporaryBeside(target, tempPath));
+  FileDescriptor file(CreateTemporaryBeside(target, ".tmp", tempPath));
   if (file.get() < 0) return false;
   // A replaced file keeps its permissions.
   struct stat old;
@@ -196,6 +198,16 @@ bool DeleteFileAt(const std::u16string& path) {
     default:  // other failures count as done
       return true;
   }
+}
+
+std::u16string CreateFreshFile(const std::u16string& beside, const std::u16string& suffix) {
+  std::string target, ending, tempPath;
+  if (!PathToUtf8(beside, target) || !PathToUtf8(suffix, ending)) return {};
+  FileDescriptor file(CreateTemporaryBeside(target, ending, tempPath));
+  if (file.get() < 0) return {};
+  std::u16string path;
+  AppendUtf8AsUtf16(tempPath, path);
+  return path;
 }
 
 std::u16string ExecutablePath() {

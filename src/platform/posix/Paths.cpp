@@ -7,4 +7,8 @@ bool IsPathDelimiter(char16_t c) {
   return c == u'/';
 }
 
+char16_t FolderSeparator() {
+  return u'/';
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SystemCalls.h"
 #include "platform/win32/WideName.h"
@@ -91,16 +92,16 @@ bool WriteHonouringFailureHook(HANDLE file, std::string_view bytes) {
   return WriteAll(file, bytes.data(), bytes.size());
 }
 
-// Creates a new file of a unique name in the folder of target; its name goes to tempPath.
-HANDLE CreateTemporaryBeside(const std::u16string& target, std::u16string& tempPath) {
+// Creates a new file of a unique name ending in suffix in the folder of target; its name goes to
+// tempPath.
+HANDLE CreateTemporaryBeside(const std::u16string& target, std::u16string_view suffix,
+                             std::u16string& tempPath) {
   static unsigned counter = 0;
-  const size_t separator = target.find_last_of(u"\\/:");
-  const std::u16string folder =
-      separator == std::u16string::npos ? u"" : target.substr(0, separator + 1);
+  const std::u16string folder = FolderOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string unique =
         ".arcdim-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
-    tempPath = folder + std::u16string(unique.begin(), unique.end()) + u".tmp";
+    tempPath = folder + std::u16string(unique.begin(), unique.end()) + std::u16string(suffix);
     const HANDLE file = CreateFileW(WideName(tempPath), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
@@ -151,7 +152,7 @@ bool FollowReparsePoint(std::u16string& path) {
 // Writes a temporary file beside target, flushes it and moves it over target.
 bool ReplaceDiskFile(const std::u16string& target, std::string_view bytes) {
   std::u16string tempPath;
-  FileHandle file(CreateTemporaryBeside(target, tempPath));
+  FileHandle file(CreateTemporaryBeside(target, u".tmp", tempPath));
   if (!file.ok()) return false;
   const bool written = WriteHonouringFailureHook(file.get(), bytes) &&
                        FlushFileBuffers(file.get()) && file.Close() &&
@@ -238,6 +239,13 @@ bool DeleteFileAt(const std::u16string& path) {
     default:  // other failures count as done
       return true;
   }
+}
+
+std::u16string CreateFreshFile(const std::u16string& beside, const std::u16string& suffix) {
+  if (HasNul(beside) || HasNul(suffix)) return {};
+  std::u16string path;
+  const FileHandle file(CreateTemporaryBeside(beside, suffix, path));
+  return file.ok() ? path : std::u16string();
 }
 
 std::u16string ExecutablePath() {

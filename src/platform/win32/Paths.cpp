@@ -7,4 +7,8 @@ bool IsPathDelimiter(char16_t c) {
   return c == u'\\' || c == u'/' || c == u':';
 }
 
+char16_t FolderSeparator() {
+  return u'\\';
+}
+
 }  // namespace platform
