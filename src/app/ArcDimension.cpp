@@ -90,9 +90,7 @@ double CurrentLayerGroupScale(const TJGdata& jg) {
   return jg.LGrpScale[static_cast<std::size_t>(jg.CurLGrp)];
 }
 
-bool DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
-                      const std::u16string& exchangeFile, const StatusTextSink& showStatus) {
-  ShowStatus(showStatus, kStatusWorking);
+void WriteArcDimension(TJGdata& jg, const ArcDimensionSettings& settings) {
   WriteHostAttributes(jg);
 
   const double scale = CurrentLayerGroupScale(jg);
@@ -123,6 +121,12 @@ bool DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
   DrawEndMarkers(jg, d1, d2, settings, scale);
 
   jg.S_Mjs(jg.CurMjs, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC, 0);
+}
+
+bool DrawArcDimension(TJGdata& jg, const ArcDimensionSettings& settings,
+                      const std::u16string& exchangeFile, const StatusTextSink& showStatus) {
+  ShowStatus(showStatus, kStatusWorking);
+  WriteArcDimension(jg, settings);
   ShowStatus(showStatus, kStatusSaving);
   return jg.SaveTempFile(exchangeFile);
 }

@@ -45,6 +45,12 @@ inline constexpr char16_t kStatusWorking[] = u"処理中です";
 inline constexpr char16_t kStatusSaving[] = u"ファイル生成中です";
 
 // Writes the host's current attributes, both extension arcs, the dimension with its value text
+// in the chosen text style, the end markers and the restored text style into jg's output buffer:
+// every command that OK saves, and nothing else. The window's preview runs it on a scratch copy
+// of the exchange object and reads the commands back.
+void WriteArcDimension(TJGdata& jg, const ArcDimensionSettings& settings);
+
+// Writes the host's current attributes, both extension arcs, the dimension with its value text
 // in the chosen text style, the end markers and the restored text style into jg's output buffer,
 // then saves it to exchangeFile (the executable's folder + "JWC_TEMP.TXT") with SaveTempFile.
 // Calls showStatus with kStatusWorking first and kStatusSaving before the save (an empty sink is

@@ -44,6 +44,7 @@ inline constexpr Place kPlaces[] = {
     {u"Panel2", u"", 0, 293, 315, 41},
     {u"Button1", u"Panel2", 4, 4, 85, 35},
     {u"Button2", u"Panel2", 100, 4, 130, 35},
+    {u"Button3", u"Panel2", 234, 4, 77, 35},
     {u"Panel1", u"", 0, 0, 315, 293},
     {u"LabelM", u"Panel1", 1, 276, 313, 16},
     {u"Label6", u"Panel1", 8, 8, 30, 16},
@@ -82,6 +83,8 @@ inline constexpr Place kPlaces[] = {
     {u"Edit8", u"Panel1", 48, 88, 33, 24},
     {u"CheckBox1", u"Panel1", 8, 184, 153, 17},
     {u"CheckBox2", u"Panel1", 200, 184, 97, 17},
+    // The preview pane, right of the settings; shown, it widens the client area by its width.
+    {u"PreviewPane", u"", 315, 0, 400, 334},
 };
 
 // The place of the named control, or null when the table has no control of that name.

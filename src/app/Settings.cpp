@@ -1,5 +1,6 @@
 // The settings file: the user's last dialog choices and the window position, one value per line
-// in a fixed order of 17 lines, beside the executable under its name with ".dat".
+// in a fixed order of 17 lines and an 18th for the preview pane, beside the executable under its
+// name with ".dat".
 #include <algorithm>
 #include <array>
 #include <string>
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr size_t kSettingsLines = 17;
+// The line after them: whether the preview pane was open ("1" or "0"). A file of 17 lines, as
+// earlier versions wrote it, opens the pane closed; readers that take 17 lines are unaffected.
+constexpr size_t kPreviewLine = kSettingsLines + 1;
 
 // The unit line's texts: "mm" selects millimetres; anything else metres.
 constexpr char16_t kUnitMillimetres[] = u"mm";
@@ -27,6 +31,7 @@ void TForm1::OpenDatFile() {
   cb2 = 0;
   cb3 = 0;
   cb4 = 0;
+  PreviewOpen = false;
   if (!FileThere(DatFile)) return;
 
   std::vector<std::u16string> lines;
@@ -37,7 +42,7 @@ void TForm1::OpenDatFile() {
   // lines after the last known one are ignored.
   ui::Edit* const editLines[] = {&Edit1, &Edit2, &Edit3, &Edit4,
                                  &Edit5, &Edit6, &Edit7, &Edit8};  // lines 7 to 14
-  const size_t count = std::min(lines.size(), kSettingsLines);
+  const size_t count = std::min(lines.size(), kPreviewLine);
   for (size_t i = 0; i < count; ++i) {
     const std::u16string& line = lines[i];
     const size_t number = i + 1;
@@ -73,6 +78,9 @@ void TForm1::OpenDatFile() {
       case 17:
         CheckBox2.Checked = ToInt(line) != 0;
         break;
+      case kPreviewLine:
+        PreviewOpen = ToInt(line) != 0;
+        break;
       default:
         editLines[number - 7]->Text = line;
         break;
@@ -81,7 +89,7 @@ void TForm1::OpenDatFile() {
 }
 
 void TForm1::SaveDatFile() {
-  const std::array<std::u16string, kSettingsLines> lines = {
+  const std::array<std::u16string, kPreviewLine> lines = {
       IntStr(Fmx),
       IntStr(Fmy),
       IntStr(ComboBox1.ItemIndex),
@@ -100,6 +108,7 @@ void TForm1::SaveDatFile() {
       RadioButton2.Checked ? kUnitMetres : kUnitMillimetres,
       CheckBox1.Checked ? u"1" : u"0",
       CheckBox2.Checked ? u"1" : u"0",
+      PreviewOpen ? u"1" : u"0",
   };
   // A file left under the name after a failed save would be stale or partial: the next start
   // is better off with the defaults.

@@ -39,6 +39,7 @@ TForm1::TForm1(std::u16string exePath) : ui::Form(u"Form1"), ExePath(std::move(e
   for (ui::Edit* number : {&Edit1, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8}) {
     number->OnChange = [this, number] { NumberEditChange(*number); };
   }
+  Button3.OnClick = [this] { Button3Click(); };
 }
 
 TForm1::~TForm1() = default;
@@ -61,6 +62,7 @@ void TForm1::DesignControls() {
   Button1.IsDefault = true;
   Button2.Caption = u"キャンセル (&N)";
   Button2.IsCancel = true;
+  Button3.Caption = u"プレビュー (&P)";
   Panel1.Alignment = ui::Align::Client;
   Panel1.Color = lightGreen;
 
@@ -125,6 +127,7 @@ void TForm1::FormShow() {
   ExeDir = platform::FolderOf(ExePath);
   DatFile = platform::WithExtension(ExePath, u".dat");
   OpenDatFile();
+  ApplyPreviewOpen();
   Left = Fmx;
   Top = Fmy;
   LabelM.Caption.clear();
@@ -159,30 +162,30 @@ TJwwIndPoint TForm1::IndicatedPoint(int n) const {
   return JG->IPoints[n];
 }
 
-void TForm1::Button1Click() {
+std::optional<InputFault> TForm1::FirstInputFault() {
   // A distance is entered in paper mm and drawn times the layer group's scale; one that
   // overflows there cannot be placed and would reach the host's file as 0.
   enum class Unit { Plain, PaperMm };
   struct RangeCheck {
     ui::Edit& edit;
+    const ui::Label& label;
     Unit unit;
     bool (*holds)(double);
   };
   const RangeCheck checks[] = {
-      {Edit1, Unit::Plain, [](double v) { return v > 0; }},
-      {Edit4, Unit::PaperMm, [](double) { return true; }},
-      {Edit5, Unit::PaperMm, [](double v) { return v >= 0; }},
-      {Edit6, Unit::PaperMm, [](double v) { return v >= 0; }},
-      {Edit7, Unit::PaperMm, [](double v) { return v > 0 && v <= 1000; }},
-      {Edit8, Unit::Plain, [](double v) { return v > 0 && v < 180; }},
+      {Edit1, Label1, Unit::Plain, [](double v) { return v > 0; }},
+      {Edit4, Label3, Unit::PaperMm, [](double) { return true; }},
+      {Edit5, Label5, Unit::PaperMm, [](double v) { return v >= 0; }},
+      {Edit6, Label9, Unit::PaperMm, [](double v) { return v >= 0; }},
+      {Edit7, Label17, Unit::PaperMm, [](double v) { return v > 0 && v <= 1000; }},
+      {Edit8, Label16, Unit::Plain, [](double v) { return v > 0 && v < 180; }},
   };
   const double scale = JG != nullptr ? CurrentLayerGroupScale(*JG) : 1.0;
   for (const RangeCheck& check : checks) {
     const double value = ToReal(check.edit.Text);
     const bool placeable = check.unit == Unit::Plain || std::isfinite(value * scale);
     if (!check.holds(value) || !placeable) {
-      SetFocus(check.edit);
-      return;
+      return InputFault{&check.edit, check.label.Caption, {}};
     }
   }
 
@@ -200,11 +203,21 @@ void TForm1::Button1Click() {
     const TJwwIndPoint a = IndicatedPoint(check.first);
     const TJwwIndPoint b = IndicatedPoint(check.second);
     if (!(Distance(a.x, a.y, b.x, b.y) > kGeometricTolerance)) {
-      ShowMessage(check.message);
-      return;
+      return InputFault{nullptr, {}, check.message};
     }
   }
+  return std::nullopt;
+}
 
+void TForm1::Button1Click() {
+  if (const std::optional<InputFault> fault = FirstInputFault()) {
+    if (fault->field != nullptr) {
+      SetFocus(*fault->field);
+    } else {
+      ShowMessage(fault->message);
+    }
+    return;
+  }
   OKflag = true;
   Close();
 }
@@ -218,6 +231,16 @@ void TForm1::Button2Click() {
   Close();
 }
 
+void TForm1::Button3Click() {
+  PreviewOpen = !PreviewOpen;
+  ApplyPreviewOpen();
+}
+
+void TForm1::ApplyPreviewOpen() {
+  PreviewPane.Visible = PreviewOpen;
+  ClientWidth = form1_layout::kClientWidth + (PreviewOpen ? PreviewPane.Place.width : 0);
+}
+
 void TForm1::FormClose() {
   if (OKflag) {
     RunGaibuProc();
@@ -228,7 +251,7 @@ void TForm1::FormClose() {
   JG.reset();
 }
 
-void TForm1::RunGaibuProc() {
+ArcDimensionSettings TForm1::DimensionSettings() const {
   ArcDimensionSettings settings;
   settings.k1 = ComboBox1.ItemIndex;
   settings.k2 = ComboBox2.ItemIndex;
@@ -245,7 +268,11 @@ void TForm1::RunGaibuProc() {
   settings.aang = ToReal(Edit8.Text);
   settings.metres = RadioButton2.Checked;
   settings.precision = ComboBox4.ItemIndex;
+  return settings;
+}
 
+void TForm1::RunGaibuProc() {
+  const ArcDimensionSettings settings = DimensionSettings();
   const StatusTextSink showStatus = [this](const std::u16string& text) {
     LabelM.Caption = text;
     RepaintNow(LabelM);

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ArcDimension.h"
 #include "app/Form1Layout.h"
 #include "exchange/JwwGaibu.h"
 #include "ui/Controls.h"
@@ -23,6 +25,14 @@ consteval ui::Rect DesignedPlace(std::u16string_view name) {
   return {place->left, place->top, place->width, place->height};
 }
 
+// Why OK would refuse the dialog's values: the field it would move the focus to, with the text of
+// the label that names it, or the message it would show.
+struct InputFault {
+  ui::Control* field = nullptr;  // null when OK shows a message
+  std::u16string fieldLabel;     // the caption of the field's label
+  std::u16string message;        // OK's message text, when field is null
+};
+
 class TForm1 : public ui::Form {
  public:
   // exePath is the executable's full path: the exchange file and the settings file lie beside
@@ -35,6 +45,7 @@ class TForm1 : public ui::Form {
   ui::Panel Panel2{*this, u"Panel2", DesignedPlace(u"Panel2"), 1};
   ui::PushButton Button1{Panel2, u"Button1", DesignedPlace(u"Button1"), 0};
   ui::PushButton Button2{Panel2, u"Button2", DesignedPlace(u"Button2"), 1};
+  ui::PushButton Button3{Panel2, u"Button3", DesignedPlace(u"Button3"), 2};  // the preview pane
   ui::Panel Panel1{*this, u"Panel1", DesignedPlace(u"Panel1"), 0};
   ui::Label LabelM{Panel1, u"LabelM", DesignedPlace(u"LabelM")};
   ui::Label Label6{Panel1, u"Label6", DesignedPlace(u"Label6")};
@@ -73,6 +84,7 @@ class TForm1 : public ui::Form {
   ui::Edit Edit8{Panel1, u"Edit8", DesignedPlace(u"Edit8"), 13};
   ui::CheckBox CheckBox1{Panel1, u"CheckBox1", DesignedPlace(u"CheckBox1"), 14};
   ui::CheckBox CheckBox2{Panel1, u"CheckBox2", DesignedPlace(u"CheckBox2"), 15};
+  ui::Pane PreviewPane{*this, u"PreviewPane", DesignedPlace(u"PreviewPane")};
 
   // ---- The window's own fields ----------------------------------------------------------------
   std::u16string ExePath;  // the executable's full path, given at construction
@@ -85,6 +97,7 @@ class TForm1 : public ui::Form {
   int32_t cb2 = 0;
   int32_t cb3 = 0;
   int32_t cb4 = 0;
+  bool PreviewOpen = false;     // the preview pane is shown; saved as the settings file's 18th line
   std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
   // The files that the close after OK could not write (the exchange file, the settings file).
   // The window says nothing about them; the console companion reports them.
@@ -98,6 +111,12 @@ class TForm1 : public ui::Form {
   void Button2Click();  // Cancel, also fired by Esc
   // A number field's text as the user changed it: full-width digits and signs become ASCII.
   void NumberEditChange(ui::Edit& edit);
+  void Button3Click();  // opens or closes the preview pane
+
+  // The dialog's values as the dimension reads them, from the controls as they now stand.
+  ArcDimensionSettings DimensionSettings() const;
+  // The first check of OK that the values as they now stand fail, or nothing when OK would pass.
+  std::optional<InputFault> FirstInputFault();
 
   // Builds the dimension from the controls and JG and saves it over the exchange file.
   void RunGaibuProc();
@@ -109,6 +128,8 @@ class TForm1 : public ui::Form {
  private:
   void DesignControls();
   void RebuildTextStyleList();
+  // Shows or hides the pane as PreviewOpen says, widening or narrowing the window.
+  void ApplyPreviewOpen();
   // The indicated point n of JG, or a point at (0, 0) when there is none.
   TJwwIndPoint IndicatedPoint(int n) const;
 };

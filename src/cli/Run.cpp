@@ -1,13 +1,16 @@
 // arcdim-cli run: the dialog's whole run without a screen, in the folder DIR that stands for the
 // executable's folder (DIR/JWC_TEMP.TXT, DIR/ArcDim.dat).
 #include <charconv>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/DimensionPreview.h"
 #include "cli/Command.h"
 #include "cli/RunFlow.h"
 #include "platform/Paths.h"
+#include "preview/Preview.h"
 #include "util/Utf.h"
 
 namespace {
@@ -17,13 +20,14 @@ constexpr int kExitNotWritten = 1;
 // OK refused the input: the window stayed open and nothing was written.
 constexpr int kExitRefused = 3;
 
-constexpr char kUsage[] = "run DIR [--set NAME=VALUE]... [--move X,Y] [--cancel | --close]";
+constexpr char kUsage[] =
+    "run DIR [--set NAME=VALUE]... [--move X,Y] [--cancel | --close] [--preview OUT.svg]";
 
 int UsageError(std::ostream& err, const std::string& why) {
   err << "arcdim-cli run: " << why << "\n"
       << "usage: arcdim-cli " << kUsage << "\n"
       << "  NAME: Edit1..Edit8 (text), ComboBox1..ComboBox4 (entry index), CheckBox1,\n"
-      << "        CheckBox2 (0 or 1), RadioButton1, RadioButton2 (1)\n";
+      << "        CheckBox2 (0 or 1), RadioButton1, RadioButton2 (1), Preview (0 or 1)\n";
   return kExitUsage;
 }
 
@@ -44,6 +48,16 @@ std::optional<std::pair<int32_t, int32_t>> ParsePosition(const std::string& text
   return std::make_pair(*x, *y);
 }
 
+// Writes, as SVG, what the window's pane shows as it now stands.
+bool WritePreview(const std::string& path, TForm1& form) {
+  DimensionPreview preview(form);
+  const DimensionPicture picture = preview.Current();
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  return file && preview::WriteSvg(
+                     file, [&](preview::SceneSink& sink) { preview.DrawWhole(picture, sink); },
+                     picture.fit, picture.refusal);
+}
+
 // The executable's path that makes DIR its folder, joined by the system's own rules: on POSIX a
 // backslash at the end of DIR belongs to the folder's name.
 std::u16string ExecutableIn(const std::string& dir) {
@@ -54,6 +68,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
   std::optional<std::string> dir;
   DialogScript script;
   bool endingGiven = false;
+  std::optional<std::string> previewFile;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -72,6 +87,9 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
       if (endingGiven) return UsageError(err, "give at most one of --cancel and --close");
       endingGiven = true;
       script.ending = arg == "--cancel" ? DialogEnding::Cancel : DialogEnding::CloseBox;
+    } else if (arg == "--preview") {
+      if (!hasValue) return UsageError(err, "--preview needs OUT.svg");
+      previewFile = args[++i];
     } else if (arg.starts_with("--") || dir) {
       return UsageError(err, "unexpected argument '" + arg + "'");
     } else {
@@ -82,7 +100,18 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 
   TForm1 form(ExecutableIn(*dir));
   ui::HeadlessBackend backend;
+  bool previewWritten = true;
+  if (previewFile) {
+    // What the pane shows when the ending is pressed: the values entered, the window moved.
+    script.beforeEnding = [&](TForm1& shown) {
+      previewWritten = WritePreview(*previewFile, shown);
+    };
+  }
   const DialogResult result = RunDialog(form, backend, script);
+  if (!previewWritten) {
+    err << "arcdim-cli run: cannot write " << *previewFile << "\n";
+    return kExitNotWritten;
+  }
   switch (result.outcome) {
     case DialogOutcome::Closed:
       for (const std::u16string& file : result.unwritten) {

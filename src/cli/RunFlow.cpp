@@ -35,10 +35,21 @@ std::u16string Quoted(const std::u16string& text) {
 
 }  // namespace
 
+// The pane's state as the user sets it: by pressing its button when it is not as asked.
+constexpr char16_t kPreviewInput[] = u"Preview";
+
 std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& input) {
+  if (input.control == kPreviewInput) {
+    if (input.value != u"0" && input.value != u"1") {
+      return u"bad value " + Quoted(input.value) + u" for " + input.control;
+    }
+    if (form.PreviewOpen != (input.value == u"1")) form.Click(form.Button3);
+    return std::nullopt;
+  }
   ui::Control* control = form.FindControl(input.control);
   if (control == nullptr || control->Kind == ui::ControlKind::Label ||
-      control->Kind == ui::ControlKind::Panel || control->Kind == ui::ControlKind::PushButton) {
+      control->Kind == ui::ControlKind::Panel || control->Kind == ui::ControlKind::PushButton ||
+      control->Kind == ui::ControlKind::Pane) {
     return u"unknown control " + Quoted(input.control);
   }
   const std::u16string badValue = u"bad value " + Quoted(input.value) + u" for " + input.control;
@@ -75,12 +86,18 @@ std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& 
 DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogScript& script) {
   form.Attach(backend);
   form.Show();
+  if (script.afterEachState) script.afterEachState(form);
   for (const DialogInput& input : script.inputs) {
     if (std::optional<std::u16string> fault = EnterDialogInput(form, input)) {
       return {DialogOutcome::BadInput, *fault, {}};
     }
+    if (script.afterEachState) script.afterEachState(form);
   }
   if (script.moveTo) backend.UserMovesWindow(script.moveTo->first, script.moveTo->second);
+  if (script.beforeEnding) {
+    form.ReadBackAll();
+    script.beforeEnding(form);
+  }
 
   const size_t messagesBefore = backend.Messages().size();
   switch (script.ending) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 // One value entered into a control, by the control's name.
 struct DialogInput {
   std::u16string control;  // Edit1..Edit8, ComboBox1..ComboBox4, CheckBox1, CheckBox2,
-                           // RadioButton1, RadioButton2
+                           // RadioButton1, RadioButton2, or Preview (the pane's state)
   std::u16string value;
 };
 
@@ -25,6 +26,10 @@ struct DialogScript {
   std::vector<DialogInput> inputs;  // entered in this order, after the window is shown
   std::optional<std::pair<int32_t, int32_t>> moveTo;  // the user drags the window there
   DialogEnding ending = DialogEnding::Ok;
+  // Runs with the window as it stands when the ending is about to be pressed.
+  std::function<void(TForm1&)> beforeEnding{};
+  // Runs with the window as shown and again after each input is entered.
+  std::function<void(TForm1&)> afterEachState{};
 };
 
 enum class DialogOutcome {
@@ -44,7 +49,8 @@ struct DialogResult {
 // or LF a blank), cut at its maximum length (a surrogate pair that no longer fits whole is
 // dropped) and then kept as the field keeps what is typed (its OnChange); a list's entry index in
 // plain decimal, within its entries; "0" or "1" for a check box; "1" for a radio button, which
-// clears the other one. Returns a description of the fault, or nothing when the value was entered.
+// clears the other one; for Preview, "1" or "0": the pane's button is pressed when the pane is not
+// already so. Returns a description of the fault, or nothing when the value was entered.
 std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& input);
 
 // Attaches the form to backend, shows it, enters the script's inputs, moves the window and

@@ -334,6 +334,10 @@ class TJGdata {
 
   void DataInit();  // every field to its initial value; resets a used object
   void DataFree();  // releases every table's storage; counts unchanged
+  // Takes every field of `from` except the entity store and the output buffers: the drawing and
+  // current settings, layer tables, indicated points and the output attribute state. The copy
+  // writes the very commands `from` would write, without the cost of the host's entities.
+  void CopyStateWithoutEntities(const TJGdata& from);
   void SetEntNo(int32_t a_yn, int32_t a_no);
   void SetEntAttr(TJwwEntAttr& at) const;
   static void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
@@ -345,6 +349,9 @@ class TJGdata {
   // ---- Reader (Reader*.cpp)
   // ----------------------------------------------------------------------
   bool OpenTempFile(const std::u16string& fn);  // true when a file was read
+  // Reads text already decoded from such a file, line by line through the same rules (the file's
+  // encoding and the tables' reservation are the caller's).
+  void ReadTempText(std::u16string_view text);
 
   // ---- Output buffer and attribute commands (OutputAttributes.cpp)
   // --------------------------------

@@ -20,6 +20,10 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   return true;
 }
 
+void TJGdata::ReadTempText(std::u16string_view text) {
+  platform::ForEachLine(text, [this](std::u16string_view line) { ParseLine(line); });
+}
+
 // The rule groups are tried in the order of the host's language, where earlier keys shadow later
 // ones ("lgn" before "lg", "cn$" before "cn", and any four-field line last as a line segment).
 //

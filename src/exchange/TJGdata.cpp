@@ -93,6 +93,76 @@ void TJGdata::DataInit() {
   SlColFrom.clear();
 }
 
+void TJGdata::CopyStateWithoutEntities(const TJGdata& from) {
+  if (&from == this) return;
+  MojiCode = from.MojiCode;
+  Jikukaku = from.Jikukaku;
+  ZumenFile = from.ZumenFile;
+  LGrpScale = from.LGrpScale;
+  ZumenXsize = from.ZumenXsize;
+  ZumenYsize = from.ZumenYsize;
+  Mojisyu = from.Mojisyu;
+  RGB = from.RGB;
+  Zusun = from.Zusun;
+  AreaX1 = from.AreaX1;
+  AreaY1 = from.AreaY1;
+  AreaX2 = from.AreaX2;
+  AreaY2 = from.AreaY2;
+
+  CurLGrp = from.CurLGrp;
+  CurLay = from.CurLay;
+  CurCol = from.CurCol;
+  CurLtp = from.CurLtp;
+  CurWid = from.CurWid;
+  CurMjs = from.CurMjs;
+  CurMjsW = from.CurMjsW;
+  CurMjsH = from.CurMjsH;
+  CurMjsD = from.CurMjsD;
+  CurMjsC = from.CurMjsC;
+  CurFont = from.CurFont;
+
+  LGrpStat = from.LGrpStat;
+  LGrpName = from.LGrpName;
+  LayStat = from.LayStat;
+  LayName = from.LayName;
+  IPoints = from.IPoints;
+  IPointN = from.IPointN;
+  WidF = from.WidF;
+
+  w_FlgLGrp = from.w_FlgLGrp;
+  w_FlgLay = from.w_FlgLay;
+  w_FlgCol = from.w_FlgCol;
+  w_FlgLtp = from.w_FlgLtp;
+  w_FlgWid = from.w_FlgWid;
+  w_FlgMjs = from.w_FlgMjs;
+  w_FlgMbs = from.w_FlgMbs;
+  w_FlgFont = from.w_FlgFont;
+  w_FlgPCol = from.w_FlgPCol;
+  w_FlgSCol = from.w_FlgSCol;
+  w_IPNo = from.w_IPNo;
+  w_LGrp = from.w_LGrp;
+  w_Lay = from.w_Lay;
+  w_Col = from.w_Col;
+  w_Ltp = from.w_Ltp;
+  w_Wid = from.w_Wid;
+  w_Mjs = from.w_Mjs;
+  w_MjsW = from.w_MjsW;
+  w_MjsH = from.w_MjsH;
+  w_MjsD = from.w_MjsD;
+  w_MjsC = from.w_MjsC;
+  w_Mbs = from.w_Mbs;
+  w_Font = from.w_Font;
+  w_Attr = from.w_Attr;
+  w_CrvNo = from.w_CrvNo;
+  w_CrvFl = from.w_CrvFl;
+  w_DimFl = from.w_DimFl;
+  w_PtCol = from.w_PtCol;
+  w_SlCol = from.w_SlCol;
+  EntSunLine = from.EntSunLine;
+  aCol = from.aCol;
+  aSCol = from.aSCol;
+}
+
 void TJGdata::DataFree() {
   ReleaseTable(LGrpStat);
   ReleaseTable(LGrpName);

@@ -58,6 +58,14 @@ bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& line
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
                    TextEncoding encoding);
 
+// The bytes SaveTextLines writes for the lines: each followed by CR LF, as UTF-8 with its
+// byte-order mark (Utf8) or in the ANSI code page (any other value; "?" for what it cannot hold).
+std::string EncodeTextLines(std::span<const std::u16string> lines, TextEncoding encoding);
+
+// Decodes bytes as LoadText decodes a file of those bytes: the encoding from the byte-order mark
+// (which is removed), otherwise the ANSI code page. Used to read back text that never was a file.
+std::u16string DecodeTextBytes(std::string_view bytes, TextEncoding& encoding);
+
 // Tells the system that a freshly reserved, not yet touched buffer will be filled, so that it may
 // back a large one with large pages (where the system offers no such advice, nothing happens).
 void AdviseLargeBuffer(void* data, size_t bytes);

@@ -134,8 +134,7 @@ bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& line
   return false;
 }
 
-bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
-                   TextEncoding encoding) try {
+std::string EncodeTextLines(std::span<const std::u16string> lines, TextEncoding encoding) {
   std::string bytes;
   if (encoding == TextEncoding::Utf8) {
     bytes = kUtf8Mark;
@@ -143,15 +142,27 @@ bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> l
       AppendUtf16AsUtf8(line, bytes);
       bytes += "\r\n";
     }
-  } else {
-    std::u16string text;
-    for (const std::u16string& line : lines) {
-      text += line;
-      text += u"\r\n";
-    }
-    bytes = system::EncodeAnsi(text);
+    return bytes;
   }
-  return system::ReplaceFileWith(path, bytes);
+  std::u16string text;
+  for (const std::u16string& line : lines) {
+    text += line;
+    text += u"\r\n";
+  }
+  return system::EncodeAnsi(text);
+}
+
+std::u16string DecodeTextBytes(std::string_view bytes, TextEncoding& encoding) {
+  size_t markLength = 0;
+  encoding = EncodingByMark(bytes, markLength);
+  bytes.remove_prefix(markLength);
+  return encoding == TextEncoding::Ansi ? system::DecodeAnsi(bytes)
+                                        : DecodeUnicode(bytes, encoding);
+}
+
+bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
+                   TextEncoding encoding) try {
+  return system::ReplaceFileWith(path, EncodeTextLines(lines, encoding));
 } catch (const std::bad_alloc&) {
   return false;  // the target is not touched before the whole file is encoded
 }

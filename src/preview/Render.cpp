@@ -298,7 +298,8 @@ void SvgSink::Draw(const Pin& pin) {
 
 }  // namespace
 
-bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo) {
+bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo,
+              std::u16string_view note) {
   Bounds fit = fitTo;
   if (fit.Empty()) {
     BoundsSink bounds;
@@ -324,6 +325,12 @@ bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo)
   head += "\" font-family=\"IPAGothic, 'IPA Gothic', sans-serif\">\n";
   head += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   source(svg);
+  if (!note.empty()) {
+    std::string& tail = svg.Buffer();
+    tail += "<text x=\"8\" y=\"20\" font-size=\"14\" fill=\"#e00000\" xml:space=\"preserve\">";
+    AppendXmlText(tail, note);
+    tail += "</text>\n";
+  }
   svg.Buffer() += "</svg>\n";
   svg.Flush();
   out.flush();

@@ -160,6 +160,12 @@ void Form::CloseBox() {
   Close();
 }
 
+void Form::UserChanged() {
+  if (backend_ == nullptr || closed_) return;
+  ReadBackAll();
+  if (OnChange) OnChange();
+}
+
 void Form::PushAll() {
   if (backend_ == nullptr || closed_) return;
   backend_->PushOut(*this);

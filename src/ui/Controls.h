@@ -20,7 +20,17 @@ namespace ui {
 class WindowBackend;
 class Form;
 
-enum class ControlKind { Form, Panel, Label, Edit, DropDown, RadioButton, CheckBox, PushButton };
+enum class ControlKind {
+  Form,
+  Panel,
+  Label,
+  Edit,
+  DropDown,
+  RadioButton,
+  CheckBox,
+  PushButton,
+  Pane
+};
 
 // How a control is docked in its parent; the place still says where it ends up.
 enum class Align { None, Bottom, Client };
@@ -140,6 +150,15 @@ class PushButton : public Control {
   std::function<void()> OnClick;
 };
 
+// A drawing area without a tab stop; what it shows is the backend's business (the Win32 backend
+// paints the dimension's preview into it). Hidden, it takes no room.
+class Pane : public Control {
+ public:
+  Pane(Control& parent, std::u16string name, Rect place)
+      : Control(ControlKind::Pane, &parent, std::move(name), place, -1) {}
+  bool Visible = false;
+};
+
 // The window: a fixed-size dialog with a title (Caption), client size, colour and font. It owns
 // the list of its controls and the connection to the backend, and it is the one place where the
 // backend's events enter the window's logic.
@@ -157,6 +176,9 @@ class Form : public Control {
 
   std::function<void()> OnShow;
   std::function<void()> OnClose;  // runs whatever closes the window, before it is gone
+  // Runs after the user changed a control's value (a keystroke in an edit, a list choice, a check
+  // box or radio button), once the model holds the new value.
+  std::function<void()> OnChange;
 
   // Every control of the window except the form, in declaration order (parents first).
   const std::vector<Control*>& Controls() const { return controls_; }
@@ -184,6 +206,7 @@ class Form : public Control {
   void PressEscape();           // presses the cancel button
   void UserEdited(Edit& edit);  // the user changed the edit's text: its OnChange runs
   void CloseBox();              // the close box or the system menu's close
+  void UserChanged();           // the user changed a control's value
 
   // Pushes every control's state out to the backend.
   void PushAll();

@@ -2,14 +2,30 @@
 // dialog and ends when the dialog closes; the exchange file and the settings file lie beside it.
 #include <windows.h>
 
+#include "app/DimensionPreview.h"
 #include "app/Unit1.h"
 #include "platform/Platform.h"
+#include "ui/win32/PreviewPane.h"
 #include "ui/win32/Win32Backend.h"
 #include "win/resource.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   TForm1 form(platform::ExecutablePath());
+  DimensionPreview preview(form);
+  ui::PreviewPane pane(instance, [&preview] {
+    ui::PaneContent content;
+    content.host = [&preview](preview::SceneSink& sink) { preview.DrawHost(sink); };
+    content.hostVersion = preview.HostVersion();
+    DimensionPicture picture = preview.Current();
+    content.overlay = std::move(picture.dimension);
+    content.note = std::move(picture.refusal);
+    content.fit = picture.fit;
+    return content;
+  });
+  // Every change of a value redraws the pane at once.
+  form.OnChange = [&pane] { pane.Refresh(); };
   ui::Win32Backend backend(instance, IDI_ARCDIM);
+  backend.SetPreviewPane(&pane);
   form.Attach(backend);
   return backend.Run(form);
 }

@@ -15,7 +15,8 @@ namespace {
 // The settings file that OK writes for the window's defaults at (50, 50).
 const std::string kDefaultSettings =
     "\xEF\xBB\xBF"
-    "50\r\n50\r\n0\r\n0\r\n0\r\n0\r\n1\r\n\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\nmm\r\n0\r\n0\r\n";
+    "50\r\n50\r\n0\r\n0\r\n0\r\n0\r\n1\r\n\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\nmm\r\n0\r\n0\r\n"
+    "0\r\n";  // the preview pane closed
 
 // Shows a window over the folder's files and returns it for inspection.
 std::unique_ptr<HeadlessDialog> Shown(const DialogFolder& folder) {
@@ -24,7 +25,7 @@ std::unique_ptr<HeadlessDialog> Shown(const DialogFolder& folder) {
   return dialog;
 }
 
-TEST(Settings, OkOnTheDefaultsWritesTheSeventeenLines) {
+TEST(Settings, OkOnTheDefaultsWritesTheSeventeenLinesAndThePaneClosed) {
   DialogFolder folder;
   folder.WriteHostFile();
   HeadlessDialog dialog(folder);
@@ -114,8 +115,9 @@ TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
     ASSERT_EQ(dialog.Run(script).outcome, DialogOutcome::Closed);
   }
   const std::string dat = folder.Read("ArcDim.dat");
-  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\n'), 17);
-  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\r'), 17);
+  // The 17 values and the pane's line, each on its own line.
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\n'), 18);
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\r'), 18);
   auto dialog = Shown(folder);
   const TForm1& f = *dialog->form;
   EXPECT_EQ(f.Edit2.Text, u"P  hq");
@@ -132,7 +134,7 @@ TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
   direct.Edit3.Text = u"a\nb\rc";
   direct.SaveDatFile();
   const std::string saved = folder.Read("direct.dat");
-  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 17);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 18);
   EXPECT_NE(saved.find("\r\na b c\r\n"), std::string::npos);
 }
 
@@ -187,7 +189,8 @@ TEST(Settings, ShortAndLongFilesSetOnlyTheLinesTheyHave) {
     EXPECT_EQ(f.Edit4.Text, u"0.5");
     EXPECT_TRUE(f.RadioButton1.Checked);
   }
-  // Lines 18 to 20 are ignored; a file without the mark is read in the ANSI code page.
+  // Line 18 opens the pane, lines 19 and 20 are ignored; a file without the mark is read in the
+  // ANSI code page.
   folder.Write("ArcDim.dat",
                "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\nm\n1\n0\n99\nabc\n-1\n");
   auto dialog = Shown(folder);
@@ -203,6 +206,57 @@ TEST(Settings, ShortAndLongFilesSetOnlyTheLinesTheyHave) {
   EXPECT_TRUE(f.RadioButton2.Checked);
   EXPECT_TRUE(f.CheckBox1.Checked);
   EXPECT_FALSE(f.CheckBox2.Checked);
+  EXPECT_TRUE(f.PreviewOpen);
+}
+
+// The pane's state is the 18th line, written on OK only; a file of 17 lines opens it closed.
+TEST(Settings, ThePanesStateIsRememberedOnTheEighteenthLine) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  folder.WriteSettings(
+      {"50", "50", "0", "0", "0", "0", "1", "", "", "0.5", "2", "2", "3", "15", "mm", "0", "0"});
+  const auto settingsLines = [&] {
+    std::vector<std::u16string> lines;
+    platform::TextEncoding encoding;
+    platform::LoadTextLines(folder.Path("ArcDim.dat").u16string(), lines, encoding);
+    return lines;
+  };
+  {
+    auto dialog = Shown(folder);
+    EXPECT_FALSE(dialog->form->PreviewOpen);
+    EXPECT_FALSE(dialog->form->PreviewPane.Visible);
+    EXPECT_EQ(dialog->form->ClientWidth, 315);
+  }
+  const struct {
+    const char16_t* preview;
+    DialogEnding ending;
+    const char16_t* line18;  // null: the file is not written
+  } runs[] = {
+      {u"1", DialogEnding::Cancel, nullptr},
+      {u"1", DialogEnding::Ok, u"1"},
+      {u"0", DialogEnding::CloseBox, nullptr},
+      {u"0", DialogEnding::Ok, u"0"},
+  };
+  for (const auto& run : runs) {
+    folder.WriteHostFile();  // OK replaced it with its output
+    const std::string before = folder.Read("ArcDim.dat");
+    HeadlessDialog dialog(folder);
+    ASSERT_EQ(dialog.Run({{{u"Preview", run.preview}}, {}, run.ending}).outcome,
+              DialogOutcome::Closed);
+    if (run.line18 == nullptr) {
+      EXPECT_EQ(folder.Read("ArcDim.dat"), before);
+      continue;
+    }
+    const std::vector<std::u16string> lines = settingsLines();
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[17], run.line18);
+    EXPECT_EQ(lines[14], u"mm");  // the 17 lines keep their meaning
+    auto again = Shown(folder);
+    EXPECT_EQ(again->form->PreviewOpen, lines[17] == u"1");
+    EXPECT_EQ(again->form->PreviewPane.Visible, lines[17] == u"1");
+    EXPECT_EQ(again->form->ClientWidth, lines[17] == u"1" ? 715 : 315);
+    EXPECT_EQ(again->form->ClientHeight, 334);
+  }
 }
 
 TEST(Settings, UnitLineSelectsMillimetresOnlyForMm) {

@@ -44,10 +44,11 @@ TEST(Unit1Show, TabOrderRunsThroughTheSettingsPanelThenTheButtons) {
   HeadlessDialog dialog(folder);
   std::vector<std::u16string> names;
   for (const ui::Control* c : dialog.form->TabSequence()) names.push_back(c->Name);
-  EXPECT_EQ(names, (std::vector<std::u16string>{
-                       u"ComboBox1", u"ComboBox2", u"ComboBox3", u"Edit1", u"Edit2", u"Edit3",
-                       u"Edit4", u"Edit5", u"Edit6", u"ComboBox4", u"RadioButton1", u"RadioButton2",
-                       u"Edit7", u"Edit8", u"CheckBox1", u"CheckBox2", u"Button1", u"Button2"}));
+  EXPECT_EQ(names,
+            (std::vector<std::u16string>{
+                u"ComboBox1", u"ComboBox2", u"ComboBox3", u"Edit1", u"Edit2", u"Edit3", u"Edit4",
+                u"Edit5", u"Edit6", u"ComboBox4", u"RadioButton1", u"RadioButton2", u"Edit7",
+                u"Edit8", u"CheckBox1", u"CheckBox2", u"Button1", u"Button2", u"Button3"}));
 }
 
 TEST(Unit1Show, TextStyleListNamesTheCurrentStyleAndTheTenNumberedOnes) {
@@ -234,8 +235,8 @@ TEST(Unit1Close, CancelEscapeAndTheCloseBoxWriteNothing) {
     folder.WriteSettings({"10", "20"});
     const std::string settingsBefore = folder.Read("ArcDim.dat");
     HeadlessDialog dialog(folder);
-    const DialogResult result =
-        dialog.Run({Inputs{{u"Edit1", u"7"}, {u"CheckBox1", u"1"}}, {{300, 400}}, ending});
+    const DialogResult result = dialog.Run(
+        {Inputs{{u"Edit1", u"7"}, {u"Preview", u"1"}, {u"CheckBox1", u"1"}}, {{300, 400}}, ending});
     EXPECT_EQ(result.outcome, DialogOutcome::Closed);
     EXPECT_TRUE(dialog.backend.Closed());
     EXPECT_FALSE(dialog.form->OKflag);

@@ -7,6 +7,7 @@
 
 #include "ui/DpiScale.h"
 #include "ui/win32/CentredEdit.h"
+#include "ui/win32/PreviewPane.h"
 #include "ui/win32/Win32Dpi.h"
 
 namespace ui {
@@ -99,6 +100,7 @@ ControlStyle StyleOf(const Control& control) {
               0};
     }
     case ControlKind::Form:
+    case ControlKind::Pane:
       break;
   }
   return {L"STATIC", 0, 0};
@@ -305,7 +307,18 @@ void Win32Backend::CreateChildren(const Control& parent) {
   }
 }
 
+HWND Win32Backend::CreatePane(const Control& control, HWND parentWindow) {
+  if (pane_ == nullptr) return nullptr;
+  const Rect p = ScaleToDpi(control.Place, dpi_);
+  HWND hwnd = pane_->Create(parentWindow, RECT{p.left, p.top, p.left + p.width, p.top + p.height});
+  if (hwnd == nullptr) return nullptr;
+  windows_[&control] = hwnd;
+  controls_[hwnd] = const_cast<Control*>(&control);
+  return hwnd;
+}
+
 HWND Win32Backend::CreateControl(const Control& control, HWND parentWindow) {
+  if (control.Kind == ControlKind::Pane) return CreatePane(control, parentWindow);
   const auto& all = form_->Controls();
   const int index = static_cast<int>(std::find(all.begin(), all.end(), &control) - all.begin());
   const ControlStyle kind = StyleOf(control);
@@ -335,10 +348,16 @@ HWND Win32Backend::CreateControl(const Control& control, HWND parentWindow) {
 void Win32Backend::PushOut(const Control& control) {
   HWND hwnd = WindowOf(control);
   if (hwnd == nullptr) return;
+  // Setting a control's text or selection makes it report a change; that one is not the user's.
+  pushing_ = true;
   switch (control.Kind) {
     case ControlKind::Form:
       SetTextIfChanged(hwnd, control.Caption);
+      SizeWindow(static_cast<const Form&>(control));
       PlaceWindow(static_cast<const Form&>(control));
+      break;
+    case ControlKind::Pane:
+      if (pane_ != nullptr) pane_->SetVisible(static_cast<const Pane&>(control).Visible);
       break;
     case ControlKind::Panel:
       break;
@@ -379,6 +398,7 @@ void Win32Backend::PushOut(const Control& control) {
       break;
     }
   }
+  pushing_ = false;
 }
 
 void Win32Backend::PushOutEditText(const Edit& edit, HWND hwnd) {
@@ -424,6 +444,7 @@ void Win32Backend::ReadBack(Control& control) {
     case ControlKind::Panel:
     case ControlKind::Label:
     case ControlKind::PushButton:
+    case ControlKind::Pane:
       break;
   }
 }
@@ -466,6 +487,13 @@ int Win32Backend::Run(Form& form) {
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    // The wheel turns the pane under the cursor, wherever the keyboard focus is.
+    if (msg.message == WM_MOUSEWHEEL && pane_ != nullptr && pane_->Window() != nullptr &&
+        IsWindowVisible(pane_->Window())) {
+      const POINT at{static_cast<short>(LOWORD(msg.lParam)),
+                     static_cast<short>(HIWORD(msg.lParam))};
+      if (WindowFromPoint(at) == pane_->Window()) msg.hwnd = pane_->Window();
+    }
     if (HandleDialogKey(msg)) continue;
     if (window_ != nullptr && IsDialogMessageW(window_, &msg)) continue;
     TranslateMessage(&msg);
@@ -538,13 +566,35 @@ void Win32Backend::PlaceWindow(const Form& form) {
   }
 }
 
+void Win32Backend::SizeWindow(const Form& form) {
+  // The client area is as the form says: it widens while the preview pane is open.
+  const SIZE frame = FrameSize(form);
+  RECT current{};
+  GetWindowRect(window_, &current);
+  if (current.right - current.left == frame.cx && current.bottom - current.top == frame.cy) return;
+  SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Backend::OnValueChanged(const Control& control, WORD code) {
+  if (pushing_) return;
+  const bool changed =
+      (control.Kind == ControlKind::Edit && code == EN_CHANGE) ||
+      (control.Kind == ControlKind::DropDown && code == CBN_SELCHANGE) ||
+      ((control.Kind == ControlKind::CheckBox || control.Kind == ControlKind::RadioButton) &&
+       code == BN_CLICKED);
+  if (changed) form_->UserChanged();
+}
+
 void Win32Backend::OnCommand(HWND from, WORD code) {
   Control* control = ControlOf(from);
   if (control == nullptr) return;
   if (control->Kind == ControlKind::Edit && code == EN_CHANGE) {
     if (!pushingText_) form_->UserEdited(*static_cast<Edit*>(control));
+    OnValueChanged(*control, code);
     return;
   }
+  OnValueChanged(*control, code);
   if (code != BN_CLICKED) return;
   if (control->Kind == ControlKind::PushButton) {
     form_->Click(*static_cast<PushButton*>(control));

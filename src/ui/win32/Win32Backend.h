@@ -21,6 +21,8 @@
 
 namespace ui {
 
+class PreviewPane;
+
 class Win32Backend : public WindowBackend {
  public:
   // iconResource names the program's icon in instance's resources (0: the system's default).
@@ -34,6 +36,10 @@ class Win32Backend : public WindowBackend {
   void RepaintNow(const Label& label) override;
   void ShowMessage(const Form& form, const std::u16string& text) override;
   void Close(const Form& form) override;
+
+  // The window that realises the form's Pane control; without one the pane is not shown. Give it
+  // before Create.
+  void SetPreviewPane(PreviewPane* pane) { pane_ = pane; }
 
   // Shows the form (its OnShow first), then runs the message loop until the window is gone.
   // Returns the program's exit status.
@@ -70,6 +76,10 @@ class Win32Backend : public WindowBackend {
   bool AnyListDropped() const;
   void UpdateRadioTabStops(const Control& parent);
   void PlaceWindow(const Form& form);
+  void SizeWindow(const Form& form);
+  HWND CreatePane(const Control& control, HWND parentWindow);
+  // A change the user made to an edit, list, check box or radio button.
+  void OnValueChanged(const Control& control, WORD code);
 
   HBRUSH BrushFor(int32_t color);
   HWND WindowOf(const Control& control) const;
@@ -82,6 +92,8 @@ class Win32Backend : public WindowBackend {
   HWND window_ = nullptr;
   HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
   int dpi_ = 96;
+  PreviewPane* pane_ = nullptr;
+  bool pushing_ = false;  // a push is under way: the controls' change notices are our own
   HFONT windowFont_ = nullptr;
   std::unordered_map<const Control*, HFONT> ownFonts_;  // labels with a font of their own
   bool pushingText_ = false;  // an edit shows the model's text: its change is not the user's

@@ -1,0 +1,116 @@
+#include "app/DimensionPreview.h"
+
+#include <algorithm>
+#include <span>
+
+#include "platform/Platform.h"
+#include "preview/Preview.h"
+
+namespace {
+
+// The dimension's own points: centre, start point, end point and direction point.
+constexpr int kFirstDimensionPoint = 1;
+constexpr int kLastDimensionPoint = 4;
+
+// The four points as the builder reads them: a point the host did not send stands at (0, 0).
+preview::Bounds DimensionPoints(const TJGdata& jg) {
+  preview::Bounds box;
+  for (int n = kFirstDimensionPoint; n <= kLastDimensionPoint; ++n) {
+    if (static_cast<size_t>(n) < jg.IPoints.size())
+      box.Add(preview::Pt{jg.IPoints[n].x, jg.IPoints[n].y});
+  }
+  return box;
+}
+
+// The command lines as the saved file would bring them back: encoded in the file's encoding,
+// decoded, and split into lines by the reader.
+std::u16string AsReadBack(const TJGdata& jg) {
+  const size_t count = std::min(static_cast<size_t>(std::max(jg.t_MemN, 0)), jg.t_Mem.size());
+  const auto encoding = jg.MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi;
+  const std::string bytes =
+      platform::EncodeTextLines(std::span<const std::u16string>(jg.t_Mem.data(), count), encoding);
+  platform::TextEncoding found = encoding;
+  return platform::DecodeTextBytes(bytes, found);
+}
+
+// The indicated points among the four that the host sent, circled and numbered.
+std::vector<preview::Pin> DimensionPins(const TJGdata& jg) {
+  std::vector<preview::Pin> pins;
+  for (int n = kFirstDimensionPoint; n <= kLastDimensionPoint; ++n) {
+    if (static_cast<size_t>(n) >= jg.IPoints.size()) break;
+    const TJwwIndPoint& p = jg.IPoints[n];
+    if (p.flg) pins.push_back(preview::Pin{{p.x, p.y}, n});
+  }
+  return pins;
+}
+
+}  // namespace
+
+preview::Scene DimensionScene(const TJGdata& host, const ArcDimensionSettings& settings) {
+  TJGdata scratch;
+  scratch.CopyStateWithoutEntities(host);
+  WriteArcDimension(scratch, settings);
+  const std::u16string text = AsReadBack(scratch);
+  scratch.t_MemN = 0;
+  scratch.ReadTempText(text);
+  preview::Scene scene = preview::CollectScene(scratch);
+  scene.pins = DimensionPins(host);
+  return scene;
+}
+
+std::u16string RefusalText(const InputFault& fault) {
+  if (fault.field == nullptr) return fault.message;
+  return u"「" + fault.fieldLabel + u"」の値を直してください";
+}
+
+void DimensionPreview::DrawHost(preview::SceneSink& sink) const {
+  if (form_.JG == nullptr) return;
+  // The indicated points belong to the part that follows the values: they are drawn on top.
+  class WithoutPins : public preview::SceneSink {
+   public:
+    explicit WithoutPins(preview::SceneSink& to) : to_(to) {}
+    void Draw(const preview::Path& path) override { to_.Draw(path); }
+    void Draw(const preview::Curve& curve) override { to_.Draw(curve); }
+    void Draw(const preview::Label& label) override { to_.Draw(label); }
+    void Draw(const preview::Dot& dot) override { to_.Draw(dot); }
+    void Draw(const preview::Pin&) override {}
+
+   private:
+    preview::SceneSink& to_;
+  } withoutPins(sink);
+  preview::VisitScene(*form_.JG, withoutPins);
+}
+
+int DimensionPreview::HostVersion() {
+  if (form_.JG.get() != versionOf_) {
+    versionOf_ = form_.JG.get();
+    ++hostVersion_;
+  }
+  return hostVersion_;
+}
+
+DimensionPicture DimensionPreview::Current() {
+  DimensionPicture picture;
+  const TJGdata* jg = form_.JG.get();
+  if (jg == nullptr) return picture;
+  picture.fit = DimensionPoints(*jg);
+  if (const std::optional<InputFault> fault = form_.FirstInputFault()) {
+    picture.refusal = RefusalText(*fault);
+    picture.dimension.pins = DimensionPins(*jg);
+    return picture;
+  }
+  picture.dimension = DimensionScene(*jg, form_.DimensionSettings());
+  picture.fit.Add(preview::SceneBounds(picture.dimension));
+  return picture;
+}
+
+void DimensionPreview::DrawWhole(const DimensionPicture& picture, preview::SceneSink& sink) const {
+  DrawHost(sink);
+  preview::ReplayScene(picture.dimension, sink);
+}
+
+preview::Scene DimensionPreview::WholeScene(const DimensionPicture& picture) const {
+  preview::SceneCollector collector;
+  DrawWhole(picture, collector);
+  return std::move(collector.scene);
+}

@@ -1,0 +1,80 @@
+// Draws a scene's primitives with GDI+ into the preview pane's pixels, y axis up: anti-aliased
+// lines, circles, ellipses and arcs as shapes, filled areas, texts along their direction in
+// their size, the host's dash patterns and colours, point entities and the circled, numbered
+// indicated points. It follows the scene's rules as the SVG does: a primitive smaller than a
+// pixel is one pixel at its middle. Primitives wholly outside the view are skipped.
+#pragma once
+
+#include <windows.h>
+// GDI+ comes with every Windows and with Wine: no extra file. It needs the COM declarations
+// that the lean Windows header leaves out.
+#include <gdiplus.h>
+#include <objidl.h>
+
+#include <string>
+#include <vector>
+
+#include "preview/Scene.h"
+
+namespace ui {
+
+// Drawing units to pane pixels, y axis up: the drawing point (centreX, centreY) lands on the
+// pane's middle, at scale pixels per drawing unit.
+struct PaneMapping {
+  double centreX = 0.0, centreY = 0.0, scale = 1.0;
+  double halfWidth = 0.0, halfHeight = 0.0;
+
+  double X(double x) const { return halfWidth + (x - centreX) * scale; }
+  double Y(double y) const { return halfHeight - (y - centreY) * scale; }
+  // The pane's area in drawing units, widened by margin pixels on each side.
+  preview::Bounds Visible(double marginPx) const;
+};
+
+// A one-pixel dot whose writing is left to the caller (see PaneSink's pixelDots).
+struct PixelDot {
+  int x = 0, y = 0;
+  int rgb = 0;
+};
+
+class PaneSink : public preview::SceneSink {
+ public:
+  // pixelDots, when given, receives the one-pixel dots instead of drawing them, so that a caller
+  // that owns the pixels writes them straight after the drawing (many of them are cheap then).
+  PaneSink(Gdiplus::Graphics& g, const PaneMapping& map, const Gdiplus::FontFamily& family,
+           std::vector<PixelDot>* pixelDots = nullptr);
+
+  void Draw(const preview::Path& path) override;
+  void Draw(const preview::Curve& curve) override;
+  void Draw(const preview::Label& label) override;
+  void Draw(const preview::Dot& dot) override;
+  void Draw(const preview::Pin& pin) override;
+
+  // One line of text along the pane's top edge, on a light band (OK's reason to refuse).
+  void Note(const std::u16string& text, int widthPx);
+
+ private:
+  struct PxPt {
+    double x, y;
+  };
+  bool InView(const preview::Bounds& extent) const;
+  PxPt Map(preview::Pt p) const { return {map_.X(p.x), map_.Y(p.y)}; }
+  // The primitive's middle as one pixel, when it is smaller than one; true when so drawn.
+  bool AsPixel(const preview::Bounds& extent, int rgb);
+  Gdiplus::Pen& PenFor(int rgb, int lineType, bool filled);
+  void Polyline(const std::vector<PxPt>& points, bool closed, bool filled, int rgb, int lineType);
+  void CurveAsPolyline(const preview::Curve& c);
+  void CurveAsShape(const preview::Curve& c);
+
+  Gdiplus::Graphics& g_;
+  const PaneMapping& map_;
+  const Gdiplus::FontFamily& family_;
+  std::vector<PixelDot>* pixelDots_;
+  preview::Bounds visible_;
+  // The last pen, kept while the colour and line type repeat (a selection mostly shares them).
+  Gdiplus::Pen pen_;
+  int penRgb_ = -1, penLineType_ = -1;
+  bool penDashed_ = false;
+  std::vector<PxPt> scratch_;
+};
+
+}  // namespace ui

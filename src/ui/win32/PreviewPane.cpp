@@ -1,0 +1,292 @@
+#include "ui/win32/PreviewPane.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ui/win32/PaneDrawing.h"
+
+namespace ui {
+
+namespace gp = Gdiplus;
+
+namespace {
+
+constexpr wchar_t kPaneClass[] = L"ArcDimPreviewPane";
+constexpr double kFitMarginPx = 24.0;
+constexpr double kWheelStep = 1.25;  // zoom factor per wheel notch
+
+// A font for the pane's texts: a Japanese face where there is one.
+std::unique_ptr<gp::FontFamily> TextFamily() {
+  for (const wchar_t* name : {L"MS Gothic", L"IPAGothic", L"Noto Sans CJK JP"}) {
+    auto family = std::make_unique<gp::FontFamily>(name);
+    if (family->GetLastStatus() == gp::Ok) return family;
+  }
+  return std::unique_ptr<gp::FontFamily>(gp::FontFamily::GenericSansSerif()->Clone());
+}
+
+void Smooth(gp::Graphics& g) {
+  g.SetSmoothingMode(gp::SmoothingModeAntiAlias);
+  g.SetTextRenderingHint(gp::TextRenderingHintAntiAlias);
+  g.SetPixelOffsetMode(gp::PixelOffsetModeHalf);
+}
+
+// A 32-bit top-down device-independent bitmap selected into a memory device context, its pixels
+// open to direct writing.
+struct Canvas {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ previous = nullptr;
+  SIZE size{};
+  uint32_t* pixels = nullptr;
+
+  Canvas(HDC like, SIZE s) : size{std::max<LONG>(1, s.cx), std::max<LONG>(1, s.cy)} {
+    dc = CreateCompatibleDC(like);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap = CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixels = static_cast<uint32_t*>(bits);
+    previous = SelectObject(dc, bitmap);
+  }
+  ~Canvas() {
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  void Clear() {
+    if (pixels != nullptr) std::fill_n(pixels, size.cx * size.cy, 0x00FFFFFFu);
+  }
+  // A pixel in a drawing colour (red + 256 * green + 65536 * blue); the bitmap's words are BGRA.
+  void Put(const PixelDot& dot) {
+    if (pixels == nullptr || dot.x < 0 || dot.y < 0 || dot.x >= size.cx || dot.y >= size.cy) return;
+    const uint32_t r = dot.rgb & 0xFF, g = (dot.rgb >> 8) & 0xFF, b = (dot.rgb >> 16) & 0xFF;
+    pixels[static_cast<size_t>(dot.y) * size.cx + dot.x] = (r << 16) | (g << 8) | b;
+  }
+};
+
+}  // namespace
+
+// The host's entities drawn for one view and one version of the host's entities.
+struct PreviewPane::HostCache {
+  std::unique_ptr<Canvas> canvas;
+  int version = -1;
+  View view;
+  std::unique_ptr<gp::FontFamily> family;
+};
+
+PreviewPane::PreviewPane(HINSTANCE instance, Source source)
+    : instance_(instance), source_(std::move(source)), cache_(std::make_unique<HostCache>()) {
+  gp::GdiplusStartupInput input;
+  gp::GdiplusStartup(&gdiplusToken_, &input, nullptr);
+  cache_->family = TextFamily();
+}
+
+PreviewPane::~PreviewPane() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  cache_.reset();
+  if (gdiplusToken_ != 0) gp::GdiplusShutdown(gdiplusToken_);
+}
+
+HWND PreviewPane::Create(HWND parent, const RECT& place) {
+  WNDCLASSEXW paneClass{};
+  paneClass.cbSize = sizeof(paneClass);
+  paneClass.style = CS_DBLCLKS;
+  paneClass.lpfnWndProc = Proc;
+  paneClass.hInstance = instance_;
+  paneClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_CROSS));
+  paneClass.lpszClassName = kPaneClass;
+  RegisterClassExW(&paneClass);
+  window_ = CreateWindowExW(0, kPaneClass, L"", WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, parent, nullptr,
+                            instance_, this);
+  return window_;
+}
+
+void PreviewPane::SetVisible(bool visible) {
+  if (window_ == nullptr) return;
+  if (visible == (IsWindowVisible(window_) != FALSE)) return;
+  if (visible) {
+    content_ = source_();
+    haveContent_ = true;
+    if (!fitted_) Fit();
+  }
+  ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void PreviewPane::Refresh() {
+  if (window_ == nullptr || !IsWindowVisible(window_)) return;
+  content_ = source_();
+  haveContent_ = true;
+  if (!fitted_) Fit();
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+SIZE PreviewPane::ClientSize() const {
+  RECT rect{};
+  GetClientRect(window_, &rect);
+  return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void PreviewPane::InvalidateHost() {
+  cache_->version = -1;
+  if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void PreviewPane::Fit() {
+  preview::Bounds box = content_.fit;
+  if (box.Empty()) {
+    box.Add(preview::Pt{0.0, 0.0});
+    box.Add(preview::Pt{100.0, 100.0});
+  }
+  const SIZE size = ClientSize();
+  const double width = std::max(1.0, size.cx - 2 * kFitMarginPx);
+  const double height = std::max(1.0, size.cy - 2 * kFitMarginPx);
+  double spanX = box.maxX - box.minX, spanY = box.maxY - box.minY;
+  if (!(spanX > 0.0) && !(spanY > 0.0)) spanX = spanY = 1.0;
+  double scale =
+      std::min(spanX > 0.0 ? width / spanX : INFINITY, spanY > 0.0 ? height / spanY : INFINITY);
+  if (!std::isfinite(scale) || scale <= 0.0) scale = 1.0;
+  view_ = View{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2, scale};
+  fitted_ = true;
+  InvalidateHost();
+}
+
+void PreviewPane::ZoomAbout(int x, int y, double factor) {
+  const SIZE size = ClientSize();
+  const double dx = x - size.cx / 2.0, dy = y - size.cy / 2.0;
+  const double wx = view_.centreX + dx / view_.pxPerUnit;
+  const double wy = view_.centreY - dy / view_.pxPerUnit;
+  const double scale = view_.pxPerUnit * factor;
+  if (!std::isfinite(scale) || scale <= 0.0 || scale > 1e12) return;
+  view_ = View{wx - dx / scale, wy + dy / scale, scale};
+  InvalidateHost();
+}
+
+PaneMapping PreviewPane::Mapping(SIZE size) const {
+  return PaneMapping{view_.centreX, view_.centreY, view_.pxPerUnit, size.cx / 2.0, size.cy / 2.0};
+}
+
+void PreviewPane::DrawHost(HDC like, SIZE size) {
+  HostCache& cache = *cache_;
+  cache.canvas = std::make_unique<Canvas>(like, size);
+  cache.canvas->Clear();
+  const PaneMapping map = Mapping(size);
+  std::vector<PixelDot> pixelDots;
+  if (content_.host) {
+    gp::Graphics g(cache.canvas->dc);
+    Smooth(g);
+    PaneSink sink(g, map, *cache.family, &pixelDots);
+    content_.host(sink);
+    g.Flush(gp::FlushIntentionSync);
+  }
+  GdiFlush();
+  for (const PixelDot& dot : pixelDots) cache.canvas->Put(dot);
+  cache.version = content_.hostVersion;
+  cache.view = view_;
+}
+
+void PreviewPane::Paint(HDC target) {
+  const SIZE size = ClientSize();
+  HostCache& cache = *cache_;
+  const bool sameView = cache.view.centreX == view_.centreX &&
+                        cache.view.centreY == view_.centreY &&
+                        cache.view.pxPerUnit == view_.pxPerUnit;
+  if (cache.canvas == nullptr || cache.canvas->size.cx != std::max<LONG>(1, size.cx) ||
+      cache.canvas->size.cy != std::max<LONG>(1, size.cy) ||
+      cache.version != content_.hostVersion || !sameView) {
+    DrawHost(target, size);
+  }
+
+  // The part that follows the values, over a copy of the host's picture, shown in one piece.
+  Canvas frame(target, size);
+  BitBlt(frame.dc, 0, 0, size.cx, size.cy, cache.canvas->dc, 0, 0, SRCCOPY);
+  {
+    gp::Graphics g(frame.dc);
+    Smooth(g);
+    const PaneMapping map = Mapping(size);
+    PaneSink sink(g, map, *cache.family);
+    preview::ReplayScene(content_.overlay, sink);
+    sink.Note(content_.note, size.cx);
+  }
+  BitBlt(target, 0, 0, size.cx, size.cy, frame.dc, 0, 0, SRCCOPY);
+}
+
+LRESULT CALLBACK PreviewPane::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<PreviewPane*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr || self->window_ != hwnd)
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT PreviewPane::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // the paint covers every pixel
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window_, &paint);
+      if (!haveContent_) {
+        content_ = source_();
+        haveContent_ = true;
+      }
+      Paint(dc);
+      EndPaint(window_, &paint);
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ScreenToClient(window_, &at);
+      const double notches = GET_WHEEL_DELTA_WPARAM(wParam) / static_cast<double>(WHEEL_DELTA);
+      ZoomAbout(at.x, at.y, std::pow(kWheelStep, notches));
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      dragging_ = true;
+      dragFrom_ = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      SetCapture(window_);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (dragging_) {
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        view_.centreX -= (at.x - dragFrom_.x) / view_.pxPerUnit;
+        view_.centreY += (at.y - dragFrom_.y) / view_.pxPerUnit;
+        dragFrom_ = at;
+        InvalidateHost();
+      }
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (dragging_) {
+        dragging_ = false;
+        if (message != WM_CAPTURECHANGED) ReleaseCapture();
+      }
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      Fit();
+      return 0;
+    case WM_SIZE:
+      InvalidateHost();
+      return 0;
+    default:
+      return DefWindowProcW(window_, message, wParam, lParam);
+  }
+}
+
+}  // namespace ui
