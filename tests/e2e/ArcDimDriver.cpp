@@ -20,6 +20,12 @@
 //   expect-checked:NAME=0|1   a check box's or radio button's state
 //   expect-tabs:A,B,...       Tab moves the focus through these controls in this order
 //   expect-message:TEXT       a message box with this text, the title and one OK button; OK it
+//   expect-pane:0|1           the preview pane is hidden and the client area as designed, or the
+//                             pane is shown at its place and the client area widened by it
+//   pane-changes              the pane's pixels differ from those of the last look (the first
+//                             look only takes them); a blank pane fails
+//   time:STEP                 runs a set, select or click step as one sent message and prints
+//                             how long it took: the pane has painted when it returns
 //   expect-frame              fixed border, minimise but no maximise box, client 315 x 334
 //                             (scaled by the window's density)
 //   expect-layout             every control of the layout stands at its designed place scaled by
@@ -45,6 +51,7 @@
 // status is the number of failed scenarios.
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -192,6 +199,9 @@ class Driver {
     if (verb == L"dpichange") return DpiChange(_wtoi(arg.c_str()), why);
     if (verb == L"expect-on-screen") return ExpectOnScreen(why);
     if (verb == L"shot") return Shot(arg, why);
+    if (verb == L"expect-pane") return ExpectPane(arg == L"1", why);
+    if (verb == L"pane-changes") return PaneChanges(why);
+    if (verb == L"time") return Timed(arg, why);
 
     HWND control = Find(name);
     if (control == nullptr) {
@@ -230,6 +240,10 @@ class Driver {
     if (verb == L"click") {
       // Posted: a click may open a modal message box, which would block a sent message.
       PostMessageW(control, BM_CLICK, 0, 0);
+      return true;
+    }
+    if (verb == L"click-sent") {
+      SendMessageW(control, BM_CLICK, 0, 0);
       return true;
     }
     if (verb == L"drop") {
@@ -298,6 +312,7 @@ class Driver {
   bool Start(const std::wstring& exe, std::string& why) {
     EndProgram();
     announcedDpi_ = 0;
+    panePixels_.clear();
     const std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/") + 1);
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
@@ -373,7 +388,7 @@ class Driver {
       HWND found;
     } search{window_,
              {AtDpi(designed->left, dpi), AtDpi(designed->top, dpi)},
-             form1_layout::FindPlace(key)->parent.empty(),
+             key.starts_with(u"Panel"),
              nullptr};
     EnumChildWindows(
         window_,
@@ -586,6 +601,100 @@ class Driver {
     return true;
   }
 
+  bool ExpectPane(bool shown, std::string& why) {
+    const int dpi = Dpi();
+    const form1_layout::Place* pane = form1_layout::FindPlace(u"PreviewPane");
+    const int width = form1_layout::kClientWidth + (shown ? pane->width : 0);
+    const bool ok = WaitFor(
+        [&] {
+          RECT client{};
+          GetClientRect(window_, &client);
+          HWND hwnd = Find(L"PreviewPane");
+          const bool visible = hwnd != nullptr && IsWindowVisible(hwnd);
+          return visible == shown && client.right == AtDpi(width, dpi) &&
+                 client.bottom == AtDpi(form1_layout::kClientHeight, dpi);
+        },
+        3000);
+    if (ok) return true;
+    RECT client{};
+    GetClientRect(window_, &client);
+    why = "client " + std::to_string(client.right) + " x " + std::to_string(client.bottom) +
+          (Find(L"PreviewPane") == nullptr ? ", no pane" : "");
+    return false;
+  }
+
+  // The pane's pixels as the screen shows them.
+  std::vector<DWORD> PanePixels() const {
+    HWND pane = Find(L"PreviewPane");
+    if (pane == nullptr || !IsWindowVisible(pane)) return {};
+    RECT rect{};
+    GetWindowRect(pane, &rect);
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits),
+                              static_cast<const DWORD*>(bits) + width * height);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+  }
+
+  bool PaneChanges(std::string& why) {
+    // The pane paints when the change reaches it; give the screen a moment to show it.
+    std::vector<DWORD> now;
+    const bool changed = WaitFor(
+        [&] {
+          now = PanePixels();
+          return !now.empty() && now != panePixels_;
+        },
+        2000);
+    if (now.empty()) {
+      why = "no pane on the screen";
+      return false;
+    }
+    const DWORD first = now.front();
+    if (std::all_of(now.begin(), now.end(), [&](DWORD p) { return p == first; })) {
+      why = "the pane is blank";
+      return false;
+    }
+    const bool firstLook = panePixels_.empty();
+    panePixels_ = std::move(now);
+    if (changed || firstLook) return true;
+    why = "the pane shows the same pixels";
+    return false;
+  }
+
+  bool Timed(const std::wstring& step, std::string& why) {
+    // The steps as one sent message each: SendMessage returns once the window has handled it.
+    std::wstring sent = step;
+    if (sent.rfind(L"click:", 0) == 0) sent = L"click-sent:" + sent.substr(6);
+    LARGE_INTEGER frequency{}, start{}, end{};
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    const bool ok = Step(sent, why);
+    QueryPerformanceCounter(&end);
+    if (!ok) return false;
+    const double ms = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                      static_cast<double>(frequency.QuadPart);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", ms);
+    why = text;
+    return true;
+  }
+
   bool ExpectDpi(const std::wstring& dpi, std::string& why) {
     if (Dpi() == _wtoi(dpi.c_str())) return true;
     why = "laid out at " + std::to_string(Dpi()) + " DPI";
@@ -597,6 +706,7 @@ class Driver {
     Fonts fonts(dpi);
     for (const form1_layout::Place& place : form1_layout::kPlaces) {
       const std::wstring name = WideOf(place.name);
+      if (place.name == u"PreviewPane") continue;  // no control of the settings; expect-pane
       HWND control = Find(name);
       if (control == nullptr) {
         why = Utf8(name) + " is not at its place";
@@ -806,6 +916,7 @@ class Driver {
   PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;
   int announcedDpi_ = 0;
+  std::vector<DWORD> panePixels_;  // the pane as pane-changes last saw it
 };
 
 }  // namespace

@@ -122,6 +122,7 @@ void PreviewPane::SetVisible(bool visible) {
     if (!fitted_) Fit();
   }
   ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+  if (visible) UpdateWindow(window_);  // the first picture at once, not when the queue gets to it
 }
 
 void PreviewPane::Refresh() {

@@ -1,0 +1,100 @@
+// Times the portable part of one redraw of the dialog's preview pane: building the dimension into
+// a scratch copy of the exchange object, encoding and reading its command lines back, and
+// collecting them into a scene. It runs on every change of a value, so it must stay far below a
+// frame (16 ms) whatever the host selected; the host's own entities are collected once, when
+// the pane opens, and that time is printed too.
+//
+// Two hosts: the bundled sample, and a selection of 1,000,000 entities (lines, circles, arcs,
+// texts and points around the sample's four points).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/DimensionPreview.h"
+#include "platform/Platform.h"
+#include "preview/Preview.h"
+
+namespace {
+
+constexpr int kRedraws = 200;
+constexpr int kLargeSelection = 1000000;
+
+std::u16string DecimalText(int value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// The sample's settings and points, then count entities of five kinds spread over 10 km.
+std::u16string LargeHost(int count) {
+  std::u16string text =
+      u"hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\n"
+      u"lg0\nly0\nlc2\nlt1\ncn3\n"
+      u"hp1 0 0\nhp2 2819.077862 1026.060430\nhp3 2250 3897.114317\nhp4 3983.431104 3342.49557\n";
+  for (int i = 0; i < count; ++i) {
+    const std::u16string x = DecimalText(i % 1000 * 10);
+    const std::u16string y = DecimalText(i / 1000 * 10);
+    switch (i % 5) {
+      case 0:
+        text += x + u" " + y + u" " + x + u"5 " + y + u"5\n";
+        break;
+      case 1:
+        text += u"ci " + x + u" " + y + u" 4\n";
+        break;
+      case 2:
+        text += u"ci " + x + u" " + y + u" 4 0 90 1 0\n";
+        break;
+      case 3:
+        text += u"ch " + x + u" " + y + u" 1 0 \"通り芯 " + x + u"\n";
+        break;
+      default:
+        text += u"pt " + x + u" " + y + u"\n";
+    }
+  }
+  return text;
+}
+
+double Ms(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void Report(const char* name, const TJGdata& host) {
+  const auto collectStart = std::chrono::steady_clock::now();
+  const preview::Scene hostScene = preview::CollectScene(host);
+  const double collectMs = Ms(std::chrono::steady_clock::now() - collectStart);
+
+  ArcDimensionSettings settings;
+  std::vector<double> ms;
+  size_t paths = 0;
+  for (int i = 0; i < kRedraws; ++i) {
+    settings.k1 = i % 12;  // each redraw a different marker and precision, as the user chooses
+    settings.precision = i % 9;
+    const auto start = std::chrono::steady_clock::now();
+    const preview::Scene scene = DimensionScene(host, settings);
+    ms.push_back(Ms(std::chrono::steady_clock::now() - start));
+    paths += scene.paths.size();
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf(
+      "%-28s %8d entities: redraw median %.3f ms, best %.3f ms, worst %.3f ms (%d redraws, "
+      "%zu paths); host scene collected once in %.1f ms (%zu paths, %zu texts)\n",
+      name, host.EntN, ms[ms.size() / 2], ms.front(), ms.back(), kRedraws, paths,
+      collectMs, hostScene.paths.size(), hostScene.labels.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string sample = argc > 1 ? argv[1] : ARCDIM_SAMPLE_FILE;
+  TJGdata small;
+  small.OpenTempFile(std::u16string(sample.begin(), sample.end()));
+  small.S_Init();
+  Report("bundled sample", small);
+
+  TJGdata large;
+  large.ReadTempText(LargeHost(kLargeSelection));
+  large.S_Init();
+  Report("large selection", large);
+  return 0;
+}
