@@ -6,10 +6,10 @@
 #pragma once
 
 #include <windows.h>
-// GDI+ comes with every Windows and with Wine: no extra file. It needs the COM declarations
-// that the lean Windows header leaves out.
-#include <gdiplus.h>
+// GDI+ needs the COM declarations that the lean Windows header leaves out.
 #include <objidl.h>
+// GDI+ comes with every Windows and with Wine: no extra file.
+#include <gdiplus.h>
 
 #include <string>
 #include <vector>
