@@ -63,6 +63,8 @@ void TForm1::DesignControls() {
   Button2.Caption = u"キャンセル (&N)";
   Button2.IsCancel = true;
   Button3.Caption = u"プレビュー (&P)";
+  // The room right of Cancel holds the caption on two lines: "プレビュー" over "(P)".
+  Button3.WordWrap = true;
   Panel1.Alignment = ui::Align::Client;
   Panel1.Color = lightGreen;
 

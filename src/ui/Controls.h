@@ -147,6 +147,7 @@ class PushButton : public Control {
       : Control(ControlKind::PushButton, &parent, std::move(name), place, tabOrder) {}
   bool IsDefault = false;
   bool IsCancel = false;
+  bool WordWrap = false;  // a caption too wide for one line wraps at its blanks
   std::function<void()> OnClick;
 };
 

@@ -754,6 +754,19 @@ class Driver {
     return extent;
   }
 
+  // The box text takes in font when it is wrapped at its blanks to lines of at most width (a
+  // word wider than that stays whole and makes the box wider).
+  static SIZE WrappedExtent(HFONT font, const std::wstring& text, int width) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    RECT box{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return SIZE{box.right - box.left, box.bottom - box.top};
+  }
+
   // What is wrong with one control's window against its designed place at dpi ("" when nothing).
   std::string LayoutFault(const form1_layout::Place& place, HWND control, HFONT font,
                           int dpi) const {
@@ -801,8 +814,19 @@ class Driver {
     }
     if (kind == L"Button" && !caption.empty()) {
       // A check box or radio button draws its box before the caption.
-      const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+      const LONG style = GetWindowLongW(control, GWL_STYLE);
+      const LONG type = style & BS_TYPEMASK;
       const int box = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? 0 : AtDpi(16, dpi);
+      if ((style & BS_MULTILINE) != 0) {
+        // A multi-line button wraps its caption at the blanks: every line must fit across and
+        // all the lines together up and down.
+        const SIZE wrapped = WrappedExtent(font, caption, client.right - box);
+        if (wrapped.cx + box > client.right || wrapped.cy > client.bottom) {
+          return "wrapped caption cut off: " + std::to_string(wrapped.cx + box) + " x " +
+                 std::to_string(wrapped.cy) + " in " + size;
+        }
+        return {};
+      }
       if (text.cx + box > width || text.cy > height) {
         return "caption cut off: " + std::to_string(text.cx + box) + " x " +
                std::to_string(text.cy) + " in " + size;

@@ -96,8 +96,8 @@ ControlStyle StyleOf(const Control& control) {
       return {L"BUTTON", BS_AUTOCHECKBOX, 0};
     case ControlKind::PushButton: {
       const PushButton& button = static_cast<const PushButton&>(control);
-      return {L"BUTTON", static_cast<DWORD>(button.IsDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-              0};
+      const DWORD type = button.IsDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+      return {L"BUTTON", type | (button.WordWrap ? BS_MULTILINE : 0u), 0};
     }
     case ControlKind::Form:
     case ControlKind::Pane:
