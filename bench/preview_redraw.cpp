@@ -1,8 +1,10 @@
 // Times the portable part of one redraw of the dialog's preview pane: building the dimension into
 // a scratch copy of the exchange object, encoding and reading its command lines back, and
 // collecting them into a scene. It runs on every change of a value, so it must stay far below a
-// frame (16 ms) whatever the host selected; the host's own entities are collected once, when
-// the pane opens, and that time is printed too.
+// frame (16 ms) whatever the host selected. The host's own entities are visited once per view
+// (when the pane opens, zooms or pans), straight from the store into the drawing sink; that
+// visit's time is printed too, with each primitive's box taken as the pane takes it to skip what
+// lies outside the view.
 //
 // Two hosts: the bundled sample, and a selection of 1,000,000 entities (lines, circles, arcs,
 // texts and points around the sample's four points).
@@ -37,7 +39,8 @@ std::u16string LargeHost(int count) {
     const std::u16string y = DecimalText(i / 1000 * 10);
     switch (i % 5) {
       case 0:
-        text += x + u" " + y + u" " + x + u"5 " + y + u"5\n";
+        text += x + u" " + y + u" " + DecimalText(i % 1000 * 10 + 5) + u" " +
+                DecimalText(i / 1000 * 10 + 5) + u"\n";
         break;
       case 1:
         text += u"ci " + x + u" " + y + u" 4\n";
@@ -59,10 +62,30 @@ double Ms(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Takes each primitive's box, as the pane does before it decides to draw it.
+class BoxingSink : public preview::SceneSink {
+ public:
+  void Draw(const preview::Path& path) override { Take(preview::Extent(path)); }
+  void Draw(const preview::Curve& curve) override { Take(preview::Extent(curve)); }
+  void Draw(const preview::Label& label) override { Take(preview::Extent(label)); }
+  void Draw(const preview::Dot& dot) override { Take(dot.at); }
+  void Draw(const preview::Pin& pin) override { Take(pin.at); }
+  preview::Bounds all;
+  size_t count = 0;
+
+ private:
+  template <typename Box>
+  void Take(const Box& box) {
+    all.Add(box);
+    ++count;
+  }
+};
+
 void Report(const char* name, const TJGdata& host) {
-  const auto collectStart = std::chrono::steady_clock::now();
-  const preview::Scene hostScene = preview::CollectScene(host);
-  const double collectMs = Ms(std::chrono::steady_clock::now() - collectStart);
+  const auto visitStart = std::chrono::steady_clock::now();
+  BoxingSink boxes;
+  preview::VisitScene(host, boxes);
+  const double visitMs = Ms(std::chrono::steady_clock::now() - visitStart);
 
   ArcDimensionSettings settings;
   std::vector<double> ms;
@@ -73,14 +96,14 @@ void Report(const char* name, const TJGdata& host) {
     const auto start = std::chrono::steady_clock::now();
     const preview::Scene scene = DimensionScene(host, settings);
     ms.push_back(Ms(std::chrono::steady_clock::now() - start));
-    paths += scene.paths.size();
+    paths += scene.paths.size() + scene.curves.size();
   }
   std::sort(ms.begin(), ms.end());
   std::printf(
-      "%-28s %8d entities: redraw median %.3f ms, best %.3f ms, worst %.3f ms (%d redraws, "
-      "%zu paths); host scene collected once in %.1f ms (%zu paths, %zu texts)\n",
-      name, host.EntN, ms[ms.size() / 2], ms.front(), ms.back(), kRedraws, paths,
-      collectMs, hostScene.paths.size(), hostScene.labels.size());
+      "%-16s %8d entities: redraw median %.3f ms, best %.3f ms, worst %.3f ms (%d redraws, "
+      "%zu lines and arcs); host entities visited once per view in %.1f ms (%zu primitives)\n",
+      name, host.EntN, ms[ms.size() / 2], ms.front(), ms.back(), kRedraws, paths, visitMs,
+      boxes.count);
 }
 
 }  // namespace

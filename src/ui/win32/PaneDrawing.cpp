@@ -346,6 +346,11 @@ void PaneSink::Draw(const preview::Dot& dot) {
   extent.Add(dot.at);
   if (!InView(extent)) return;
   const PxPt at = Map(dot.at);
+  if (pixelDots_ != nullptr) {
+    pixelDots_->push_back(PixelDot{static_cast<int>(std::floor(at.x)),
+                                   static_cast<int>(std::floor(at.y)), dot.rgb, true});
+    return;
+  }
   gp::SolidBrush brush(Colour(dot.rgb));
   g_.FillEllipse(&brush, static_cast<gp::REAL>(at.x) - kDotRadiusPx,
                  static_cast<gp::REAL>(at.y) - kDotRadiusPx, 2 * kDotRadiusPx, 2 * kDotRadiusPx);

@@ -30,16 +30,19 @@ struct PaneMapping {
   preview::Bounds Visible(double marginPx) const;
 };
 
-// A one-pixel dot whose writing is left to the caller (see PaneSink's pixelDots).
+// A dot whose writing is left to the caller (see PaneSink's pixelDots): one pixel, or the disc
+// of a point entity (radius 2 pixels) about that pixel.
 struct PixelDot {
   int x = 0, y = 0;
   int rgb = 0;
+  bool disc = false;
 };
 
 class PaneSink : public preview::SceneSink {
  public:
-  // pixelDots, when given, receives the one-pixel dots instead of drawing them, so that a caller
-  // that owns the pixels writes them straight after the drawing (many of them are cheap then).
+  // pixelDots, when given, receives the one-pixel dots and the point entities' discs instead of
+  // drawing them, so that a caller that owns the pixels writes them straight after the drawing:
+  // a selection holds them by the hundred thousand, and a drawing call each would take seconds.
   PaneSink(Gdiplus::Graphics& g, const PaneMapping& map, const Gdiplus::FontFamily& family,
            std::vector<PixelDot>* pixelDots = nullptr);
 

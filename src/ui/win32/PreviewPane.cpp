@@ -67,11 +67,20 @@ struct Canvas {
   void Clear() {
     if (pixels != nullptr) std::fill_n(pixels, size.cx * size.cy, 0x00FFFFFFu);
   }
-  // A pixel in a drawing colour (red + 256 * green + 65536 * blue); the bitmap's words are BGRA.
+  // A dot in a drawing colour (red + 256 * green + 65536 * blue); the bitmap's words are BGRA.
   void Put(const PixelDot& dot) {
-    if (pixels == nullptr || dot.x < 0 || dot.y < 0 || dot.x >= size.cx || dot.y >= size.cy) return;
+    if (pixels == nullptr) return;
     const uint32_t r = dot.rgb & 0xFF, g = (dot.rgb >> 8) & 0xFF, b = (dot.rgb >> 16) & 0xFF;
-    pixels[static_cast<size_t>(dot.y) * size.cx + dot.x] = (r << 16) | (g << 8) | b;
+    const uint32_t colour = (r << 16) | (g << 8) | b;
+    const int reach = dot.disc ? 2 : 0;
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const int x = dot.x + dx, y = dot.y + dy;
+        if (dx * dx + dy * dy > reach * reach + 1 || x < 0 || y < 0 || x >= size.cx || y >= size.cy)
+          continue;
+        pixels[static_cast<size_t>(y) * size.cx + x] = colour;
+      }
+    }
   }
 };
 
