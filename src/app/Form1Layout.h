@@ -27,6 +27,9 @@ struct FontSpec {
 inline constexpr FontSpec kWindowFont{u"Tahoma", 13, 1};
 // Label15's own font, in the Shift-JIS character set.
 inline constexpr FontSpec kLabel15Font{u"ＭＳ ゴシック", 11, 128};
+// The preview button's own font: the window's face, small enough that its caption, wrapped at
+// the blank, fits the room right of Cancel in two lines.
+inline constexpr FontSpec kButton3Font{u"Tahoma", 11, 1};
 
 // One control: its name, its parent (empty for the window itself) and its left, top, width and
 // height inside the parent's client area.

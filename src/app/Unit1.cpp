@@ -65,6 +65,7 @@ void TForm1::DesignControls() {
   Button3.Caption = u"プレビュー (&P)";
   // The room right of Cancel holds the caption on two lines: "プレビュー" over "(P)".
   Button3.WordWrap = true;
+  Button3.OwnFont = DesignedFont(form1_layout::kButton3Font);
   Panel1.Alignment = ui::Align::Client;
   Panel1.Color = lightGreen;
 

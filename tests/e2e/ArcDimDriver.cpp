@@ -712,7 +712,9 @@ class Driver {
         why = Utf8(name) + " is not at its place";
         return false;
       }
-      const HFONT font = place.name == u"Label15" ? fonts.label15 : fonts.window;
+      const HFONT font = place.name == u"Label15"   ? fonts.label15
+                         : place.name == u"Button3" ? fonts.button3
+                                                    : fonts.window;
       std::string fault = LayoutFault(place, control, font, dpi);
       if (!fault.empty()) {
         why = Utf8(name) + ": " + fault;
@@ -726,10 +728,12 @@ class Driver {
   struct Fonts {
     explicit Fonts(int dpi)
         : window(Make(form1_layout::kWindowFont, dpi)),
-          label15(Make(form1_layout::kLabel15Font, dpi)) {}
+          label15(Make(form1_layout::kLabel15Font, dpi)),
+          button3(Make(form1_layout::kButton3Font, dpi)) {}
     ~Fonts() {
       DeleteObject(window);
       DeleteObject(label15);
+      DeleteObject(button3);
     }
     static HFONT Make(const form1_layout::FontSpec& spec, int dpi) {
       return CreateFontW(-AtDpi(spec.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
@@ -738,6 +742,7 @@ class Driver {
     }
     HFONT window;
     HFONT label15;
+    HFONT button3;
   };
 
   // The extent of text in font and the font's line height.
@@ -818,10 +823,12 @@ class Driver {
       const LONG type = style & BS_TYPEMASK;
       const int box = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? 0 : AtDpi(16, dpi);
       if ((style & BS_MULTILINE) != 0) {
-        // A multi-line button wraps its caption at the blanks: every line must fit across and
-        // all the lines together up and down.
-        const SIZE wrapped = WrappedExtent(font, caption, client.right - box);
-        if (wrapped.cx + box > client.right || wrapped.cy > client.bottom) {
+        // A multi-line button wraps its caption at the blanks inside its edge (2 pixels on each
+        // side): every line must fit across and all the lines together up and down.
+        constexpr int kEdge = 2;
+        const int across = client.right - 2 * kEdge - box, up = client.bottom - 2 * kEdge;
+        const SIZE wrapped = WrappedExtent(font, caption, across);
+        if (wrapped.cx > across || wrapped.cy > up) {
           return "wrapped caption cut off: " + std::to_string(wrapped.cx + box) + " x " +
                  std::to_string(wrapped.cy) + " in " + size;
         }

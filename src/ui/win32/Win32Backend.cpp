@@ -209,12 +209,14 @@ void Win32Backend::MakeFonts() {
   HFONT oldWindowFont = windowFont_;
   windowFont_ = MakeFont(form_->WindowFont, dpi_);
   for (const Control* control : form_->Controls()) {
-    if (control->Kind != ControlKind::Label) continue;
-    const Label& label = static_cast<const Label&>(*control);
-    if (!label.OwnFont) continue;
+    const std::optional<Font>* own = nullptr;
+    if (control->Kind == ControlKind::Label) own = &static_cast<const Label&>(*control).OwnFont;
+    if (control->Kind == ControlKind::PushButton)
+      own = &static_cast<const PushButton&>(*control).OwnFont;
+    if (own == nullptr || !*own) continue;
     HFONT& font = ownFonts_[control];
     HFONT old = font;
-    font = MakeFont(*label.OwnFont, dpi_);
+    font = MakeFont(**own, dpi_);
     if (old != nullptr) DeleteObject(old);
   }
   if (oldWindowFont != nullptr) DeleteObject(oldWindowFont);
