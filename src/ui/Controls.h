@@ -147,7 +147,7 @@ class PushButton : public Control {
       : Control(ControlKind::PushButton, &parent, std::move(name), place, tabOrder) {}
   bool IsDefault = false;
   bool IsCancel = false;
-  bool WordWrap = false;        // a caption too wide for one line wraps at its blanks
+  bool WordWrap = false;        // the caption shows on one line per blank-separated part
   std::optional<Font> OwnFont;  // empty: the form's font
   std::function<void()> OnClick;
 };

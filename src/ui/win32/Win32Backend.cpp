@@ -37,6 +37,19 @@ void SetTextIfChanged(HWND hwnd, const std::u16string& text) {
   if (WindowText(hwnd) != text) SetWindowTextW(hwnd, Wide(text));
 }
 
+// The text a control's window shows. A wrapping button's caption breaks at its blanks: Windows
+// would break Japanese text between any two characters, in the middle of a word.
+std::u16string ShownCaption(const Control& control) {
+  std::u16string text = control.Caption;
+  if (control.Kind == ControlKind::PushButton && static_cast<const PushButton&>(control).WordWrap) {
+    for (std::size_t blank = text.find(u' '); blank != std::u16string::npos;
+         blank = text.find(u' ', blank + 2)) {
+      text.replace(blank, 1, u"\r\n");
+    }
+  }
+  return text;
+}
+
 HFONT MakeFont(const Font& font, int dpi) {
   // A negative height asks for the character height, without the internal leading.
   return CreateFontW(-ScaleToDpi(font.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
@@ -328,7 +341,7 @@ HWND Win32Backend::CreateControl(const Control& control, HWND parentWindow) {
   if (control.TabOrder >= 0 && control.Kind != ControlKind::Panel) style |= WS_TABSTOP;
   const Rect place = ScaleToDpi(control.Place, dpi_);
 
-  HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(control.Caption), style,
+  HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(ShownCaption(control)), style,
                               place.left, place.top, place.width, place.height, parentWindow,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control, index))),
                               instance_, control.Kind == ControlKind::Panel ? this : nullptr);
@@ -368,7 +381,7 @@ void Win32Backend::PushOut(const Control& control) {
       PlaceLabel(static_cast<const Label&>(control), hwnd);
       break;
     case ControlKind::PushButton:
-      SetTextIfChanged(hwnd, control.Caption);
+      SetTextIfChanged(hwnd, ShownCaption(control));
       break;
     case ControlKind::Edit:
       PushOutEditText(static_cast<const Edit&>(control), hwnd);
