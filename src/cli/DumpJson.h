@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/Utf.h"
+
 namespace dump_json {
 
 inline std::string Number(double v) {
@@ -27,24 +29,6 @@ inline std::string Number(int32_t v) {
   return std::to_string(v);
 }
 
-inline void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 inline void AppendEscape(std::string& out, char16_t c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
@@ -54,14 +38,11 @@ inline void AppendEscape(std::string& out, char16_t c) {
 // A UTF-16 text as a quoted JSON string.
 inline std::string String(std::u16string_view text) {
   std::string out = "\"";
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    const bool high = c >= 0xD800 && c <= 0xDBFF;
-    if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      AppendEscape(out, c);  // a lone surrogate has no UTF-8 form
+  size_t units;
+  for (size_t i = 0; i < text.size(); i += units) {
+    const char32_t c = CodePointAt(text, i, units);
+    if (IsSurrogate(c)) {
+      AppendEscape(out, text[i]);  // a lone surrogate has no UTF-8 form
     } else if (c == u'"') {
       out += "\\\"";
     } else if (c == u'\\') {
@@ -73,9 +54,9 @@ inline std::string String(std::u16string_view text) {
     } else if (c == u'\t') {
       out += "\\t";
     } else if (c < 0x20) {
-      AppendEscape(out, c);
+      AppendEscape(out, text[i]);
     } else {
-      AppendUtf8(out, c);
+      AppendCodePointAsUtf8(c, out);
     }
   }
   out += '"';

@@ -8,7 +8,9 @@
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   if (!FileThere(fn)) return false;
-  ReserveReadTables(fn);
+  // Counting first needs a second read; a pipe or device gives its bytes once, so its lines are
+  // read in one pass and the tables grow as they arrive.
+  if (platform::CanReadTwice(fn)) ReserveReadTables(fn);
   platform::TextEncoding encoding = platform::TextEncoding::Ansi;
   // A file that cannot be read is treated as absent.
   if (!platform::ReadTextLines(fn, encoding,

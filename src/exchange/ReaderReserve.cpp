@@ -121,7 +121,9 @@ void ReserveFor(EntityTable<T>& table, int32_t count, int64_t extra) {
 
 void TJGdata::ReserveReadTables(const std::u16string& fn) {
   ReadCounts c;
-  platform::ReadLineStarts(fn, kKeyRoom, [&c](std::u16string_view start) { c.Add(KeyOf(start)); });
+  platform::TextEncoding ignored;
+  platform::ReadTextLines(fn, ignored, [&c](std::u16string_view start) { c.Add(KeyOf(start)); },
+                          {.startUnits = kKeyRoom});
   ReserveFor(EntNo, EntN, c.entities);
   ForEachKind([&](const auto& kind) {
     ReserveFor(TableOf(*this, kind), CountOf(*this, kind), c.kind[kind.yn]);

@@ -4,10 +4,6 @@
 
 namespace platform {
 
-void AdviseLargeBuffer(void* data, size_t bytes) {
-  system::AdviseLargeBuffer(data, bytes);
-}
-
 void* AllocateLargeBuffer(size_t bytes) {
   return system::AllocateLarge(bytes);
 }

@@ -18,35 +18,37 @@ namespace platform {
 // is in the ANSI code page (Windows: the system's; elsewhere: code page 932, Shift-JIS).
 enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
-// Reads the whole file and decodes it to UTF-16 (the byte-order mark removed). Invalid sequences
-// become U+FFFD; any byte sequence loads. False when the file cannot be opened or read (a folder,
-// or a file too large for the memory); text and encoding are then left as they were.
-bool LoadText(const std::u16string& path, std::u16string& text, TextEncoding& encoding);
+// How ReadTextLines reads a file.
+struct LineReading {
+  // The bytes read at a time (at least 4): memory holds one such piece and its decoded form, or
+  // the longest line when that is longer.
+  size_t pieceBytes = size_t{1} << 18;
+  // 0: every line whole. Otherwise only the start of each line, at most this many code units,
+  // for a caller that looks at nothing else; a file in UTF-8 or the ANSI code page is then not
+  // decoded: its ASCII characters stand as they are, and each byte outside ASCII comes as one
+  // U+FFFD.
+  size_t startUnits = 0;
+};
 
-// Calls onLine for each line of text. Lines end at CR LF, a lone CR or a lone LF; a final line
-// break adds no empty line. The views point into text.
-void ForEachLine(std::u16string_view text, const std::function<void(std::u16string_view)>& onLine);
-
-// Reads the file piece by piece, decoded as LoadText decodes it, and calls onLine for each of its
-// lines as ForEachLine would: the same lines, but memory holds a piece of pieceBytes bytes (or the
-// longest line) rather than the whole text. The views are valid during the call only. encoding is
-// set when the whole file was read. False when the file cannot be opened or a read fails (lines
-// delivered before stay delivered) or memory runs out. A piece is at least 4 bytes.
+// Reads the file piece by piece in one pass and calls onLine for each of its lines. The encoding
+// is decided by the byte-order mark (the mark is removed); without a mark the file is in the ANSI
+// code page (Windows: the system's; elsewhere: code page 932, Shift-JIS). Invalid sequences
+// become U+FFFD; any byte sequence reads. Lines end at CR LF, a lone CR or a lone LF; a final
+// line break adds no empty line. The views are valid during the call only. encoding is set when
+// the whole file was read. False when the file cannot be opened (a folder, a missing file) or a
+// read fails (lines delivered before stay delivered) or memory runs out.
 bool ReadTextLines(const std::u16string& path, TextEncoding& encoding,
                    const std::function<void(std::u16string_view)>& onLine,
-                   size_t pieceBytes = size_t{1} << 18);
+                   const LineReading& how = {});
 
-// As ReadTextLines, but onStart gets only the start of each line, at most units code units, for
-// callers that look at nothing else. Only its ASCII characters are sure to stand as they are: a
-// file in UTF-8 or the ANSI code page is not decoded, and each of its bytes outside ASCII comes
-// as one U+FFFD.
-bool ReadLineStarts(const std::u16string& path, size_t units,
-                    const std::function<void(std::u16string_view)>& onStart,
-                    size_t pieceBytes = size_t{1} << 18);
-
-// LoadText followed by ForEachLine, collecting the lines.
+// Reads the whole file into lines, as ReadTextLines gives them. On failure lines and encoding are
+// left as they were.
 bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& lines,
                    TextEncoding& encoding);
+
+// True when the file can be read more than once: a file on a disk, not a pipe, FIFO or device,
+// whose bytes are gone once read. False when there is no such file.
+bool CanReadTwice(const std::u16string& path);
 
 // Writes the lines, each followed by CR LF, as UTF-8 with its byte-order mark (Utf8) or in the
 // ANSI code page (any other value; characters the code page cannot hold become "?"). A regular
@@ -58,17 +60,18 @@ bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& line
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
                    TextEncoding encoding);
 
+// Calls onLine for each line of a text already in memory, split as ReadTextLines splits a file's
+// lines. The views point into text.
+void ForEachLine(std::u16string_view text, const std::function<void(std::u16string_view)>& onLine);
+
 // The bytes SaveTextLines writes for the lines: each followed by CR LF, as UTF-8 with its
 // byte-order mark (Utf8) or in the ANSI code page (any other value; "?" for what it cannot hold).
 std::string EncodeTextLines(std::span<const std::u16string> lines, TextEncoding encoding);
 
-// Decodes bytes as LoadText decodes a file of those bytes: the encoding from the byte-order mark
-// (which is removed), otherwise the ANSI code page. Used to read back text that never was a file.
+// Decodes bytes as ReadTextLines decodes a file of those bytes: the encoding from the byte-order
+// mark (which is removed), otherwise the ANSI code page. Used to read back text that never was a
+// file.
 std::u16string DecodeTextBytes(std::string_view bytes, TextEncoding& encoding);
-
-// Tells the system that a freshly reserved, not yet touched buffer will be filled, so that it may
-// back a large one with large pages (where the system offers no such advice, nothing happens).
-void AdviseLargeBuffer(void* data, size_t bytes);
 
 // Storage of its own for a large buffer that will be filled from its start: on large-page
 // boundaries and backed by large pages where the system offers them, so that filling it costs

@@ -19,15 +19,12 @@ class InputFile {
   InputFile& operator=(const InputFile&) = delete;
 
   bool ok() const { return handle_ != kClosed; }
-  // The size when the file was opened; reading goes on to the real end all the same.
-  unsigned long long size() const { return size_; }
   // Reads up to count bytes into data; got is 0 at the end of the file. False on a read error.
   bool Read(char* data, size_t count, size_t& got);
 
  private:
   static constexpr intptr_t kClosed = -1;  // -1 is both no descriptor and no handle
   intptr_t handle_ = kClosed;
-  unsigned long long size_ = 0;
 };
 
 // Reads count bytes into data, fewer only at the end of the file. False on a read error.

@@ -1,6 +1,6 @@
-// Reading a text file line by line in pieces: memory holds one piece of the file and its decoded
-// form (or the longest line, when that is longer) instead of the whole file twice over, and the
-// lines are split while the piece is still in the processor's cache.
+// Reading a text file line by line in pieces, in one pass: memory holds one piece of the file and
+// its decoded form (or the longest line, when that is longer) instead of the whole file twice over,
+// and the lines are split while the piece is still in the processor's cache.
 //
 // Each piece is cut right after its last line-break unit. A CR or LF never occurs inside a
 // multi-byte character (UTF-8, the double-byte ANSI code pages, UTF-16 surrogate pairs), so every
@@ -161,22 +161,11 @@ class LineStream {
 }  // namespace
 
 bool ReadTextLines(const std::u16string& path, TextEncoding& encoding,
-                   const std::function<void(std::u16string_view)>& onLine, size_t pieceBytes) try {
+                   const std::function<void(std::u16string_view)>& onLine,
+                   const LineReading& how) try {
   system::InputFile file(path);
   if (!file.ok()) return false;
-  LineStream stream(file, pieceBytes, onLine);
-  return stream.Run(encoding);
-} catch (const std::bad_alloc&) {
-  return false;
-}
-
-bool ReadLineStarts(const std::u16string& path, size_t units,
-                    const std::function<void(std::u16string_view)>& onStart,
-                    size_t pieceBytes) try {
-  system::InputFile file(path);
-  if (!file.ok()) return false;
-  LineStream stream(file, pieceBytes, onStart, std::max<size_t>(units, 1));
-  TextEncoding encoding;
+  LineStream stream(file, how.pieceBytes, onLine, how.startUnits);
   return stream.Run(encoding);
 } catch (const std::bad_alloc&) {
   return false;

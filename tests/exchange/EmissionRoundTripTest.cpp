@@ -4,12 +4,12 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "exchange/JwwGaibu.h"
 #include "platform/Platform.h"
 #include "support/OutputBuffer.h"
 #include "support/ScratchFolder.h"
+#include "util/Utf.h"
 
 namespace {
 
@@ -64,12 +64,6 @@ pl
 2 2 3 3
 #)";
 
-std::vector<std::u16string> HostLines() {
-  std::vector<std::u16string> lines;
-  platform::ForEachLine(kHostFile, [&](std::u16string_view line) { lines.emplace_back(line); });
-  return lines;
-}
-
 class EmissionRoundTrip : public testing::Test {
  protected:
   void SetUp() override {
@@ -82,8 +76,7 @@ class EmissionRoundTrip : public testing::Test {
 };
 
 TEST_F(EmissionRoundTrip, WrittenStoreReadsBackUnchanged) {
-  ASSERT_TRUE(
-      platform::SaveTextLines(PathOf("host.txt"), HostLines(), platform::TextEncoding::Utf8));
+  folder_.Write("host.txt", "\xEF\xBB\xBF" + Utf16ToUtf8(kHostFile));
   TJGdata host;
   ASSERT_TRUE(host.OpenTempFile(PathOf("host.txt")));
   ASSERT_EQ(host.EntN, 19);

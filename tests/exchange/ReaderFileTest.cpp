@@ -4,6 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#ifndef _WIN32
+#include <unistd.h>
+
+#include <thread>
+#endif
+
 #include "exchange/JwwGaibu.h"
 #include "exchange/TestAccess.h"
 #include "support/ScratchFolder.h"
@@ -119,6 +125,42 @@ TEST(ReaderFile, FixtureOfAHostSelection) {
 
 // Hostile input: every file loads without a crash, an overrun or a hang, and what can be read of
 // it is read.
+#ifndef _WIN32
+// A pipe gives its bytes once: a first pass that counted the lines would leave nothing to read.
+// The pipe holds far less than the file, so its writer feeds it while the reader reads.
+TEST(ReaderFile, APipeIsReadWhole) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::u16string name = fs::path("/dev/fd/" + std::to_string(ends[0])).u16string();
+  if (!fs::exists("/dev/fd/" + std::to_string(ends[0]))) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    GTEST_SKIP() << "no /dev/fd here";
+  }
+  constexpr int kCircles = 20000;
+  std::thread writer([&ends] {
+    std::string bytes = kUtf8Mark + "hp1 1 2\r\n";
+    for (int i = 0; i < kCircles; ++i) bytes += "ci 0 0 " + std::to_string(i + 1) + "\r\n";
+    for (size_t done = 0; done < bytes.size();) {
+      const ssize_t written = ::write(ends[1], bytes.data() + done, bytes.size() - done);
+      if (written <= 0) break;
+      done += static_cast<size_t>(written);
+    }
+    ::close(ends[1]);
+  });
+  TJGdata jg;
+  const bool read = jg.OpenTempFile(name);
+  writer.join();
+  ::close(ends[0]);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(jg.MojiCode);
+  EXPECT_TRUE(jg.IPoints[1].flg);
+  ASSERT_EQ(jg.EntCircN, kCircles);
+  EXPECT_EQ(jg.EntN, kCircles);
+  EXPECT_EQ(jg.EntCirc[kCircles - 1].cr, kCircles);
+}
+#endif
+
 TEST(ReaderFile, HostileInputIsReadSafely) {
   std::string longLine = "ch 0 0 1 0 \"" + std::string(10 * 1024 * 1024, 'x') + "\n";
   std::string manyFields = "hrgb";

@@ -9,6 +9,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -38,6 +40,23 @@ TEST(FileExists, FollowsSymbolicLinks) {
   EXPECT_TRUE(platform::FileExists(folder.Name(u"link.txt")));
   EXPECT_FALSE(platform::FileExists(folder.Name(u"folderlink")));
   EXPECT_FALSE(platform::FileExists(folder.Name(u"dangling")));
+}
+
+// Only a file on a disk gives its bytes again; the reader counts its lines first only then.
+TEST(CanReadTwice, IsTrueForFilesOnADiskOnly) {
+  ScratchFolder folder;
+  WriteBytes(folder.path() / "JWC_TEMP.TXT", "hq\r\n");
+  EXPECT_TRUE(platform::CanReadTwice(folder.Name(u"JWC_TEMP.TXT")));
+  EXPECT_FALSE(platform::CanReadTwice(folder.Name(u"missing.txt")));
+  EXPECT_FALSE(platform::CanReadTwice(folder.path().u16string()));
+  EXPECT_FALSE(platform::CanReadTwice(u""));
+#ifdef _WIN32
+  EXPECT_FALSE(platform::CanReadTwice(u"NUL"));
+#else
+  EXPECT_FALSE(platform::CanReadTwice(u"/dev/null"));
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(platform::CanReadTwice(folder.Name(u"fifo")));
+#endif
 }
 
 TEST(DeleteFileAt, DeletesAFileAndReportsTheUsualFailuresAsFalse) {

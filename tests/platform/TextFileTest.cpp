@@ -1,4 +1,4 @@
-// Loading text files by their byte-order mark, splitting lines, and saving them atomically.
+// Loading text files as lines by their byte-order mark, and saving them atomically.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 
 #include "platform/Platform.h"
 #include "support/ScratchFolder.h"
+#include "util/Utf.h"
 
 namespace {
 
@@ -20,19 +21,19 @@ using Lines = std::vector<std::u16string>;
 
 const std::u16string kDataDir = std::filesystem::path(ARCDIM_TEST_DATA_DIR "/platform").u16string();
 
-Lines SplitLines(std::u16string_view text) {
-  Lines lines;
-  platform::ForEachLine(text, [&lines](std::u16string_view line) { lines.emplace_back(line); });
+// Loads the bytes as a file and returns its lines.
+Lines LoadBytes(const std::string& bytes, TextEncoding& encoding) {
+  ScratchFolder folder;
+  WriteBytes(folder.path() / "in.txt", bytes);
+  Lines lines = {u"untouched"};
+  EXPECT_TRUE(platform::LoadTextLines(folder.Name(u"in.txt"), lines, encoding));
   return lines;
 }
 
-// Loads the bytes as a file and returns its text.
-std::u16string LoadBytes(const std::string& bytes, TextEncoding& encoding) {
-  ScratchFolder folder;
-  WriteBytes(folder.path() / "in.txt", bytes);
-  std::u16string text = u"untouched";
-  EXPECT_TRUE(platform::LoadText(folder.Name(u"in.txt"), text, encoding));
-  return text;
+// The lines of a UTF-8 file (with its mark) of that text.
+Lines SplitLines(std::u16string_view text) {
+  TextEncoding encoding;
+  return LoadBytes("\xEF\xBB\xBF" + Utf16ToUtf8(text), encoding);
 }
 
 struct FixtureCase {
@@ -60,26 +61,26 @@ TEST(LoadTextLines, ChoosesTheEncodingByTheByteOrderMark) {
   }
 }
 
-TEST(LoadText, FailsForAMissingFileAndAFolder) {
+TEST(LoadTextLines, FailsForAMissingFileAndAFolder) {
   ScratchFolder folder;
-  std::u16string text = u"kept";
+  Lines lines = {u"kept"};
   TextEncoding encoding = TextEncoding::Utf16BE;
-  EXPECT_FALSE(platform::LoadText(folder.Name(u"missing.txt"), text, encoding));
-  EXPECT_FALSE(platform::LoadText(folder.path().u16string(), text, encoding));
-  EXPECT_FALSE(platform::LoadText(u"", text, encoding));
-  EXPECT_EQ(text, u"kept");
+  EXPECT_FALSE(platform::LoadTextLines(folder.Name(u"missing.txt"), lines, encoding));
+  EXPECT_FALSE(platform::LoadTextLines(folder.path().u16string(), lines, encoding));
+  EXPECT_FALSE(platform::LoadTextLines(u"", lines, encoding));
+  EXPECT_EQ(lines, Lines{u"kept"});
   EXPECT_EQ(encoding, TextEncoding::Utf16BE);
 }
 
-TEST(LoadText, EmptyFileAndMarkAloneGiveEmptyText) {
+TEST(LoadTextLines, EmptyFileAndMarkAloneGiveNoLines) {
   TextEncoding encoding;
-  EXPECT_EQ(LoadBytes("", encoding), u"");
+  EXPECT_EQ(LoadBytes("", encoding), Lines{});
   EXPECT_EQ(encoding, TextEncoding::Ansi);
-  EXPECT_EQ(LoadBytes("\xEF\xBB\xBF", encoding), u"");
+  EXPECT_EQ(LoadBytes("\xEF\xBB\xBF", encoding), Lines{});
   EXPECT_EQ(encoding, TextEncoding::Utf8);
 }
 
-TEST(ForEachLine, EndsLinesAtCrLfLoneCrAndLoneLf) {
+TEST(LoadTextLines, EndsLinesAtCrLfLoneCrAndLoneLf) {
   const struct {
     std::u16string text;
     Lines lines;
@@ -102,7 +103,7 @@ TEST(ForEachLine, EndsLinesAtCrLfLoneCrAndLoneLf) {
   }
 }
 
-TEST(LoadText, InvalidBytesBecomeReplacementCharacters) {
+TEST(LoadTextLines, InvalidBytesBecomeReplacementCharacters) {
   const struct {
     std::string bytes;
     TextEncoding encoding;
@@ -157,12 +158,12 @@ TEST(LoadText, InvalidBytesBecomeReplacementCharacters) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
     TextEncoding encoding;
-    EXPECT_EQ(LoadBytes(c.bytes, encoding), c.text);
+    EXPECT_EQ(LoadBytes(c.bytes, encoding), Lines{c.text});
     EXPECT_EQ(encoding, c.encoding);
   }
 }
 
-TEST(LoadText, DecodesEveryUtf8FormAcrossTheFastPath) {
+TEST(LoadTextLines, DecodesEveryUtf8FormAcrossTheFastPath) {
   // Characters of one to four bytes at every offset against the eight-byte ASCII blocks.
   std::string bytes = "\xEF\xBB\xBF";
   std::u16string expected;
@@ -175,12 +176,12 @@ TEST(LoadText, DecodesEveryUtf8FormAcrossTheFastPath) {
     expected += std::u16string(shift, u'x') + u"é円𠮷\x7F";
   }
   TextEncoding encoding;
-  EXPECT_EQ(LoadBytes(bytes, encoding), expected);
+  EXPECT_EQ(LoadBytes(bytes, encoding), Lines{expected});
 }
 
 #ifndef _WIN32
-TEST(LoadText, ReadsOnPastTheSizeKnownAtOpening) {
-  // A pipe reports no size, so everything it delivers lies beyond what was expected.
+TEST(LoadTextLines, ReadsAFifoToItsEnd) {
+  // Far more than a pipe holds at once, so that the writer waits for the reader again and again.
   const struct {
     std::string mark;
     std::string line;

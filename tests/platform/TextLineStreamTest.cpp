@@ -66,7 +66,7 @@ TEST(ReadTextLines, GivesTheLinesOfTheWholeFileWhereverThePiecesAreCut) {
         TextEncoding encoding = TextEncoding::Ansi;
         ASSERT_TRUE(platform::ReadTextLines(
             file, encoding, [&streamed](std::u16string_view line) { streamed.emplace_back(line); },
-            piece));
+            {.pieceBytes = piece}));
         EXPECT_EQ(streamed, whole) << "piece " << piece << ", round " << round;
         EXPECT_EQ(encoding, kind.encoding);
       }
@@ -76,7 +76,7 @@ TEST(ReadTextLines, GivesTheLinesOfTheWholeFileWhereverThePiecesAreCut) {
 
 // The start of each line, up to its first character outside ASCII, is the start of the line that
 // ReadTextLines gives.
-TEST(ReadLineStarts, GivesTheAsciiStartOfEveryLine) {
+TEST(ReadTextLines, GivesTheAsciiStartOfEveryLineWhenAskedForStarts) {
   std::mt19937 random(12);
   ScratchFolder folder;
   const std::u16string file = folder.Name(u"in.txt");
@@ -92,8 +92,9 @@ TEST(ReadLineStarts, GivesTheAsciiStartOfEveryLine) {
           file, ignored, [&lines](std::u16string_view line) { lines.emplace_back(line); }));
       for (size_t units : {1, 3}) {
         Lines starts;
-        ASSERT_TRUE(platform::ReadLineStarts(
-            file, units, [&starts](std::u16string_view s) { starts.emplace_back(s); }, 5));
+        ASSERT_TRUE(platform::ReadTextLines(
+            file, ignored, [&starts](std::u16string_view s) { starts.emplace_back(s); },
+            {.pieceBytes = 5, .startUnits = units}));
         ASSERT_EQ(starts.size(), lines.size()) << "round " << round;
         for (size_t k = 0; k < lines.size(); ++k) {
           const std::u16string& line = lines[k];

@@ -139,7 +139,6 @@ InputFile::InputFile(const std::u16string& path) {
     return;
   }
   handle_ = fd;
-  size_ = info.st_size > 0 ? static_cast<unsigned long long>(info.st_size) : 0;
 }
 
 InputFile::~InputFile() {
@@ -176,6 +175,13 @@ bool FileExists(const std::u16string& path) {
   if (path.empty() || !PathToUtf8(path, name)) return false;
   struct stat info;
   return ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool CanReadTwice(const std::u16string& path) {
+  std::string name;
+  if (path.empty() || !PathToUtf8(path, name)) return false;
+  struct stat info;
+  return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool DeleteFileAt(const std::u16string& path) {

@@ -11,8 +11,6 @@
 namespace platform::system {
 namespace {
 
-constexpr char16_t kReplacement = u'\uFFFD';
-
 // Decodes one character of one or two bytes at a time, so that each invalid byte becomes U+FFFD
 // and the characters after it still decode.
 void DecodeCharacterByCharacter(std::string_view bytes, std::u16string& text) {
@@ -28,7 +26,7 @@ void DecodeCharacterByCharacter(std::string_view bytes, std::u16string& text) {
       text.append(reinterpret_cast<const char16_t*>(wide), got);
       i += length;
     } else {
-      text.push_back(kReplacement);
+      text.push_back(kReplacementCharacter);
       i += 1;
     }
   }

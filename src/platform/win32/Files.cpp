@@ -176,13 +176,7 @@ InputFile::InputFile(const std::u16string& path) {
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
-  LARGE_INTEGER size;
-  if (!GetFileSizeEx(file, &size)) {
-    CloseHandle(file);
-    return;
-  }
   handle_ = reinterpret_cast<intptr_t>(file);
-  size_ = size.QuadPart > 0 ? static_cast<unsigned long long>(size.QuadPart) : 0;
 }
 
 InputFile::~InputFile() {
@@ -221,6 +215,15 @@ bool FileExists(const std::u16string& path) {
   BY_HANDLE_FILE_INFORMATION info;
   return target.ok() && GetFileInformationByHandle(target.get(), &info) &&
          !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool CanReadTwice(const std::u16string& path) {
+  if (!IsPassable(path)) return false;
+  // Opened without asking for access: enough to see where the name leads. A folder fails here.
+  FileHandle file(CreateFileW(WideName(path), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.ok() && GetFileType(file.get()) == FILE_TYPE_DISK;
 }
 
 bool DeleteFileAt(const std::u16string& path) {
