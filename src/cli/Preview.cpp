@@ -11,11 +11,6 @@
 #include "platform/Platform.h"
 #include "util/Utf.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 struct PreviewArgs {
@@ -51,22 +46,8 @@ bool WriteSvgFile(const std::filesystem::path& path, const TJGdata& jg) {
 
 // Runs rsvg-convert directly (no shell), so that no file name can change what runs.
 bool ConvertToPng(const std::string& svgPath, const std::string& pngPath) {
-#ifdef _WIN32
-  (void)svgPath;
-  (void)pngPath;
-  return false;
-#else
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    execlp("rsvg-convert", "rsvg-convert", "--background-color=white", "-o", pngPath.c_str(),
-           svgPath.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) < 0) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-#endif
+  return platform::RunProgram("rsvg-convert",
+                              {"--background-color=white", "-o", pngPath, svgPath}) == 0;
 }
 
 // Converts the SVG file to the PNG file: the exit status, 1 with a message when that failed.

@@ -1,12 +1,13 @@
 // The seam to the operating system: text files and code pages, file existence and deletion, the
-// executable's path and the Esc key. One implementation per system (posix/, win32/); everything
-// above this layer is portable. Paths are UTF-16 texts; nothing here throws. A path holding a NUL
-// (and, on POSIX, an unpaired surrogate, which has no UTF-8 form) names no file: the operations
-// fail on it rather than reach a file of a shorter or different name.
+// executable's path, starting a program, and the Esc key. One implementation per system (posix/,
+// win32/); everything above this layer is portable. Paths are UTF-16 texts; nothing here throws. A
+// path holding a NUL (and, on POSIX, an unpaired surrogate, which has no UTF-8 form) names no file:
+// the operations fail on it rather than reach a file of a shorter or different name.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,6 +96,14 @@ std::u16string CreateFreshFile(const std::u16string& beside, const std::u16strin
 
 // The executable's full path.
 std::u16string ExecutablePath();
+
+// Runs the program with these arguments and waits for it to end. A program name without a folder
+// is looked for in the folders of PATH. No shell takes part: each argument reaches the program as
+// one argument, exactly as given. Program and arguments are UTF-8, as the console companion has
+// them (on POSIX they pass byte for byte). The program's exit status; nothing when it could not
+// be started or ended without one (killed by a signal).
+std::optional<int> RunProgram(const std::string& program,
+                              const std::vector<std::string>& arguments);
 
 // True while the Esc key is held down (Windows: the asynchronous key state; elsewhere never),
 // unless a test has substituted the key state with SetEscapeKeyProbe.
