@@ -86,7 +86,8 @@ class SvgSink : public SceneSink {
     return Maps({extent.minX, extent.minY}) && Maps({extent.maxX, extent.maxY});
   }
   void Attribute(const char* name, double value);
-  void Point(Pt p);  // "X Y" of a drawing point
+  void Rotation(double angleDeg, double x, double y);  // a transform turning about (x, y)
+  void Point(Pt p);                                    // "X Y" of a drawing point
   void Stroke(int rgb, bool filled, int lineType);
   void PixelDot(const Bounds& extent, int rgb);
   void ArcTo(const Curve& c, double toDeg, double shrink, bool clockwise);
@@ -103,6 +104,16 @@ void SvgSink::Attribute(const char* name, double value) {
   buffer_ += "=\"";
   AppendNumber(buffer_, value);
   buffer_ += '"';
+}
+
+void SvgSink::Rotation(double angleDeg, double x, double y) {
+  buffer_ += " transform=\"rotate(";
+  AppendNumber(buffer_, angleDeg);
+  buffer_ += ' ';
+  AppendNumber(buffer_, x);
+  buffer_ += ' ';
+  AppendNumber(buffer_, y);
+  buffer_ += ")\"";
 }
 
 void SvgSink::Point(Pt p) {
@@ -203,13 +214,7 @@ void SvgSink::Draw(const Curve& c) {
       Attribute("cy", y);
       Attribute("rx", View::Pixel(c.rx * view_.pxPerUnit));
       Attribute("ry", View::Pixel(c.ry * view_.pxPerUnit));
-      buffer_ += " transform=\"rotate(";
-      AppendNumber(buffer_, -c.tiltDeg);
-      buffer_ += ' ';
-      AppendNumber(buffer_, x);
-      buffer_ += ' ';
-      AppendNumber(buffer_, y);
-      buffer_ += ")\"";
+      Rotation(-c.tiltDeg, x, y);
     }
     Stroke(c.rgb, c.filled, c.lineType);
   } else {
@@ -261,13 +266,8 @@ void SvgSink::Draw(const Label& label) {
     Attribute("textLength", length);
     buffer_ += " lengthAdjust=\"spacingAndGlyphs\"";
   }
-  buffer_ += " transform=\"rotate(";
-  AppendNumber(buffer_, -label.angleDeg);
-  buffer_ += ' ';
-  AppendNumber(buffer_, x);
-  buffer_ += ' ';
-  AppendNumber(buffer_, y);
-  buffer_ += ")\" fill=\"" + ColourHex(label.rgb) + "\" xml:space=\"preserve\">";
+  Rotation(-label.angleDeg, x, y);
+  buffer_ += " fill=\"" + ColourHex(label.rgb) + "\" xml:space=\"preserve\">";
   AppendXmlText(buffer_, label.text);
   buffer_ += "</text>\n";
   FlushWhenFull();
