@@ -7,6 +7,8 @@
 #include <numbers>
 #include <string>
 
+#include "ui/win32/WideText.h"
+
 namespace ui {
 
 namespace gp = Gdiplus;
@@ -27,10 +29,6 @@ constexpr float kPinTextPx = 14.0f;
 constexpr float kNoteTextPx = 13.0f;
 constexpr float kDotRadiusPx = 2.0f;
 const gp::Color kPinColour(255, 0xe0, 0x00, 0x00);
-
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 gp::Color Colour(int rgb) {
   return gp::Color(255, static_cast<BYTE>(rgb & 0xFF), static_cast<BYTE>((rgb >> 8) & 0xFF),

@@ -8,6 +8,7 @@
 #include "ui/DpiScale.h"
 #include "ui/win32/CentredEdit.h"
 #include "ui/win32/PreviewPane.h"
+#include "ui/win32/WideText.h"
 #include "ui/win32/Win32Dpi.h"
 
 namespace ui {
@@ -19,10 +20,6 @@ constexpr wchar_t kPanelClass[] = L"ArcDimPanel";
 constexpr int kFirstControlId = 1000;
 // Rows a drop-down list shows when it is open.
 constexpr int kDroppedRows = 12;
-
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 std::u16string WindowText(HWND hwnd) {
   std::u16string text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
