@@ -28,6 +28,8 @@ constexpr float kPinRadiusPx = 6.0f;
 constexpr float kPinTextPx = 14.0f;
 constexpr float kNoteTextPx = 13.0f;
 constexpr float kDotRadiusPx = 2.0f;
+constexpr float kNoteBaselinePx = 12.0f;  // below the note's top, for its 13-pixel characters
+constexpr int kPinRgb = 0x0000e0;         // red, as a drawing colour
 const gp::Color kPinColour(255, 0xe0, 0x00, 0x00);
 
 gp::Color Colour(int rgb) {
@@ -124,11 +126,14 @@ preview::Bounds PaneMapping::Visible(double marginPx) const {
   return box;
 }
 
-PaneSink::PaneSink(gp::Graphics& g, const PaneMapping& map, const gp::FontFamily& family,
+PaneSink::PaneSink(gp::Graphics& g, const PanePixels& pixels, const PaneMapping& map,
+                   const gp::FontFamily& family, PaneTextWriter& texts,
                    std::vector<PixelDot>* pixelDots)
     : g_(g),
       map_(map),
+      pixels_(pixels),
       family_(family),
+      texts_(texts),
       pixelDots_(pixelDots),
       visible_(map.Visible(kViewMarginPx)),
       pen_(gp::Color(255, 0, 0, 0), 1.0f) {
@@ -313,6 +318,37 @@ void PaneSink::Draw(const preview::Curve& c) {
   }
 }
 
+void PaneSink::Write(const std::u16string& text, double x, double y, double sizePx, double angleDeg,
+                     double lengthPx, int rgb) {
+  // What GDI+ has drawn so far must be in the pixels before a text is written over it.
+  g_.Flush(gp::FlushIntentionSync);
+  GdiFlush();
+  if (!texts_.Write(pixels_, text, x, y, sizePx, angleDeg, lengthPx, rgb)) {
+    DrawLargeText(text, x, y, sizePx, angleDeg, lengthPx, rgb);
+  }
+}
+
+// A text of large characters drawn by GDI+: there is room for only a few in a view.
+void PaneSink::DrawLargeText(const std::u16string& text, double x, double y, double sizePx,
+                             double angleDeg, double lengthPx, int rgb) {
+  gp::Font font(&family_, static_cast<gp::REAL>(sizePx), gp::FontStyleRegular, gp::UnitPixel);
+  const gp::StringFormat* format = gp::StringFormat::GenericTypographic();
+  const INT length = static_cast<INT>(text.size());
+  gp::RectF box;
+  g_.MeasureString(Wide(text), length, &font, gp::PointF(0, 0), format, &box);
+  const double ascent = sizePx * family_.GetCellAscent(gp::FontStyleRegular) /
+                        std::max<UINT16>(1, family_.GetEmHeight(gp::FontStyleRegular));
+  const gp::GraphicsState state = g_.Save();
+  g_.TranslateTransform(static_cast<gp::REAL>(x), static_cast<gp::REAL>(y));
+  g_.RotateTransform(static_cast<gp::REAL>(-angleDeg));
+  if (lengthPx > 0.0 && box.Width > 0.0f) {
+    g_.ScaleTransform(static_cast<gp::REAL>(lengthPx / box.Width), 1.0f);
+  }
+  gp::SolidBrush brush(Colour(rgb));
+  g_.DrawString(Wide(text), length, &font, F(0, -ascent), format, &brush);
+  g_.Restore(state);
+}
+
 // A text along its direction, its baseline starting at its point, stretched to its length.
 void PaneSink::Draw(const preview::Label& label) {
   const preview::Bounds extent = preview::Extent(label);
@@ -320,23 +356,7 @@ void PaneSink::Draw(const preview::Label& label) {
   const double size = label.height * map_.scale;
   if (!(size > 0.0) || size > kLargestArcPx || label.text.empty()) return;
   const PxPt at = Map(label.at);
-  gp::Font font(&family_, static_cast<gp::REAL>(size), gp::FontStyleRegular, gp::UnitPixel);
-  const gp::StringFormat* format = gp::StringFormat::GenericTypographic();
-  const INT length = static_cast<INT>(label.text.size());
-  gp::RectF box;
-  g_.MeasureString(Wide(label.text), length, &font, gp::PointF(0, 0), format, &box);
-  const double ascent = size * family_.GetCellAscent(gp::FontStyleRegular) /
-                        std::max<UINT16>(1, family_.GetEmHeight(gp::FontStyleRegular));
-  const gp::GraphicsState state = g_.Save();
-  g_.TranslateTransform(static_cast<gp::REAL>(at.x), static_cast<gp::REAL>(at.y));
-  g_.RotateTransform(static_cast<gp::REAL>(-label.angleDeg));
-  const double wanted = label.length * map_.scale;
-  if (wanted > 0.0 && box.Width > 0.0f) {
-    g_.ScaleTransform(static_cast<gp::REAL>(wanted / box.Width), 1.0f);
-  }
-  gp::SolidBrush brush(Colour(label.rgb));
-  g_.DrawString(Wide(label.text), length, &font, F(0, -ascent), format, &brush);
-  g_.Restore(state);
+  Write(label.text, at.x, at.y, size, label.angleDeg, label.length * map_.scale, label.rgb);
 }
 
 void PaneSink::Draw(const preview::Dot& dot) {
@@ -362,22 +382,16 @@ void PaneSink::Draw(const preview::Pin& pin) {
   const gp::REAL x = static_cast<gp::REAL>(at.x), y = static_cast<gp::REAL>(at.y);
   gp::Pen pen(kPinColour, 1.5f);
   g_.DrawEllipse(&pen, x - kPinRadiusPx, y - kPinRadiusPx, 2 * kPinRadiusPx, 2 * kPinRadiusPx);
-  gp::Font font(&family_, kPinTextPx, gp::FontStyleRegular, gp::UnitPixel);
-  gp::SolidBrush brush(kPinColour);
-  const std::wstring number = std::to_wstring(pin.number);
-  g_.DrawString(number.c_str(), static_cast<INT>(number.size()), &font,
-                gp::PointF(x + kPinRadiusPx + 2, y - kPinRadiusPx - 2 - kPinTextPx),
-                gp::StringFormat::GenericTypographic(), &brush);
+  const std::string digits = std::to_string(pin.number);
+  Write(std::u16string(digits.begin(), digits.end()), x + kPinRadiusPx + 2, y - kPinRadiusPx - 4,
+        kPinTextPx, 0.0, 0.0, kPinRgb);
 }
 
 void PaneSink::Note(const std::u16string& text, int widthPx) {
   if (text.empty()) return;
-  gp::Font font(&family_, kNoteTextPx, gp::FontStyleRegular, gp::UnitPixel);
   gp::SolidBrush back(gp::Color(230, 255, 255, 255));
   g_.FillRectangle(&back, 0.0f, 0.0f, static_cast<gp::REAL>(widthPx), kNoteTextPx + 8);
-  gp::SolidBrush ink(kPinColour);
-  g_.DrawString(Wide(text), static_cast<INT>(text.size()), &font, gp::PointF(4, 4),
-                gp::StringFormat::GenericTypographic(), &ink);
+  Write(text, 4.0, 4.0 + kNoteBaselinePx, kNoteTextPx, 0.0, 0.0, kPinRgb);
 }
 
 }  // namespace ui

@@ -1,8 +1,8 @@
-// Draws a scene's primitives with GDI+ into the preview pane's pixels, y axis up: anti-aliased
-// lines, circles, ellipses and arcs as shapes, filled areas, texts along their direction in
-// their size, the host's dash patterns and colours, point entities and the circled, numbered
-// indicated points. It follows the scene's rules as the SVG does: a primitive smaller than a
-// pixel is one pixel at its middle. Primitives wholly outside the view are skipped.
+// Draws a scene's primitives with GDI+ into the preview pane's pixels, y axis up:
+// anti-aliased lines, circles, ellipses and arcs as shapes, filled areas, texts along their
+// direction in their size, the host's dash patterns and colours, point entities and the circled,
+// numbered indicated points. It follows the scene's rules as the SVG does: a primitive smaller than
+// a pixel is one pixel at its middle. Primitives wholly outside the view are skipped.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "preview/Scene.h"
+#include "ui/win32/PaneText.h"
 
 namespace ui {
 
@@ -43,7 +44,9 @@ class PaneSink : public preview::SceneSink {
   // pixelDots, when given, receives the one-pixel dots and the point entities' discs instead of
   // drawing them, so that a caller that owns the pixels writes them straight after the drawing:
   // a selection holds them by the hundred thousand, and a drawing call each would take seconds.
-  PaneSink(Gdiplus::Graphics& g, const PaneMapping& map, const Gdiplus::FontFamily& family,
+  // g draws into pixels, where texts writes the texts directly.
+  PaneSink(Gdiplus::Graphics& g, const PanePixels& pixels, const PaneMapping& map,
+           const Gdiplus::FontFamily& family, PaneTextWriter& texts,
            std::vector<PixelDot>* pixelDots = nullptr);
 
   void Draw(const preview::Path& path) override;
@@ -67,10 +70,17 @@ class PaneSink : public preview::SceneSink {
   void Polyline(const std::vector<PxPt>& points, bool closed, bool filled, int rgb, int lineType);
   void CurveAsPolyline(const preview::Curve& c);
   void CurveAsShape(const preview::Curve& c);
+  // A text written into the pixels when its characters are small enough to keep, else drawn.
+  void Write(const std::u16string& text, double x, double y, double sizePx, double angleDeg,
+             double lengthPx, int rgb);
+  void DrawLargeText(const std::u16string& text, double x, double y, double sizePx, double angleDeg,
+                     double lengthPx, int rgb);
 
   Gdiplus::Graphics& g_;
   const PaneMapping& map_;
+  const PanePixels pixels_;
   const Gdiplus::FontFamily& family_;
+  PaneTextWriter& texts_;
   std::vector<PixelDot>* pixelDots_;
   preview::Bounds visible_;
   // The last pen, kept while the colour and line type repeat (a selection mostly shares them).

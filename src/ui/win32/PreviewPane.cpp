@@ -27,6 +27,12 @@ std::unique_ptr<gp::FontFamily> TextFamily() {
   return std::unique_ptr<gp::FontFamily>(gp::FontFamily::GenericSansSerif()->Clone());
 }
 
+std::wstring FaceName(const gp::FontFamily& family) {
+  WCHAR name[LF_FACESIZE] = {};
+  family.GetFamilyName(name);
+  return name;
+}
+
 void Smooth(gp::Graphics& g) {
   g.SetSmoothingMode(gp::SmoothingModeAntiAlias);
   g.SetTextRenderingHint(gp::TextRenderingHintAntiAlias);
@@ -64,6 +70,8 @@ struct Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
+  PanePixels Pixels() const { return PanePixels{pixels, size.cx, size.cy}; }
+
   void Clear() {
     if (pixels != nullptr) std::fill_n(pixels, size.cx * size.cy, 0x00FFFFFFu);
   }
@@ -92,6 +100,7 @@ struct PreviewPane::HostCache {
   int version = -1;
   View view;
   std::unique_ptr<gp::FontFamily> family;
+  std::unique_ptr<PaneTextWriter> texts;
 };
 
 PreviewPane::PreviewPane(HINSTANCE instance, Source source)
@@ -99,6 +108,7 @@ PreviewPane::PreviewPane(HINSTANCE instance, Source source)
   gp::GdiplusStartupInput input;
   gp::GdiplusStartup(&gdiplusToken_, &input, nullptr);
   cache_->family = TextFamily();
+  cache_->texts = std::make_unique<PaneTextWriter>(FaceName(*cache_->family));
 }
 
 PreviewPane::~PreviewPane() {
@@ -196,7 +206,7 @@ void PreviewPane::DrawHost(HDC like, SIZE size) {
   if (content_.host) {
     gp::Graphics g(cache.canvas->dc);
     Smooth(g);
-    PaneSink sink(g, map, *cache.family, &pixelDots);
+    PaneSink sink(g, cache.canvas->Pixels(), map, *cache.family, *cache.texts, &pixelDots);
     content_.host(sink);
     g.Flush(gp::FlushIntentionSync);
   }
@@ -225,7 +235,7 @@ void PreviewPane::Paint(HDC target) {
     gp::Graphics g(frame.dc);
     Smooth(g);
     const PaneMapping map = Mapping(size);
-    PaneSink sink(g, map, *cache.family);
+    PaneSink sink(g, frame.Pixels(), map, *cache.family, *cache.texts);
     preview::ReplayScene(content_.overlay, sink);
     sink.Note(content_.note, size.cx);
   }
