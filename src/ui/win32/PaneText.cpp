@@ -27,6 +27,32 @@ FIXED Fixed(double value) {
   return fixed;
 }
 
+// A direction in steps, counter-clockwise from 0 up to a whole turn.
+int Turn(double angleDeg) {
+  const long whole = std::lround(360.0 * kTurnSteps);
+  return static_cast<int>((std::lround(std::remainder(angleDeg, 360.0) * kTurnSteps) + whole) %
+                          whole);
+}
+
+// The characters' transformation from the font's pixels: widened by across along the
+// baseline, scaled by up across it, turned counter-clockwise (y axis up, as characters are).
+MAT2 Shape(double across, double up, double cosine, double sine) {
+  MAT2 shape;
+  shape.eM11 = Fixed(across * cosine);
+  shape.eM12 = Fixed(across * sine);
+  shape.eM21 = Fixed(-up * sine);
+  shape.eM22 = Fixed(up * cosine);
+  return shape;
+}
+
+// The part of a kept character's key that tells its style: stretch, direction and size in bits
+// 16, 36 and 48; the character's code unit fills bits 0 to 15.
+uint64_t StyleKey(double size, int turn, double stretch) {
+  return (static_cast<uint64_t>(std::lround(size * kSizeSteps)) << 48) |
+         (static_cast<uint64_t>(turn) << 36) |
+         (static_cast<uint64_t>(std::lround(stretch * kStretchSteps)) << 16);
+}
+
 }  // namespace
 
 PaneTextWriter::PaneTextWriter(std::wstring face)
@@ -124,28 +150,19 @@ bool PaneTextWriter::Write(const PanePixels& target, const std::u16string& text,
   Select(height);
   if (!MeasureEnds(text)) return true;
   const double shrink = size / height;  // from the font's whole pixels to the text's size
-  double stretch = 1.0;
-  if (lengthPx > 0.0) stretch = lengthPx / (ends_.back() * shrink);
-  stretch = std::max(1.0, std::round(stretch * kStretchSteps)) / kStretchSteps;
+  const double exactStretch = lengthPx > 0.0 ? lengthPx / (ends_.back() * shrink) : 1.0;
+  // The characters' shapes take the stretch in steps, so that they are kept; their places take
+  // it exactly, so that the text ends where its length says.
+  const double stretch = std::max(1.0, std::round(exactStretch * kStretchSteps)) / kStretchSteps;
   if (size * stretch > 4 * kLargestPx) return false;
-  const int turn = static_cast<int>(std::lround(std::remainder(angleDeg, 360.0) * kTurnSteps +
-                                                360.0 * kTurnSteps)) %
-                   static_cast<int>(360.0 * kTurnSteps);
-
+  const int turn = Turn(angleDeg);
   const double radians = turn / kTurnSteps * std::numbers::pi / 180.0;
   const double cosine = std::cos(radians), sine = std::sin(radians);
-  const double across = shrink * stretch;  // along the baseline, per pixel of the font
-  MAT2 shape;
-  shape.eM11 = Fixed(across * cosine);
-  shape.eM12 = Fixed(across * sine);
-  shape.eM21 = Fixed(-shrink * sine);
-  shape.eM22 = Fixed(shrink * cosine);
-  // One key per character and style: unit, stretch, direction and size in bits 0, 16, 36, 48.
-  const uint64_t style = (static_cast<uint64_t>(std::lround(size * kSizeSteps)) << 48) |
-                         (static_cast<uint64_t>(turn) << 36) |
-                         (static_cast<uint64_t>(std::lround(stretch * kStretchSteps)) << 16);
+  const MAT2 shape = Shape(shrink * stretch, shrink, cosine, sine);
+  const uint64_t style = StyleKey(size, turn, stretch);
 
   // Each character's pen point is where the ones before it end, along the turned baseline.
+  const double advance = shrink * exactStretch;
   double along = 0.0;
   for (size_t i = 0; i < text.size(); ++i) {
     const Glyph& glyph = GlyphFor(text[i], style | text[i], shape);
@@ -154,7 +171,7 @@ bool PaneTextWriter::Write(const PanePixels& target, const std::u16string& text,
       const int penY = static_cast<int>(std::lround(y - along * sine));
       Blend(target, glyph, penX, penY, rgb);
     }
-    along = ends_[i] * across;
+    along = ends_[i] * advance;
   }
   return true;
 }
