@@ -135,8 +135,8 @@ PaneSink::PaneSink(gp::Graphics& g, const PanePixels& pixels, const PaneMapping&
       family_(family),
       texts_(texts),
       pixelDots_(pixelDots),
-      visible_(map.Visible(kViewMarginPx)),
-      pen_(gp::Color(255, 0, 0, 0), 1.0f) {
+      visible_(map.Visible(kViewMarginPx * map.pixel)),
+      pen_(gp::Color(255, 0, 0, 0), static_cast<gp::REAL>(map.pixel)) {
   pen_.SetLineJoin(gp::LineJoinRound);
 }
 
@@ -146,15 +146,15 @@ bool PaneSink::InView(const preview::Bounds& extent) const {
 }
 
 bool PaneSink::AsPixel(const preview::Bounds& extent, int rgb) {
-  if (!preview::BelowPixel(extent, map_.scale)) return false;
+  if (!preview::BelowPixel(extent, map_.scale / map_.pixel)) return false;
   const PxPt at = Map(preview::Middle(extent));
+  const PixelDot dot{PanePixel(at.x), PanePixel(at.y), rgb};
   if (pixelDots_ != nullptr) {
-    pixelDots_->push_back(
-        PixelDot{static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)), rgb});
+    pixelDots_->push_back(dot);
   } else {
     gp::SolidBrush brush(Colour(rgb));
-    g_.FillRectangle(&brush, static_cast<gp::REAL>(std::floor(at.x)),
-                     static_cast<gp::REAL>(std::floor(at.y)), 1.0f, 1.0f);
+    const gp::REAL side = static_cast<gp::REAL>(map_.pixel);
+    g_.FillRectangle(&brush, dot.x * side, dot.y * side, side, side);
   }
   return true;
 }
@@ -365,13 +365,13 @@ void PaneSink::Draw(const preview::Dot& dot) {
   if (!InView(extent)) return;
   const PxPt at = Map(dot.at);
   if (pixelDots_ != nullptr) {
-    pixelDots_->push_back(PixelDot{static_cast<int>(std::floor(at.x)),
-                                   static_cast<int>(std::floor(at.y)), dot.rgb, true});
+    pixelDots_->push_back(PixelDot{PanePixel(at.x), PanePixel(at.y), dot.rgb, true});
     return;
   }
   gp::SolidBrush brush(Colour(dot.rgb));
-  g_.FillEllipse(&brush, static_cast<gp::REAL>(at.x) - kDotRadiusPx,
-                 static_cast<gp::REAL>(at.y) - kDotRadiusPx, 2 * kDotRadiusPx, 2 * kDotRadiusPx);
+  const gp::REAL radius = kDotRadiusPx * map_.pixel;
+  g_.FillEllipse(&brush, static_cast<gp::REAL>(at.x) - radius, static_cast<gp::REAL>(at.y) - radius,
+                 2 * radius, 2 * radius);
 }
 
 void PaneSink::Draw(const preview::Pin& pin) {
@@ -380,18 +380,20 @@ void PaneSink::Draw(const preview::Pin& pin) {
   if (!InView(extent)) return;
   const PxPt at = Map(pin.at);
   const gp::REAL x = static_cast<gp::REAL>(at.x), y = static_cast<gp::REAL>(at.y);
-  gp::Pen pen(kPinColour, 1.5f);
-  g_.DrawEllipse(&pen, x - kPinRadiusPx, y - kPinRadiusPx, 2 * kPinRadiusPx, 2 * kPinRadiusPx);
+  const gp::REAL px = static_cast<gp::REAL>(map_.pixel), radius = kPinRadiusPx * px;
+  gp::Pen pen(kPinColour, 1.5f * px);
+  g_.DrawEllipse(&pen, x - radius, y - radius, 2 * radius, 2 * radius);
   const std::string digits = std::to_string(pin.number);
-  Write(std::u16string(digits.begin(), digits.end()), x + kPinRadiusPx + 2, y - kPinRadiusPx - 4,
-        kPinTextPx, 0.0, 0.0, kPinRgb);
+  Write(std::u16string(digits.begin(), digits.end()), x + radius + 2 * px, y - radius - 4 * px,
+        kPinTextPx * px, 0.0, 0.0, kPinRgb);
 }
 
 void PaneSink::Note(const std::u16string& text, int widthPx) {
   if (text.empty()) return;
+  const gp::REAL px = static_cast<gp::REAL>(map_.pixel);
   gp::SolidBrush back(gp::Color(230, 255, 255, 255));
-  g_.FillRectangle(&back, 0.0f, 0.0f, static_cast<gp::REAL>(widthPx), kNoteTextPx + 8);
-  Write(text, 4.0, 4.0 + kNoteBaselinePx, kNoteTextPx, 0.0, 0.0, kPinRgb);
+  g_.FillRectangle(&back, 0.0f, 0.0f, static_cast<gp::REAL>(widthPx) * px, (kNoteTextPx + 8) * px);
+  Write(text, 4 * px, (4 + kNoteBaselinePx) * px, kNoteTextPx * px, 0.0, 0.0, kPinRgb);
 }
 
 }  // namespace ui

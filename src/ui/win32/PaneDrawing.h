@@ -11,6 +11,7 @@
 // GDI+ comes with every Windows and with Wine: no extra file.
 #include <gdiplus.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,14 @@
 
 namespace ui {
 
-// Drawing units to pane pixels, y axis up: the drawing point (centreX, centreY) lands on the
-// pane's middle, at scale pixels per drawing unit.
+// Drawing units to the pixels drawn into, y axis up: the drawing point (centreX, centreY) lands
+// on the middle, at scale pixels per drawing unit. pixel pixels drawn into, along each axis, make
+// one pixel of the pane: sizes given in the pane's pixels (pens, dots, the points' marks) are
+// drawn that much larger, and whatever is smaller than a pane pixel is one pane pixel.
 struct PaneMapping {
   double centreX = 0.0, centreY = 0.0, scale = 1.0;
   double halfWidth = 0.0, halfHeight = 0.0;
+  int pixel = 1;
 
   double X(double x) const { return halfWidth + (x - centreX) * scale; }
   double Y(double y) const { return halfHeight - (y - centreY) * scale; }
@@ -31,8 +35,8 @@ struct PaneMapping {
   preview::Bounds Visible(double marginPx) const;
 };
 
-// A dot whose writing is left to the caller (see PaneSink's pixelDots): one pixel, or the disc
-// of a point entity (radius 2 pixels) about that pixel.
+// A dot whose writing is left to the caller (see PaneSink's pixelDots): one pane pixel, or the
+// disc of a point entity (radius 2 pane pixels) about that pixel; x and y count pane pixels.
 struct PixelDot {
   int x = 0, y = 0;
   int rgb = 0;
@@ -55,7 +59,8 @@ class PaneSink : public preview::SceneSink {
   void Draw(const preview::Dot& dot) override;
   void Draw(const preview::Pin& pin) override;
 
-  // One line of text along the pane's top edge, on a light band (OK's reason to refuse).
+  // One line of text along the pane's top edge, on a light band (OK's reason to refuse);
+  // widthPx counts pane pixels.
   void Note(const std::u16string& text, int widthPx);
 
  private:
@@ -64,7 +69,9 @@ class PaneSink : public preview::SceneSink {
   };
   bool InView(const preview::Bounds& extent) const;
   PxPt Map(preview::Pt p) const { return {map_.X(p.x), map_.Y(p.y)}; }
-  // The primitive's middle as one pixel, when it is smaller than one; true when so drawn.
+  // The pane pixel that holds a place given in the pixels drawn into.
+  int PanePixel(double v) const { return static_cast<int>(std::floor(v / map_.pixel)); }
+  // The primitive's middle as one pane pixel, when it is smaller than one; true when so drawn.
   bool AsPixel(const preview::Bounds& extent, int rgb);
   Gdiplus::Pen& PenFor(int rgb, int lineType, bool filled);
   void Polyline(const std::vector<PxPt>& points, bool closed, bool filled, int rgb, int lineType);

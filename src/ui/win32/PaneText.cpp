@@ -12,7 +12,7 @@ namespace ui {
 namespace {
 
 // Characters up to this height are kept; texts with taller ones are drawn otherwise.
-constexpr double kLargestPx = 64.0;
+constexpr double kLargestPx = 128.0;
 // Steps in which sizes (1/8 pixel), directions (1/10 degree) and stretches (1/64) are told apart.
 constexpr double kSizeSteps = 8.0, kTurnSteps = 10.0, kStretchSteps = 64.0;
 // The kept characters' coverage is dropped and built anew beyond this many bytes.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/win32/PaneCanvas.h"
 #include "ui/win32/PaneDrawing.h"
 
 namespace ui {
@@ -17,6 +18,19 @@ namespace {
 constexpr wchar_t kPaneClass[] = L"ArcDimPreviewPane";
 constexpr double kFitMarginPx = 24.0;
 constexpr double kWheelStep = 1.25;  // zoom factor per wheel notch
+// The pane is drawn at this many pixels per pane pixel along each axis and each block averaged
+// into one: GDI+ under Wine draws lines and fills without smoothing, and where it smooths them
+// itself the finer drawing costs little.
+constexpr int kFineness = 2;
+
+bool Same(SIZE a, SIZE b) {
+  return a.cx == b.cx && a.cy == b.cy;
+}
+
+SIZE Fine(SIZE paneSize) {
+  return SIZE{std::max<LONG>(1, paneSize.cx) * kFineness,
+              std::max<LONG>(1, paneSize.cy) * kFineness};
+}
 
 // A font for the pane's texts: a Japanese face where there is one.
 std::unique_ptr<gp::FontFamily> TextFamily() {
@@ -39,64 +53,13 @@ void Smooth(gp::Graphics& g) {
   g.SetPixelOffsetMode(gp::PixelOffsetModeHalf);
 }
 
-// A 32-bit top-down device-independent bitmap selected into a memory device context, its pixels
-// open to direct writing.
-struct Canvas {
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ previous = nullptr;
-  SIZE size{};
-  uint32_t* pixels = nullptr;
-
-  Canvas(HDC like, SIZE s) : size{std::max<LONG>(1, s.cx), std::max<LONG>(1, s.cy)} {
-    dc = CreateCompatibleDC(like);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap = CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    pixels = static_cast<uint32_t*>(bits);
-    previous = SelectObject(dc, bitmap);
-  }
-  ~Canvas() {
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-
-  PanePixels Pixels() const { return PanePixels{pixels, size.cx, size.cy}; }
-
-  void Clear() {
-    if (pixels != nullptr) std::fill_n(pixels, size.cx * size.cy, 0x00FFFFFFu);
-  }
-  // A dot in a drawing colour (red + 256 * green + 65536 * blue); the bitmap's words are BGRA.
-  void Put(const PixelDot& dot) {
-    if (pixels == nullptr) return;
-    const uint32_t r = dot.rgb & 0xFF, g = (dot.rgb >> 8) & 0xFF, b = (dot.rgb >> 16) & 0xFF;
-    const uint32_t colour = (r << 16) | (g << 8) | b;
-    const int reach = dot.disc ? 2 : 0;
-    for (int dy = -reach; dy <= reach; ++dy) {
-      for (int dx = -reach; dx <= reach; ++dx) {
-        const int x = dot.x + dx, y = dot.y + dy;
-        if (dx * dx + dy * dy > reach * reach + 1 || x < 0 || y < 0 || x >= size.cx || y >= size.cy)
-          continue;
-        pixels[static_cast<size_t>(y) * size.cx + x] = colour;
-      }
-    }
-  }
-};
-
 }  // namespace
 
 // The host's entities drawn for one view and one version of the host's entities.
 struct PreviewPane::HostCache {
-  std::unique_ptr<Canvas> canvas;
+  std::unique_ptr<PaneCanvas> canvas;
+  // The host's picture with the dimension over it, and that averaged to the pane's pixels.
+  std::unique_ptr<PaneCanvas> frame, shown;
   int version = -1;
   View view;
   std::unique_ptr<gp::FontFamily> family;
@@ -193,25 +156,27 @@ void PreviewPane::ZoomAbout(int x, int y, double factor) {
   InvalidateHost();
 }
 
+// The view on the finer canvas of a pane of this size.
 PaneMapping PreviewPane::Mapping(SIZE size) const {
-  return PaneMapping{view_.centreX, view_.centreY, view_.pxPerUnit, size.cx / 2.0, size.cy / 2.0};
+  const SIZE fine = Fine(size);
+  return PaneMapping{view_.centreX, view_.centreY, view_.pxPerUnit * kFineness,
+                     fine.cx / 2.0, fine.cy / 2.0, kFineness};
 }
 
 void PreviewPane::DrawHost(HDC like, SIZE size) {
   HostCache& cache = *cache_;
-  cache.canvas = std::make_unique<Canvas>(like, size);
-  cache.canvas->Clear();
+  cache.canvas = std::make_unique<PaneCanvas>(like, Fine(size));
   const PaneMapping map = Mapping(size);
   std::vector<PixelDot> pixelDots;
   if (content_.host) {
-    gp::Graphics g(cache.canvas->dc);
+    gp::Graphics g(cache.canvas->Dc());
     Smooth(g);
     PaneSink sink(g, cache.canvas->Pixels(), map, *cache.family, *cache.texts, &pixelDots);
     content_.host(sink);
     g.Flush(gp::FlushIntentionSync);
   }
   GdiFlush();
-  for (const PixelDot& dot : pixelDots) cache.canvas->Put(dot);
+  for (const PixelDot& dot : pixelDots) cache.canvas->Put(dot, kFineness);
   cache.version = content_.hostVersion;
   cache.view = view_;
 }
@@ -222,24 +187,30 @@ void PreviewPane::Paint(HDC target) {
   const bool sameView = cache.view.centreX == view_.centreX &&
                         cache.view.centreY == view_.centreY &&
                         cache.view.pxPerUnit == view_.pxPerUnit;
-  if (cache.canvas == nullptr || cache.canvas->size.cx != std::max<LONG>(1, size.cx) ||
-      cache.canvas->size.cy != std::max<LONG>(1, size.cy) ||
+  const SIZE fine = Fine(size);
+  if (cache.canvas == nullptr || !Same(cache.canvas->Size(), fine) ||
       cache.version != content_.hostVersion || !sameView) {
     DrawHost(target, size);
   }
 
   // The part that follows the values, over a copy of the host's picture, shown in one piece.
-  Canvas frame(target, size);
-  BitBlt(frame.dc, 0, 0, size.cx, size.cy, cache.canvas->dc, 0, 0, SRCCOPY);
+  if (cache.frame == nullptr || !Same(cache.frame->Size(), fine)) {
+    cache.frame = std::make_unique<PaneCanvas>(target, fine);
+    cache.shown = std::make_unique<PaneCanvas>(target, size);
+  }
+  PaneCanvas& frame = *cache.frame;
+  frame.CopyFrom(*cache.canvas);
   {
-    gp::Graphics g(frame.dc);
+    gp::Graphics g(frame.Dc());
     Smooth(g);
     const PaneMapping map = Mapping(size);
     PaneSink sink(g, frame.Pixels(), map, *cache.family, *cache.texts);
     preview::ReplayScene(content_.overlay, sink);
     sink.Note(content_.note, size.cx);
   }
-  BitBlt(target, 0, 0, size.cx, size.cy, frame.dc, 0, 0, SRCCOPY);
+  GdiFlush();
+  frame.ShrinkInto(*cache.shown, kFineness);
+  BitBlt(target, 0, 0, size.cx, size.cy, cache.shown->Dc(), 0, 0, SRCCOPY);
 }
 
 LRESULT CALLBACK PreviewPane::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -114,7 +114,7 @@ TEST(PaneTextWriter, WritesNothingOutsideThePixels) {
 TEST(PaneTextWriter, LeavesCharactersTooLargeToKeepToItsCaller) {
   ui::PaneTextWriter writer(L"Tahoma");
   Square square;
-  EXPECT_FALSE(writer.Write(square.Pixels(), u"A", 50, 200, 100, 0, 0, 0));
+  EXPECT_FALSE(writer.Write(square.Pixels(), u"A", 50, 200, 200, 0, 0, 0));
   EXPECT_FALSE(writer.Write(square.Pixels(), u"A", 50, 200, 20, 0, 5000, 0));  // stretched wide
   EXPECT_TRUE(writer.Write(square.Pixels(), u"", 50, 200, 20, 0, 0, 0));
   EXPECT_TRUE(writer.Write(square.Pixels(), u"A", 50, 200, 0, 0, 0, 0));
