@@ -135,7 +135,7 @@ PaneSink::PaneSink(gp::Graphics& g, const PanePixels& pixels, const PaneMapping&
       family_(family),
       texts_(texts),
       pixelDots_(pixelDots),
-      visible_(map.Visible(kViewMarginPx * map.pixel)),
+      visible_(map.Visible(kViewMarginPx * std::max<double>(map.pixel, map.mark))),
       pen_(gp::Color(255, 0, 0, 0), static_cast<gp::REAL>(map.pixel)) {
   pen_.SetLineJoin(gp::LineJoinRound);
 }
@@ -380,7 +380,7 @@ void PaneSink::Draw(const preview::Pin& pin) {
   if (!InView(extent)) return;
   const PxPt at = Map(pin.at);
   const gp::REAL x = static_cast<gp::REAL>(at.x), y = static_cast<gp::REAL>(at.y);
-  const gp::REAL px = static_cast<gp::REAL>(map_.pixel), radius = kPinRadiusPx * px;
+  const gp::REAL px = static_cast<gp::REAL>(map_.mark), radius = kPinRadiusPx * px;
   gp::Pen pen(kPinColour, 1.5f * px);
   g_.DrawEllipse(&pen, x - radius, y - radius, 2 * radius, 2 * radius);
   const std::string digits = std::to_string(pin.number);
@@ -390,7 +390,7 @@ void PaneSink::Draw(const preview::Pin& pin) {
 
 void PaneSink::Note(const std::u16string& text, int widthPx) {
   if (text.empty()) return;
-  const gp::REAL px = static_cast<gp::REAL>(map_.pixel);
+  const gp::REAL px = static_cast<gp::REAL>(map_.mark);
   gp::SolidBrush back(gp::Color(230, 255, 255, 255));
   g_.FillRectangle(&back, 0.0f, 0.0f, static_cast<gp::REAL>(widthPx) * px, (kNoteTextPx + 8) * px);
   Write(text, 4 * px, (4 + kNoteBaselinePx) * px, kNoteTextPx * px, 0.0, 0.0, kPinRgb);

@@ -22,12 +22,14 @@ namespace ui {
 
 // Drawing units to the pixels drawn into, y axis up: the drawing point (centreX, centreY) lands
 // on the middle, at scale pixels per drawing unit. pixel pixels drawn into, along each axis, make
-// one pixel of the pane: sizes given in the pane's pixels (pens, dots, the points' marks) are
-// drawn that much larger, and whatever is smaller than a pane pixel is one pane pixel.
+// one pixel of the pane: pens and dots are drawn that much larger, and whatever is smaller than
+// a pane pixel is one pane pixel. The points' marks and the note are sized for the window's
+// density: mark pixels drawn into for each pixel at 96 DPI.
 struct PaneMapping {
   double centreX = 0.0, centreY = 0.0, scale = 1.0;
   double halfWidth = 0.0, halfHeight = 0.0;
   int pixel = 1;
+  double mark = 1.0;
 
   double X(double x) const { return halfWidth + (x - centreX) * scale; }
   double Y(double y) const { return halfHeight - (y - centreY) * scale; }

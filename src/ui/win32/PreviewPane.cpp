@@ -8,6 +8,7 @@
 
 #include "ui/win32/PaneCanvas.h"
 #include "ui/win32/PaneDrawing.h"
+#include "ui/win32/Win32Dpi.h"
 
 namespace ui {
 
@@ -16,8 +17,8 @@ namespace gp = Gdiplus;
 namespace {
 
 constexpr wchar_t kPaneClass[] = L"ArcDimPreviewPane";
-constexpr double kFitMarginPx = 24.0;
-constexpr double kWheelStep = 1.25;  // zoom factor per wheel notch
+constexpr double kFitMarginPx = 24.0;  // at 96 DPI
+constexpr double kWheelStep = 1.25;    // zoom factor per wheel notch
 // The pane is drawn at this many pixels per pane pixel along each axis and each block averaged
 // into one: GDI+ under Wine draws lines and fills without smoothing, and where it smooths them
 // itself the finer drawing costs little.
@@ -133,8 +134,9 @@ void PreviewPane::Fit() {
     box.Add(preview::Pt{100.0, 100.0});
   }
   const SIZE size = ClientSize();
-  const double width = std::max(1.0, size.cx - 2 * kFitMarginPx);
-  const double height = std::max(1.0, size.cy - 2 * kFitMarginPx);
+  const double margin = kFitMarginPx * DpiOfWindow(window_) / 96.0;
+  const double width = std::max(1.0, size.cx - 2 * margin);
+  const double height = std::max(1.0, size.cy - 2 * margin);
   double spanX = box.maxX - box.minX, spanY = box.maxY - box.minY;
   if (!(spanX > 0.0) && !(spanY > 0.0)) spanX = spanY = 1.0;
   double scale =
@@ -159,8 +161,13 @@ void PreviewPane::ZoomAbout(int x, int y, double factor) {
 // The view on the finer canvas of a pane of this size.
 PaneMapping PreviewPane::Mapping(SIZE size) const {
   const SIZE fine = Fine(size);
-  return PaneMapping{view_.centreX, view_.centreY, view_.pxPerUnit * kFineness,
-                     fine.cx / 2.0, fine.cy / 2.0, kFineness};
+  return PaneMapping{view_.centreX,
+                     view_.centreY,
+                     view_.pxPerUnit * kFineness,
+                     fine.cx / 2.0,
+                     fine.cy / 2.0,
+                     kFineness,
+                     kFineness * DpiOfWindow(window_) / 96.0};
 }
 
 void PreviewPane::DrawHost(HDC like, SIZE size) {
