@@ -30,7 +30,6 @@ constexpr float kNoteTextPx = 13.0f;
 constexpr float kDotRadiusPx = 2.0f;
 constexpr float kNoteBaselinePx = 12.0f;  // below the note's top, for its 13-pixel characters
 constexpr int kPinRgb = 0x0000e0;         // red, as a drawing colour
-const gp::Color kPinColour(255, 0xe0, 0x00, 0x00);
 
 gp::Color Colour(int rgb) {
   return gp::Color(255, static_cast<BYTE>(rgb & 0xFF), static_cast<BYTE>((rgb >> 8) & 0xFF),
@@ -381,7 +380,7 @@ void PaneSink::Draw(const preview::Pin& pin) {
   const PxPt at = Map(pin.at);
   const gp::REAL x = static_cast<gp::REAL>(at.x), y = static_cast<gp::REAL>(at.y);
   const gp::REAL px = static_cast<gp::REAL>(map_.mark), radius = kPinRadiusPx * px;
-  gp::Pen pen(kPinColour, 1.5f * px);
+  gp::Pen pen(Colour(kPinRgb), 1.5f * px);
   g_.DrawEllipse(&pen, x - radius, y - radius, 2 * radius, 2 * radius);
   const std::string digits = std::to_string(pin.number);
   Write(std::u16string(digits.begin(), digits.end()), x + radius + 2 * px, y - radius - 4 * px,
@@ -392,7 +391,8 @@ void PaneSink::Note(const std::u16string& text, int widthPx) {
   if (text.empty()) return;
   const gp::REAL px = static_cast<gp::REAL>(map_.mark);
   gp::SolidBrush back(gp::Color(230, 255, 255, 255));
-  g_.FillRectangle(&back, 0.0f, 0.0f, static_cast<gp::REAL>(widthPx) * px, (kNoteTextPx + 8) * px);
+  g_.FillRectangle(&back, 0.0f, 0.0f, static_cast<gp::REAL>(widthPx * map_.pixel),
+                   (kNoteTextPx + 8) * px);
   Write(text, 4 * px, (4 + kNoteBaselinePx) * px, kNoteTextPx * px, 0.0, 0.0, kPinRgb);
 }
 

@@ -1,8 +1,8 @@
-// Draws a scene's primitives with GDI+ into the preview pane's pixels, y axis up:
-// anti-aliased lines, circles, ellipses and arcs as shapes, filled areas, texts along their
-// direction in their size, the host's dash patterns and colours, point entities and the circled,
-// numbered indicated points. It follows the scene's rules as the SVG does: a primitive smaller than
-// a pixel is one pixel at its middle. Primitives wholly outside the view are skipped.
+// Draws a scene's primitives with GDI+ into the preview pane's pixels, y axis up: anti-aliased
+// lines, circles, ellipses and arcs as shapes, filled areas, texts along their direction in
+// their size, the host's dash patterns and colours, point entities and the circled, numbered
+// indicated points. It follows the scene's rules as the SVG does: a primitive smaller than a
+// pixel is one pixel at its middle. Primitives wholly outside the view are skipped.
 #pragma once
 
 #include <windows.h>
