@@ -365,8 +365,7 @@ void Win32Backend::PushOut(const Control& control) {
   switch (control.Kind) {
     case ControlKind::Form:
       SetTextIfChanged(hwnd, control.Caption);
-      SizeWindow(static_cast<const Form&>(control));
-      PlaceWindow(static_cast<const Form&>(control));
+      PlaceWindow(static_cast<const Form&>(control), SizeWindow(static_cast<const Form&>(control)));
       break;
     case ControlKind::Pane:
       if (pane_ != nullptr) pane_->SetVisible(static_cast<const Pane&>(control).Visible);
@@ -555,21 +554,26 @@ void Win32Backend::UpdateRadioTabStops(const Control& parent) {
   }
 }
 
-void Win32Backend::PlaceWindow(const Form& form) {
+void Win32Backend::PlaceWindow(const Form& form, bool widened) {
   RECT current{};
   GetWindowRect(window_, &current);
   const LONG width = current.right - current.left;
   const LONG height = current.bottom - current.top;
   RECT target{form.Left, form.Top, form.Left + width, form.Top + height};
-  // A stored position that lies on no monitor (one was unplugged, the screen became smaller)
-  // would leave the dialog out of reach: bring it onto the nearest monitor's work area.
-  if (MonitorFromRect(&target, MONITOR_DEFAULTTONULL) == nullptr) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    if (GetMonitorInfoW(MonitorFromRect(&target, MONITOR_DEFAULTTONEAREST), &monitor)) {
-      const RECT& work = monitor.rcWork;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  const bool onMonitor = MonitorFromRect(&target, MONITOR_DEFAULTTONULL) != nullptr;
+  if ((!onMonitor || widened) &&
+      GetMonitorInfoW(MonitorFromRect(&target, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    const RECT& work = monitor.rcWork;
+    if (!onMonitor) {
+      // A stored position that lies on no monitor (one was unplugged, the screen became
+      // smaller) would leave the dialog out of reach: bring it onto the nearest work area.
       target.left = std::max(work.left, std::min(target.left, work.right - width));
       target.top = std::max(work.top, std::min(target.top, work.bottom - height));
+    } else if (target.right > work.right) {
+      // Widened past the work area's right edge: moved left, never past its left edge.
+      target.left = std::max(work.left, work.right - width);
     }
   }
   if (target.left != current.left || target.top != current.top) {
@@ -578,14 +582,17 @@ void Win32Backend::PlaceWindow(const Form& form) {
   }
 }
 
-void Win32Backend::SizeWindow(const Form& form) {
+bool Win32Backend::SizeWindow(const Form& form) {
   // The client area is as the form says: it widens while the preview pane is open.
   const SIZE frame = FrameSize(form);
   RECT current{};
   GetWindowRect(window_, &current);
-  if (current.right - current.left == frame.cx && current.bottom - current.top == frame.cy) return;
+  if (current.right - current.left == frame.cx && current.bottom - current.top == frame.cy) {
+    return false;
+  }
   SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return frame.cx > current.right - current.left;
 }
 
 void Win32Backend::OnValueChanged(const Control& control, WORD code) {

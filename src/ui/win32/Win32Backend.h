@@ -75,8 +75,11 @@ class Win32Backend : public WindowBackend {
   bool HandleDialogKey(const MSG& msg);
   bool AnyListDropped() const;
   void UpdateRadioTabStops(const Control& parent);
-  void PlaceWindow(const Form& form);
-  void SizeWindow(const Form& form);
+  // widened: the window has just grown wider (the preview pane opened), and is moved left as far
+  // as the work area needs, so that the pane is not left beyond the screen's edge.
+  void PlaceWindow(const Form& form, bool widened = false);
+  // True when the window grew wider.
+  bool SizeWindow(const Form& form);
   HWND CreatePane(const Control& control, HWND parentWindow);
   // A change the user made to an edit, list, check box or radio button.
   void OnValueChanged(const Control& control, WORD code);
