@@ -23,7 +23,6 @@ class PaneCanvas {
   SIZE Size() const { return size_; }
   PanePixels Pixels() const { return PanePixels{pixels_, size_.cx, size_.cy}; }
 
-  void Clear();
   // The other canvas's pixels, when it is of the same size.
   void CopyFrom(const PaneCanvas& other);
   // A dot in a drawing colour (red + 256 * green + 65536 * blue), each of its pane pixels a
@@ -33,6 +32,7 @@ class PaneCanvas {
   void ShrinkInto(PaneCanvas& shown, int side) const;
 
  private:
+  void Clear();
   void Fill(int left, int top, int side, uint32_t colour);
 
   HDC dc_ = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/DpiScale.h"
 #include "ui/win32/PaneCanvas.h"
 #include "ui/win32/PaneDrawing.h"
 #include "ui/win32/Win32Dpi.h"
@@ -26,6 +27,11 @@ constexpr int kFineness = 2;
 
 bool Same(SIZE a, SIZE b) {
   return a.cx == b.cx && a.cy == b.cy;
+}
+
+// Pane pixels per designed pixel (a pixel at 96 DPI) on the window's monitor.
+double PerDesignPixel(HWND window) {
+  return static_cast<double>(DpiOfWindow(window)) / kDesignDpi;
 }
 
 SIZE Fine(SIZE paneSize) {
@@ -134,7 +140,7 @@ void PreviewPane::Fit() {
     box.Add(preview::Pt{100.0, 100.0});
   }
   const SIZE size = ClientSize();
-  const double margin = kFitMarginPx * DpiOfWindow(window_) / 96.0;
+  const double margin = kFitMarginPx * PerDesignPixel(window_);
   const double width = std::max(1.0, size.cx - 2 * margin);
   const double height = std::max(1.0, size.cy - 2 * margin);
   double spanX = box.maxX - box.minX, spanY = box.maxY - box.minY;
@@ -161,13 +167,9 @@ void PreviewPane::ZoomAbout(int x, int y, double factor) {
 // The view on the finer canvas of a pane of this size.
 PaneMapping PreviewPane::Mapping(SIZE size) const {
   const SIZE fine = Fine(size);
-  return PaneMapping{view_.centreX,
-                     view_.centreY,
-                     view_.pxPerUnit * kFineness,
-                     fine.cx / 2.0,
-                     fine.cy / 2.0,
-                     kFineness,
-                     kFineness * DpiOfWindow(window_) / 96.0};
+  return PaneMapping{
+      view_.centreX, view_.centreY, view_.pxPerUnit * kFineness,        fine.cx / 2.0,
+      fine.cy / 2.0, kFineness,     kFineness * PerDesignPixel(window_)};
 }
 
 void PreviewPane::DrawHost(HDC like, SIZE size) {
