@@ -1,4 +1,5 @@
-// arcdim-cli preview: draws host command files as SVG (and PNG through rsvg-convert).
+// arcdim-cli preview: draws host command files as SVG (and PNG through rsvg-convert, or through
+// the program's own renderer).
 #include "preview/Preview.h"
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include "cli/Command.h"
 #include "exchange/JwwGaibu.h"
 #include "platform/Platform.h"
+#include "preview/Png.h"
+#include "preview/font/SystemFont.h"
 #include "util/Utf.h"
 
 namespace {
@@ -17,14 +20,15 @@ struct PreviewArgs {
   std::vector<std::string> files;
   std::string svgOut;
   std::string pngOut;
+  std::string rasterOut;
 };
 
 bool ParseArgs(std::span<const std::string> args, PreviewArgs& parsed) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "-o" || a == "--png") {
+    if (a == "-o" || a == "--png" || a == "--raster") {
       if (i + 1 >= args.size()) return false;
-      (a == "-o" ? parsed.svgOut : parsed.pngOut) = args[++i];
+      (a == "-o" ? parsed.svgOut : a == "--png" ? parsed.pngOut : parsed.rasterOut) = args[++i];
     } else if (!a.empty() && a[0] == '-') {
       return false;
     } else {
@@ -76,10 +80,21 @@ int ConvertedThroughFreshSvg(const TJGdata& jg, const std::string& pngPath, std:
   return status;
 }
 
+// The picture as the program's own renderer draws it (as the dialog's pane does), in the SVG's
+// view and size, as PNG.
+bool WriteRasterFile(const std::string& path, const TJGdata& jg) {
+  preview::GlyphCache glyphs(preview::OpenJapaneseFont());
+  const preview::Image image = preview::RenderImage(
+      [&jg](preview::SceneSink& sink) { preview::VisitScene(jg, sink); }, glyphs);
+  std::ofstream file(std::filesystem::path(Utf8ToUtf16(path)), std::ios::binary | std::ios::trunc);
+  return file && preview::WritePng(file, image);
+}
+
 int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   PreviewArgs parsed;
   if (!ParseArgs(args, parsed)) {
-    err << "usage: arcdim-cli preview FILE [FILE...] [-o OUT.svg] [--png OUT.png]\n";
+    err << "usage: arcdim-cli preview FILE [FILE...] [-o OUT.svg] [--png OUT.png] "
+           "[--raster OUT.png]\n";
     return kExitUsage;
   }
   // Later files are read into the same drawing, as the host would add them.
@@ -95,8 +110,12 @@ int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostrea
       return 1;
     }
   }
+  if (!parsed.rasterOut.empty() && !WriteRasterFile(parsed.rasterOut, jg)) {
+    err << "arcdim-cli preview: cannot write " << parsed.rasterOut << "\n";
+    return 1;
+  }
   if (parsed.svgOut.empty() && parsed.pngOut.empty()) {
-    WriteSvg(out, jg);
+    if (parsed.rasterOut.empty()) WriteSvg(out, jg);
     return kExitOk;
   }
   if (!parsed.svgOut.empty() && !WriteSvgFile(parsed.svgOut, jg)) {
@@ -108,7 +127,8 @@ int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostrea
   return ConvertedThroughFreshSvg(jg, parsed.pngOut, err);
 }
 
-const ArcdimCommand kPreview("preview", "preview FILE [FILE...] [-o OUT.svg] [--png OUT.png]",
-                             RunPreview);
+const ArcdimCommand kPreview(
+    "preview", "preview FILE [FILE...] [-o OUT.svg] [--png OUT.png] [--raster OUT.png]",
+    RunPreview);
 
 }  // namespace

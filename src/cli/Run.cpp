@@ -1,6 +1,7 @@
 // arcdim-cli run: the dialog's whole run without a screen, in the folder DIR that stands for the
 // executable's folder (DIR/JWC_TEMP.TXT, DIR/ArcDim.dat).
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -10,7 +11,9 @@
 #include "cli/Command.h"
 #include "cli/RunFlow.h"
 #include "platform/Paths.h"
+#include "preview/Png.h"
 #include "preview/Preview.h"
+#include "preview/font/SystemFont.h"
 #include "util/Utf.h"
 
 namespace {
@@ -21,7 +24,8 @@ constexpr int kExitNotWritten = 1;
 constexpr int kExitRefused = 3;
 
 constexpr char kUsage[] =
-    "run DIR [--set NAME=VALUE]... [--move X,Y] [--cancel | --close] [--preview OUT.svg]";
+    "run DIR [--set NAME=VALUE]... [--move X,Y] [--cancel | --close] [--preview OUT.svg]\n"
+    "    [--raster OUT.png]";
 
 int UsageError(std::ostream& err, const std::string& why) {
   err << "arcdim-cli run: " << why << "\n"
@@ -58,6 +62,19 @@ bool WritePreview(const std::string& path, TForm1& form) {
                      picture.fit, picture.refusal);
 }
 
+// Writes, as PNG, the same picture drawn by the program's own renderer, as the window's pane
+// draws it.
+bool WriteRaster(const std::string& path, TForm1& form) {
+  DimensionPreview preview(form);
+  const DimensionPicture picture = preview.Current();
+  preview::GlyphCache glyphs(preview::OpenJapaneseFont());
+  const preview::Image image =
+      preview::RenderImage([&](preview::SceneSink& sink) { preview.DrawWhole(picture, sink); },
+                           glyphs, picture.fit, picture.refusal);
+  std::ofstream file(std::filesystem::path(Utf8ToUtf16(path)), std::ios::binary | std::ios::trunc);
+  return file && preview::WritePng(file, image);
+}
+
 // The executable's path that makes DIR its folder, joined by the system's own rules: on POSIX a
 // backslash at the end of DIR belongs to the folder's name.
 std::u16string ExecutableIn(const std::string& dir) {
@@ -69,6 +86,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
   DialogScript script;
   bool endingGiven = false;
   std::optional<std::string> previewFile;
+  std::optional<std::string> rasterFile;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -90,6 +108,9 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     } else if (arg == "--preview") {
       if (!hasValue) return UsageError(err, "--preview needs OUT.svg");
       previewFile = args[++i];
+    } else if (arg == "--raster") {
+      if (!hasValue) return UsageError(err, "--raster needs OUT.png");
+      rasterFile = args[++i];
     } else if (arg.starts_with("--") || dir) {
       return UsageError(err, "unexpected argument '" + arg + "'");
     } else {
@@ -100,16 +121,17 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 
   TForm1 form(ExecutableIn(*dir));
   ui::HeadlessBackend backend;
-  bool previewWritten = true;
-  if (previewFile) {
+  std::optional<std::string> unwrittenPicture;
+  if (previewFile || rasterFile) {
     // What the pane shows when the ending is pressed: the values entered, the window moved.
     script.beforeEnding = [&](TForm1& shown) {
-      previewWritten = WritePreview(*previewFile, shown);
+      if (previewFile && !WritePreview(*previewFile, shown)) unwrittenPicture = previewFile;
+      if (rasterFile && !WriteRaster(*rasterFile, shown)) unwrittenPicture = rasterFile;
     };
   }
   const DialogResult result = RunDialog(form, backend, script);
-  if (!previewWritten) {
-    err << "arcdim-cli run: cannot write " << *previewFile << "\n";
+  if (unwrittenPicture) {
+    err << "arcdim-cli run: cannot write " << *unwrittenPicture << "\n";
     return kExitNotWritten;
   }
   switch (result.outcome) {

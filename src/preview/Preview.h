@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "preview/Glyphs.h"
+#include "preview/Raster.h"
 #include "preview/Scene.h"
 
 namespace preview {
@@ -30,6 +32,11 @@ using SceneSource = std::function<void(SceneSink&)>;
 // when out failed.
 bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo = Bounds{},
               std::u16string_view note = {});
+
+// The picture WriteSvg writes, as pixels: the same view, size and primitives, drawn by the
+// raster renderer with the characters of glyphs.
+Image RenderImage(const SceneSource& source, GlyphCache& glyphs, const Bounds& fitTo = Bounds{},
+                  std::u16string_view note = {});
 
 // A kept scene as an SVG document.
 std::string RenderSvg(const Scene& scene);

@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "preview/Preview.h"
+#include "preview/RasterSink.h"
+#include "preview/Style.h"
 #include "preview/Svg.h"
+#include "preview/ViewClip.h"
 
 namespace preview {
 
@@ -13,10 +16,13 @@ namespace {
 
 constexpr double kBoxPx = 1000.0;   // the drawing fits into a square of this size
 constexpr double kMarginPx = 40.0;  // blank border around it
-constexpr double kPinRadiusPx = 6.0;
-// A radius beyond this many pixels is drawn as a run of short lines: at the picture's size such
-// an arc is all but straight, and renderers need not meet radii of any size.
+constexpr double kPinRadiusPx = style::kPinRadiusPx;
+// A radius beyond this many pixels is drawn as short lines cut to the picture: at the picture's
+// size such an arc is all but straight, and renderers need not meet radii of any size.
 constexpr double kLargestRadiusPx = 1e5;
+// What reaches beyond the picture by more than this is cut to it, so that no renderer meets a
+// line or dash pattern longer than the picture needs.
+constexpr double kClipMarginPx = 8.0;
 constexpr size_t kFlushBytes = size_t{1} << 16;
 
 // Where a drawing point lands on the picture.
@@ -49,6 +55,16 @@ View FitView(Bounds b) {
   return view;
 }
 
+PixelView AsPixelView(const View& view) {
+  PixelView pixels;
+  pixels.ref = {view.minX, view.maxY};
+  pixels.origin = {kMarginPx, kMarginPx};
+  pixels.pxPerUnit = view.pxPerUnit;
+  pixels.width = static_cast<int>(view.width);
+  pixels.height = static_cast<int>(view.height);
+  return pixels;
+}
+
 // Collects the box of everything a drawing holds.
 class BoundsSink : public SceneSink {
  public:
@@ -63,7 +79,8 @@ class BoundsSink : public SceneSink {
 // Writes each primitive as SVG elements into a buffer that goes to the stream in pieces.
 class SvgSink : public SceneSink {
  public:
-  SvgSink(std::ostream& out, const View& view) : out_(out), view_(view) {}
+  SvgSink(std::ostream& out, const View& view)
+      : out_(out), view_(view), clipper_(AsPixelView(view), kClipMarginPx) {}
 
   void Draw(const Path& path) override;
   void Draw(const Curve& curve) override;
@@ -91,11 +108,16 @@ class SvgSink : public SceneSink {
   void Stroke(int rgb, bool filled, int lineType);
   void PixelDot(const Bounds& extent, int rgb);
   void ArcTo(const Curve& c, double toDeg, double shrink, bool clockwise);
-  void Polyline(const Curve& c);
+  // Geometry that reaches out of the picture, cut to it: the filled area, then the outline.
+  void ClippedFill(const std::vector<std::vector<Pt>>& contours, int rgb, bool evenOdd);
+  void ClippedStroke(const std::vector<PixelRun>& runs, int rgb, int lineType);
 
   std::ostream& out_;
   const View& view_;
+  ViewClipper clipper_;
   std::string buffer_;
+  std::vector<PixelRun> runs_;
+  std::vector<std::vector<Pt>> contours_;
 };
 
 void SvgSink::Attribute(const char* name, double value) {
@@ -140,10 +162,52 @@ void SvgSink::PixelDot(const Bounds& extent, int rgb) {
   buffer_ += " width=\"1\" height=\"1\" fill=\"" + ColourHex(rgb) + "\"/>\n";
 }
 
+void SvgSink::ClippedFill(const std::vector<std::vector<Pt>>& contours, int rgb, bool evenOdd) {
+  if (contours.empty()) return;
+  buffer_ += "<path d=\"";
+  for (const std::vector<Pt>& contour : contours) {
+    for (size_t i = 0; i < contour.size(); ++i) {
+      buffer_ += i == 0 ? (&contour == &contours.front() ? "M" : " M") : " L";
+      AppendNumber(buffer_, View::Pixel(contour[i].x));
+      buffer_ += ' ';
+      AppendNumber(buffer_, View::Pixel(contour[i].y));
+    }
+    buffer_ += " Z";
+  }
+  buffer_ += "\" fill=\"" + ColourHex(rgb) + "\" stroke=\"none\"";
+  if (evenOdd) buffer_ += " fill-rule=\"evenodd\"";
+  buffer_ += "/>\n";
+}
+
+void SvgSink::ClippedStroke(const std::vector<PixelRun>& runs, int rgb, int lineType) {
+  const bool dashed = *DashPattern(lineType) != '\0';
+  for (const PixelRun& run : runs) {
+    if (run.points.size() < 2) continue;
+    buffer_ += "<path d=\"";
+    for (size_t i = 0; i < run.points.size(); ++i) {
+      buffer_ += i == 0 ? "M" : " L";
+      AppendNumber(buffer_, View::Pixel(run.points[i].x));
+      buffer_ += ' ';
+      AppendNumber(buffer_, View::Pixel(run.points[i].y));
+    }
+    buffer_ += '"';
+    if (dashed && run.startPx > 0.0) Attribute("stroke-dashoffset", View::Pixel(run.startPx));
+    Stroke(rgb, false, lineType);
+  }
+}
+
 void SvgSink::Draw(const Path& path) {
   const Bounds extent = Extent(path);
-  if (extent.Empty() || !MapsAll(extent)) return;
-  if (BelowPixel(extent, view_.pxPerUnit)) {
+  if (extent.Empty() || !clipper_.Touches(extent)) return;
+  if (!MapsAll(extent) || !clipper_.Holds(extent)) {
+    if (BelowPixel(extent, view_.pxPerUnit)) return PixelDot(extent, path.rgb);
+    contours_.clear();
+    if (path.filled) clipper_.FillContours(path.points, contours_);
+    ClippedFill(contours_, path.rgb, false);
+    runs_.clear();
+    clipper_.StrokeRuns(path.points, path.closed || path.filled, runs_);
+    ClippedStroke(runs_, path.rgb, path.filled ? 1 : path.lineType);
+  } else if (BelowPixel(extent, view_.pxPerUnit)) {
     PixelDot(extent, path.rgb);
   } else {
     buffer_ += "<path d=\"";
@@ -171,36 +235,20 @@ void SvgSink::ArcTo(const Curve& c, double toDeg, double shrink, bool clockwise)
   Point(PointOnCurve(c, toDeg, shrink));
 }
 
-// A curve too large for the picture's arcs, as 64 straight pieces.
-void SvgSink::Polyline(const Curve& c) {
-  buffer_ += "<path d=\"";
-  constexpr int kPieces = 64;
-  for (int i = 0; i <= kPieces; ++i) {
-    buffer_ += i == 0 ? "M" : " L";
-    Point(PointOnCurve(c, c.startDeg + c.sweepDeg * i / kPieces));
-  }
-  if (c.filled && c.inner > 0.0) {
-    for (int i = kPieces; i >= 0; --i) {
-      buffer_ += " L";
-      Point(PointOnCurve(c, c.startDeg + c.sweepDeg * i / kPieces, c.inner));
-    }
-  } else if (c.filled && c.sweepDeg < 360.0) {
-    buffer_ += " L";
-    Point(c.centre);
-  }
-  if (c.filled) buffer_ += " Z";
-  buffer_ += '"';
-  Stroke(c.rgb, c.filled, c.lineType);
-}
-
 void SvgSink::Draw(const Curve& c) {
   const Bounds extent = Extent(c);
-  if (extent.Empty() || !MapsAll(extent) || !Maps(c.centre)) return;
+  if (extent.Empty() || !clipper_.Touches(extent)) return;
   const bool whole = c.sweepDeg >= 360.0;
   if (BelowPixel(extent, view_.pxPerUnit)) {
     PixelDot(extent, c.rgb);
-  } else if (std::max(c.rx, c.ry) * view_.pxPerUnit > kLargestRadiusPx) {
-    Polyline(c);
+  } else if (!MapsAll(extent) || !Maps(c.centre) || !clipper_.Holds(extent) ||
+             std::max(c.rx, c.ry) * view_.pxPerUnit > kLargestRadiusPx) {
+    contours_.clear();
+    if (c.filled) clipper_.CurveFillContours(c, contours_);
+    ClippedFill(contours_, c.rgb, c.inner > 0.0);
+    runs_.clear();
+    clipper_.CurveRuns(c, runs_);
+    ClippedStroke(runs_, c.rgb, c.filled ? 1 : c.lineType);
   } else if (whole && !(c.filled && c.inner > 0.0)) {
     const double x = view_.X(c.centre.x), y = view_.Y(c.centre.y);
     if (c.rx == c.ry) {
@@ -248,7 +296,7 @@ void SvgSink::Draw(const Curve& c) {
 
 void SvgSink::Draw(const Label& label) {
   const Bounds extent = Extent(label);
-  if (extent.Empty() || !MapsAll(extent)) return;
+  if (extent.Empty() || !MapsAll(extent) || !clipper_.Touches(extent)) return;
   const double size = label.height * view_.pxPerUnit;
   if (!(size > 0.0)) return;
   if (BelowPixel(extent, view_.pxPerUnit)) {
@@ -289,7 +337,8 @@ void SvgSink::Draw(const Pin& pin) {
   Attribute("cx", x);
   Attribute("cy", y);
   Attribute("r", kPinRadiusPx);
-  buffer_ += " fill=\"none\" stroke=\"#e00000\" stroke-width=\"1.5\"/>\n<text";
+  buffer_ += std::string(" fill=\"none\" stroke=\"") + style::kPinColourHex +
+             "\" stroke-width=\"1.5\"/>\n<text";
   Attribute("x", x + kPinRadiusPx + 2);
   Attribute("y", y - kPinRadiusPx - 2);
   buffer_ += " font-size=\"14\" fill=\"#e00000\">" + std::to_string(pin.number) + "</text>\n";
@@ -298,15 +347,35 @@ void SvgSink::Draw(const Pin& pin) {
 
 }  // namespace
 
-bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo,
-              std::u16string_view note) {
+namespace {
+
+// What the picture is fitted to: fitTo, or the whole drawing when fitTo is empty.
+View PictureView(const SceneSource& source, const Bounds& fitTo) {
   Bounds fit = fitTo;
   if (fit.Empty()) {
     BoundsSink bounds;
     source(bounds);
     fit = bounds.bounds;
   }
-  const View view = FitView(fit);
+  return FitView(fit);
+}
+
+}  // namespace
+
+Image RenderImage(const SceneSource& source, GlyphCache& glyphs, const Bounds& fitTo,
+                  std::u16string_view note) {
+  const View view = PictureView(source, fitTo);
+  const PixelView pixels = AsPixelView(view);
+  Image image(pixels.width, pixels.height);
+  RasterSink sink(image, pixels, glyphs);
+  source(sink);
+  sink.Note(note);
+  return image;
+}
+
+bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo,
+              std::u16string_view note) {
+  const View view = PictureView(source, fitTo);
   SvgSink svg(out, view);
   std::string& head = svg.Buffer();
   head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";

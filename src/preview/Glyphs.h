@@ -1,0 +1,66 @@
+// The characters of the picture's texts: outlines from a font of the system, kept once asked for.
+//
+// A provider reads a character's outline from a font (GDI's outlines on Windows, FreeType's
+// natively); the cache keeps it, so that every later text with the character costs only its
+// rasterising, whatever its size, direction or stretch.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "preview/Scene.h"
+
+namespace preview {
+
+// A character's outline in ems (the character height is 1), y up, its pen point at the origin,
+// its curves flattened to lines.
+struct GlyphOutline {
+  std::vector<Pt> points;
+  std::vector<uint32_t> contourEnds;  // one past each contour's last point
+  double advance = 0.0;               // how far the pen moves on, in ems
+  Bounds box;                         // of the points
+};
+
+// Builds an outline from a font's lines and curves (quadratic and cubic), flattening the curves
+// finely enough for characters of a thousand pixels.
+class OutlineBuilder {
+ public:
+  explicit OutlineBuilder(GlyphOutline& outline) : outline_(outline) {}
+  ~OutlineBuilder() { Close(); }
+
+  void MoveTo(Pt p);
+  void LineTo(Pt p);
+  void QuadTo(Pt control, Pt to);
+  void CubicTo(Pt c1, Pt c2, Pt to);
+  void Close();
+
+ private:
+  GlyphOutline& outline_;
+  Pt current_;
+  bool open_ = false;
+};
+
+class GlyphProvider {
+ public:
+  virtual ~GlyphProvider() = default;
+  // The outline of the character (a Unicode code point), in ems; false when the font has none.
+  virtual bool Load(char32_t character, GlyphOutline& outline) = 0;
+};
+
+class GlyphCache {
+ public:
+  // A null provider gives every character an empty outline: texts then take their room only.
+  explicit GlyphCache(std::unique_ptr<GlyphProvider> provider);
+
+  // The character's outline; a character the font lacks has none, and the advance of a
+  // half-width or full-width character.
+  const GlyphOutline& Glyph(char32_t character);
+
+ private:
+  std::unique_ptr<GlyphProvider> provider_;
+  std::unordered_map<char32_t, GlyphOutline> glyphs_;
+};
+
+}  // namespace preview

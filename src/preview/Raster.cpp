@@ -1,0 +1,190 @@
+#include "preview/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace preview {
+
+namespace {
+
+// An edge that rises less than this within the buffer changes no pixel's coverage visibly; its
+// slope need not be followed.
+constexpr double kFlatEdge = 1e-9;
+
+uint32_t Alpha(float value, FillRule rule) {
+  float a = std::fabs(value);
+  if (rule == FillRule::EvenOdd) {
+    a = std::fmod(a, 2.0f);
+    if (a > 1.0f) a = 2.0f - a;
+  } else {
+    a = std::min(a, 1.0f);
+  }
+  return static_cast<uint32_t>(a * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+Image::Image(int w, int h, uint32_t fill)
+    : width(std::max(w, 0)),
+      height(std::max(h, 0)),
+      pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
+
+void BlendPixel(uint32_t& pixel, uint32_t colour, uint32_t alpha) {
+  if (alpha >= 255) {
+    pixel = colour;
+    return;
+  }
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int d = static_cast<int>((pixel >> shift) & 0xFF);
+    const int s = static_cast<int>((colour >> shift) & 0xFF);
+    const int mixed = d + ((s - d) * static_cast<int>(alpha) + (s >= d ? 127 : -127)) / 255;
+    out |= static_cast<uint32_t>(mixed) << shift;
+  }
+  pixel = out;
+}
+
+void Rasterizer::Reset(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  cells_.clear();
+}
+
+void Rasterizer::AddEdge(double x0, double y0, double x1, double y1) {
+  if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) return;
+  if (width_ == 0 || height_ == 0 || y0 == y1) return;
+  // Down the buffer, the direction kept as the sign of what the edge adds.
+  double sign = 1.0;
+  if (y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+    sign = -1.0;
+  }
+  const double h = height_;
+  if (y1 <= 0.0 || y0 >= h) return;
+  const double slope = (x1 - x0) / (y1 - y0);  // may be infinite for an all but flat edge
+  if (y0 < 0.0) {
+    x0 = std::isfinite(slope) ? x0 + (0.0 - y0) * slope : x0;
+    y0 = 0.0;
+  }
+  if (y1 > h) {
+    x1 = std::isfinite(slope) ? x1 - (y1 - h) * slope : x1;
+    y1 = h;
+  }
+  if (!(std::isfinite(x0) && std::isfinite(x1)) || y1 - y0 < kFlatEdge) return;
+
+  // Cut where the edge crosses the buffer's left and right sides. Left of the buffer an edge
+  // still covers every pixel of its rows: it counts as lying on the left side. Right of the
+  // buffer it covers none.
+  double cuts[4] = {0.0, 1.0, 1.0, 1.0};
+  int count = 1;
+  const double w = width_;
+  for (double side : {0.0, w}) {
+    if ((x0 < side) != (x1 < side)) cuts[count++] = (side - x0) / (x1 - x0);
+  }
+  if (count == 3 && cuts[1] > cuts[2]) std::swap(cuts[1], cuts[2]);
+  cuts[count++] = 1.0;
+  for (int i = 0; i + 1 < count; ++i) {
+    const double ta = cuts[i], tb = cuts[i + 1];
+    if (!(tb > ta)) continue;
+    double xa = x0 + ta * (x1 - x0), xb = x0 + tb * (x1 - x0);
+    const double ya = y0 + ta * (y1 - y0), yb = y0 + tb * (y1 - y0);
+    const double middle = xa / 2 + xb / 2;
+    if (middle >= w) continue;
+    if (middle <= 0.0) {
+      xa = xb = 0.0;
+    } else {
+      xa = std::clamp(xa, 0.0, w);
+      xb = std::clamp(xb, 0.0, w);
+    }
+    AddInside(xa, ya, xb, yb, sign);
+  }
+}
+
+// An edge inside the buffer, y0 < y1, walked row by row; sign is -1 for an edge that ran upwards.
+void Rasterizer::AddInside(double x0, double y0, double x1, double y1, double sign) {
+  if (!(y1 > y0)) return;
+  const double slope = (x1 - x0) / (y1 - y0);
+  const int first = std::clamp(static_cast<int>(std::floor(y0)), 0, height_ - 1);
+  const int last = std::clamp(static_cast<int>(std::ceil(y1)) - 1, 0, height_ - 1);
+  for (int row = first; row <= last; ++row) {
+    const double top = std::max(y0, static_cast<double>(row));
+    const double bottom = std::min(y1, static_cast<double>(row) + 1.0);
+    if (!(bottom > top)) continue;
+    const double xt = std::isfinite(slope) ? x0 + (top - y0) * slope : x0;
+    const double xb = std::isfinite(slope) ? x0 + (bottom - y0) * slope : x1;
+    AddRowPiece(row, xt, top, xb, bottom, sign);
+  }
+}
+
+// The part of an edge within one row, from (xa, ya) down to (xb, yb), column by column.
+void Rasterizer::AddRowPiece(int row, double xa, double ya, double xb, double yb, double sign) {
+  auto column = [this](double x) {
+    return std::clamp(static_cast<int>(std::floor(x)), 0, width_ - 1);
+  };
+  auto add = [&](int c, double x1, double y1, double x2, double y2) {
+    const double dy = (y2 - y1) * sign;
+    const double right = 1.0 - ((x1 + x2) / 2 - c);
+    AddCell(row, c, static_cast<float>(dy * right), static_cast<float>(dy));
+  };
+  const int ca = column(xa), cb = column(xb);
+  if (ca == cb) return add(ca, xa, ya, xb, yb);
+  const int step = cb > ca ? 1 : -1;
+  const double dydx = (yb - ya) / (xb - xa);
+  double x = xa, y = ya;
+  for (int c = ca; c != cb; c += step) {
+    const double side = step > 0 ? c + 1.0 : static_cast<double>(c);
+    const double ys = std::clamp(ya + (side - xa) * dydx, std::min(ya, yb), std::max(ya, yb));
+    add(c, x, y, side, ys);
+    x = side;
+    y = ys;
+  }
+  add(cb, x, y, xb, yb);
+}
+
+void Rasterizer::AddCell(int row, int column, float area, float cover) {
+  if (!cells_.empty()) {
+    Cell& last = cells_.back();
+    if (last.y == row && last.x == column) {
+      last.area += area;
+      last.cover += cover;
+      return;
+    }
+  }
+  cells_.push_back(Cell{row, column, area, cover});
+}
+
+void Rasterizer::Fill(Image& image, uint32_t colour, FillRule rule) {
+  if (image.width != width_ || image.height != height_) {
+    cells_.clear();
+    return;
+  }
+  std::sort(cells_.begin(), cells_.end(),
+            [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  const size_t n = cells_.size();
+  size_t i = 0;
+  while (i < n) {
+    const int32_t y = cells_[i].y;
+    uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * width_;
+    float running = 0.0f;
+    while (i < n && cells_[i].y == y) {
+      const int32_t x = cells_[i].x;
+      float area = 0.0f, cover = 0.0f;
+      for (; i < n && cells_[i].y == y && cells_[i].x == x; ++i) {
+        area += cells_[i].area;
+        cover += cells_[i].cover;
+      }
+      if (const uint32_t a = Alpha(running + area, rule)) BlendPixel(row[x], colour, a);
+      running += cover;
+      const int32_t next = (i < n && cells_[i].y == y) ? cells_[i].x : width_;
+      if (next > x + 1) {
+        if (const uint32_t a = Alpha(running, rule)) {
+          for (int32_t s = x + 1; s < next; ++s) BlendPixel(row[s], colour, a);
+        }
+      }
+    }
+  }
+  cells_.clear();
+}
+
+}  // namespace preview

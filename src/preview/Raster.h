@@ -1,0 +1,77 @@
+// A pixel buffer and the scanline rasteriser that fills outlines into it with anti-aliasing.
+//
+// The rasteriser accumulates, for every pixel an outline's edges pass through, the exact area of
+// the pixel that lies to the right of the edge and the height the edge crosses; a sweep along each
+// row then turns the running sum into each pixel's coverage. Only the pixels that edges touch are
+// kept, so an outline costs what its edges and its covered spans cost, never its bounding box.
+// Edges are clipped to the buffer as they arrive: any finite coordinates may be given.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace preview {
+
+// 0x00RRGGBB words, rows top to bottom: the layout of a 32-bit top-down device-independent bitmap.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  Image() = default;
+  Image(int w, int h, uint32_t fill = 0xFFFFFF);
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// A drawing colour (red + 256 * green + 65536 * blue) as an Image word.
+constexpr uint32_t PixelColour(int rgb) {
+  const auto r = static_cast<uint32_t>(rgb) & 0xFF, g = (static_cast<uint32_t>(rgb) >> 8) & 0xFF,
+             b = (static_cast<uint32_t>(rgb) >> 16) & 0xFF;
+  return r << 16 | g << 8 | b;
+}
+
+// Mixes colour into the pixel by alpha (0 to 255).
+void BlendPixel(uint32_t& pixel, uint32_t colour, uint32_t alpha);
+
+enum class FillRule { NonZero, EvenOdd };
+
+class Rasterizer {
+ public:
+  // Edges are clipped to 0..width by 0..height.
+  void Reset(int width, int height);
+
+  // One edge of a closed outline, in pixels (x right, y down). The edges of an outline may come
+  // in any order; their directions give the winding.
+  void AddEdge(double x0, double y0, double x1, double y1);
+  // A closed polygon's edges, the last point joined back to the first.
+  template <typename P>
+  void AddPolygon(const P* points, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      const P& a = points[i];
+      const P& b = points[(i + 1) % count];
+      AddEdge(a.x, a.y, b.x, b.y);
+    }
+  }
+
+  // Blends colour by each pixel's coverage under the rule into image (of the reset size) and
+  // forgets the edges.
+  void Fill(Image& image, uint32_t colour, FillRule rule = FillRule::NonZero);
+  bool Empty() const { return cells_.empty(); }
+
+ private:
+  struct Cell {
+    int32_t y, x;
+    float area;   // the part of the pixel right of the edges, signed by their direction
+    float cover;  // the height the edges cross in this pixel, signed: it carries to the right
+  };
+  void AddInside(double x0, double y0, double x1, double y1, double sign);
+  void AddRowPiece(int row, double xa, double ya, double xb, double yb, double sign);
+  void AddCell(int row, int column, float area, float cover);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace preview

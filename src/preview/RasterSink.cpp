@@ -1,0 +1,298 @@
+#include "preview/RasterSink.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+
+#include "preview/Style.h"
+
+namespace preview {
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+// Lines are cut a few pixels outside the picture, so that their ends and pens never show.
+constexpr double kClipMarginPx = 4.0;
+constexpr int kDiscPoints = 24;
+// The note's band: white, slightly see-through, so that the drawing under it still shows.
+constexpr uint32_t kNoteBandAlpha = 230;
+
+std::vector<double> DashLengths(int lineType) {
+  std::vector<double> lengths;
+  const char* p = DashPattern(lineType);
+  const char* end = p + std::strlen(p);
+  while (p < end) {
+    double value = 0.0;
+    const auto [next, ec] = std::from_chars(p, end, value);
+    if (ec != std::errc()) break;
+    lengths.push_back(value);
+    p = next;
+    while (p < end && *p == ' ') ++p;
+  }
+  return lengths;
+}
+
+bool FinitePt(Pt p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// The text's code points; an unpaired surrogate is U+FFFD.
+template <typename Visit>
+void ForEachCharacter(std::u16string_view text, Visit visit) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (!visit(c)) return;
+  }
+}
+
+}  // namespace
+
+RasterSink::RasterSink(Image& image, const PixelView& view, GlyphCache& glyphs, double markScale,
+                       const std::atomic<bool>* cancel)
+    : image_(image),
+      clipper_(view, kClipMarginPx),
+      glyphs_(glyphs),
+      markScale_(std::isfinite(markScale) && markScale > 0.0 ? markScale : 1.0),
+      cancel_(cancel) {
+  raster_.Reset(image.width, image.height);
+}
+
+bool RasterSink::AsPixel(const Bounds& extent, int rgb) {
+  if (!BelowPixel(extent, clipper_.View().pxPerUnit)) return false;
+  const Pt at = clipper_.View().Pixel(Middle(extent));
+  if (!FinitePt(at)) return true;
+  const Pt square[] = {{at.x - 0.5, at.y - 0.5},
+                       {at.x + 0.5, at.y - 0.5},
+                       {at.x + 0.5, at.y + 0.5},
+                       {at.x - 0.5, at.y + 0.5}};
+  raster_.AddPolygon(square, 4);
+  raster_.Fill(image_, PixelColour(rgb));
+  return true;
+}
+
+// One piece of a line as a band widthPx wide, its ends pushed on by half that where it joins the
+// next piece, so that the joints are covered. All bands of a line turn the same way: where they
+// overlap, the non-zero rule counts the overlap once.
+void RasterSink::StrokePolyline(const std::vector<Pt>& points, size_t first, size_t count,
+                                double widthPx) {
+  const double half = widthPx / 2;
+  for (size_t i = first; i + 1 < first + count; ++i) {
+    const Pt a = points[i], b = points[i + 1];
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (!(length > 1e-12)) continue;
+    const double ux = dx / length, uy = dy / length;
+    const double nx = -uy * half, ny = ux * half;
+    const double before = i > first ? half : 0.0, after = i + 2 < first + count ? half : 0.0;
+    const Pt from{a.x - ux * before, a.y - uy * before}, to{b.x + ux * after, b.y + uy * after};
+    const Pt band[] = {{from.x + nx, from.y + ny},
+                       {to.x + nx, to.y + ny},
+                       {to.x - nx, to.y - ny},
+                       {from.x - nx, from.y - ny}};
+    raster_.AddPolygon(band, 4);
+  }
+}
+
+void RasterSink::Stroke(const std::vector<PixelRun>& runs, double widthPx, int rgb, int lineType) {
+  const std::vector<double> dashes = DashLengths(lineType);
+  double period = 0.0;
+  for (double d : dashes) period += d;
+  std::vector<Pt> piece;
+  for (const PixelRun& run : runs) {
+    if (run.points.size() < 2) continue;
+    if (!(period > 0.0)) {
+      StrokePolyline(run.points, 0, run.points.size(), widthPx);
+      continue;
+    }
+    // Walks the run through the pattern, from where the line's pattern stands at the run's start.
+    double into = std::fmod(run.startPx, period);
+    size_t dash = 0;
+    while (into >= dashes[dash]) into -= dashes[dash], dash = (dash + 1) % dashes.size();
+    double left = dashes[dash] - into;  // of the current dash or gap
+    piece.clear();
+    if (dash % 2 == 0) piece.push_back(run.points.front());
+    for (size_t i = 0; i + 1 < run.points.size(); ++i) {
+      Pt a = run.points[i];
+      const Pt b = run.points[i + 1];
+      double length = std::hypot(b.x - a.x, b.y - a.y);
+      while (length > left) {
+        const double t = left / length;
+        a = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        length -= left;
+        if (dash % 2 == 0) {
+          piece.push_back(a);
+          StrokePolyline(piece, 0, piece.size(), widthPx);
+          piece.clear();
+        } else {
+          piece.assign({a});
+        }
+        dash = (dash + 1) % dashes.size();
+        left = dashes[dash];
+      }
+      left -= length;
+      if (dash % 2 == 0) piece.push_back(b);
+    }
+    if (dash % 2 == 0) StrokePolyline(piece, 0, piece.size(), widthPx);
+  }
+  raster_.Fill(image_, PixelColour(rgb));
+}
+
+void RasterSink::Fill(const std::vector<std::vector<Pt>>& contours, int rgb, FillRule rule) {
+  for (const std::vector<Pt>& contour : contours)
+    raster_.AddPolygon(contour.data(), contour.size());
+  raster_.Fill(image_, PixelColour(rgb), rule);
+}
+
+void RasterSink::Draw(const Path& path) {
+  if (Cancelled()) return;
+  const Bounds extent = Extent(path);
+  if (!clipper_.Touches(extent) || AsPixel(extent, path.rgb)) return;
+  if (path.filled && path.points.size() >= 3) {
+    contours_.clear();
+    clipper_.FillContours(path.points, contours_);
+    Fill(contours_, path.rgb, FillRule::NonZero);
+  }
+  runs_.clear();
+  clipper_.StrokeRuns(path.points, path.closed || path.filled, runs_);
+  Stroke(runs_, style::kLineWidthPx, path.rgb, path.filled ? 1 : path.lineType);
+}
+
+void RasterSink::Draw(const Curve& curve) {
+  if (Cancelled()) return;
+  const Bounds extent = Extent(curve);
+  if (!clipper_.Touches(extent) || AsPixel(extent, curve.rgb)) return;
+  if (curve.filled) {
+    contours_.clear();
+    clipper_.CurveFillContours(curve, contours_);
+    Fill(contours_, curve.rgb, curve.inner > 0.0 ? FillRule::EvenOdd : FillRule::NonZero);
+  }
+  runs_.clear();
+  clipper_.CurveRuns(curve, runs_);
+  Stroke(runs_, style::kLineWidthPx, curve.rgb, curve.filled ? 1 : curve.lineType);
+}
+
+void RasterSink::Draw(const Label& label) {
+  if (Cancelled()) return;
+  const Bounds extent = Extent(label);
+  if (!clipper_.Touches(extent) || AsPixel(extent, label.rgb)) return;
+  const double scale = clipper_.View().pxPerUnit;
+  const double size = label.height * scale;
+  if (!(size > 0.0) || !std::isfinite(size)) return;
+  const Pt at = clipper_.View().Pixel(label.at);
+  if (!FinitePt(at)) return;
+  const double length = label.length * scale;
+  Text(label.text, at, size, label.angleDeg, std::isfinite(length) ? length : 0.0, label.rgb);
+}
+
+void RasterSink::Disc(Pt centre, double radius, int rgb) {
+  Pt outline[kDiscPoints];
+  for (int i = 0; i < kDiscPoints; ++i) {
+    const double t = 2 * std::numbers::pi * i / kDiscPoints;
+    outline[i] = {centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)};
+  }
+  raster_.AddPolygon(outline, kDiscPoints);
+  raster_.Fill(image_, PixelColour(rgb));
+}
+
+void RasterSink::Draw(const Dot& dot) {
+  if (Cancelled()) return;
+  const Pt at = clipper_.View().Pixel(dot.at);
+  const double reach = style::kDotRadiusPx + 1;
+  if (!FinitePt(at) || at.x < -reach || at.y < -reach || at.x > image_.width + reach ||
+      at.y > image_.height + reach) {
+    return;
+  }
+  Disc(at, style::kDotRadiusPx, dot.rgb);
+}
+
+void RasterSink::Draw(const Pin& pin) {
+  if (Cancelled()) return;
+  const Pt at = clipper_.View().Pixel(pin.at);
+  const double radius = style::kPinRadiusPx * markScale_;
+  const double reach = radius + style::kPinNumberPx * 3 * markScale_;
+  if (!FinitePt(at) || at.x < -reach || at.y < -reach || at.x > image_.width + reach ||
+      at.y > image_.height + reach) {
+    return;
+  }
+  std::vector<Pt> ring(kDiscPoints + 1);
+  for (int i = 0; i <= kDiscPoints; ++i) {
+    const double t = 2 * std::numbers::pi * i / kDiscPoints;
+    ring[i] = {at.x + radius * std::cos(t), at.y + radius * std::sin(t)};
+  }
+  StrokePolyline(ring, 0, ring.size(), style::kPinLineWidthPx * markScale_);
+  raster_.Fill(image_, PixelColour(style::kPinRgb));
+  const std::string digits = std::to_string(pin.number);
+  const double gap = radius + style::kPinNumberGapPx * markScale_;
+  Text(std::u16string(digits.begin(), digits.end()), {at.x + gap, at.y - gap},
+       style::kPinNumberPx * markScale_, 0.0, 0.0, style::kPinRgb);
+}
+
+void RasterSink::Note(std::u16string_view text) {
+  if (text.empty()) return;
+  const int band =
+      std::min(image_.height, static_cast<int>(std::ceil(style::kNoteBandPx * markScale_)));
+  for (int y = 0; y < band; ++y) {
+    uint32_t* row = image_.pixels.data() + static_cast<size_t>(y) * image_.width;
+    for (int x = 0; x < image_.width; ++x) BlendPixel(row[x], 0xFFFFFF, kNoteBandAlpha);
+  }
+  Text(text, {style::kNoteLeftPx * markScale_, style::kNoteBaselinePx * markScale_},
+       style::kNoteTextPx * markScale_, 0.0, 0.0, style::kPinRgb);
+}
+
+// The text's characters along its direction from its baseline's start, each stretched so that
+// the whole text takes lengthPx when that is above 0. Characters outside the picture are skipped.
+void RasterSink::Text(std::u16string_view text, Pt at, double size, double angleDeg,
+                      double lengthPx, int rgb) {
+  double natural = 0.0;
+  ForEachCharacter(text, [&](char32_t c) {
+    natural += glyphs_.Glyph(c).advance;
+    return true;
+  });
+  natural *= size;
+  const double stretch = lengthPx > 0.0 && natural > 0.0 ? lengthPx / natural : 1.0;
+  const double cosA = std::cos(angleDeg * kDegree), sinA = std::sin(angleDeg * kDegree);
+  const double across = stretch * size;
+  // An em point (u, v) of a character whose pen stands pen pixels along the baseline.
+  auto place = [&](double pen, Pt em) {
+    const double lx = pen + across * em.x, ly = size * em.y;
+    return Pt{at.x + cosA * lx - sinA * ly, at.y - (sinA * lx + cosA * ly)};
+  };
+  double pen = 0.0;
+  size_t visited = 0;
+  std::vector<Pt> placed;
+  ForEachCharacter(text, [&](char32_t c) {
+    if (++visited % 256 == 0 && Cancelled()) return false;
+    const GlyphOutline& glyph = glyphs_.Glyph(c);
+    if (!glyph.box.Empty()) {
+      Bounds box;
+      for (Pt corner : {Pt{glyph.box.minX, glyph.box.minY}, Pt{glyph.box.maxX, glyph.box.minY},
+                        Pt{glyph.box.maxX, glyph.box.maxY}, Pt{glyph.box.minX, glyph.box.maxY}}) {
+        box.Add(place(pen, corner));
+      }
+      if (!box.Empty() && box.maxX >= 0 && box.minX <= image_.width && box.maxY >= 0 &&
+          box.minY <= image_.height) {
+        uint32_t start = 0;
+        for (uint32_t end : glyph.contourEnds) {
+          placed.clear();
+          for (uint32_t i = start; i < end; ++i) placed.push_back(place(pen, glyph.points[i]));
+          raster_.AddPolygon(placed.data(), placed.size());
+          start = end;
+        }
+      }
+    }
+    pen += across * glyph.advance;
+    return std::isfinite(pen);
+  });
+  raster_.Fill(image_, PixelColour(rgb));
+}
+
+}  // namespace preview

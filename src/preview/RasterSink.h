@@ -1,0 +1,59 @@
+// Draws a scene's primitives into a pixel buffer, anti-aliased, as the SVG writer draws them:
+// lines one pixel wide in the host's dash patterns, curves, filled areas, texts along their
+// direction in their size and stretched to their length, point entities as small discs, and the
+// circled, numbered indicated points. A primitive smaller than a pixel is one pixel at its middle.
+//
+// Geometry is cut to the picture in drawing coordinates before it is rasterised (see ViewClip.h),
+// so no primitive costs more than its visible part, at any zoom.
+#pragma once
+
+#include <atomic>
+#include <string_view>
+#include <vector>
+
+#include "preview/Glyphs.h"
+#include "preview/Raster.h"
+#include "preview/Scene.h"
+#include "preview/ViewClip.h"
+
+namespace preview {
+
+class RasterSink : public SceneSink {
+ public:
+  // Draws into image, whose size the view gives. markScale sizes what has a fixed size on the
+  // screen (the indicated points' marks and numbers, the note) for the screen's density. When
+  // cancel is given and becomes true, every later primitive is skipped at once.
+  RasterSink(Image& image, const PixelView& view, GlyphCache& glyphs, double markScale = 1.0,
+             const std::atomic<bool>* cancel = nullptr);
+
+  void Draw(const Path& path) override;
+  void Draw(const Curve& curve) override;
+  void Draw(const Label& label) override;
+  void Draw(const Dot& dot) override;
+  void Draw(const Pin& pin) override;
+
+  // One line of text along the picture's top edge, on a light band (the reason OK would refuse).
+  void Note(std::u16string_view text);
+
+ private:
+  bool Cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
+  // Draws the extent's middle as one pixel when the extent is smaller than one; true when so.
+  bool AsPixel(const Bounds& extent, int rgb);
+  void Stroke(const std::vector<PixelRun>& runs, double widthPx, int rgb, int lineType);
+  void StrokePolyline(const std::vector<Pt>& points, size_t first, size_t count, double widthPx);
+  void Fill(const std::vector<std::vector<Pt>>& contours, int rgb, FillRule rule);
+  void Disc(Pt centrePx, double radiusPx, int rgb);
+  void Text(std::u16string_view text, Pt atPx, double sizePx, double angleDeg, double lengthPx,
+            int rgb);
+
+  Image& image_;
+  ViewClipper clipper_;
+  GlyphCache& glyphs_;
+  double markScale_;
+  const std::atomic<bool>* cancel_;
+  Rasterizer raster_;
+  std::vector<PixelRun> runs_;
+  std::vector<std::vector<Pt>> contours_;
+};
+
+}  // namespace preview

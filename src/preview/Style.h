@@ -1,0 +1,22 @@
+// The fixed sizes and colours every picture of a drawing shares, in pixels of a picture at 96 DPI
+// (a picture for a denser screen multiplies them by its density).
+#pragma once
+
+namespace preview::style {
+
+inline constexpr double kLineWidthPx = 1.0;
+inline constexpr double kDotRadiusPx = 2.0;  // a point entity
+// The indicated points: a circle, and the point's number above and right of it.
+inline constexpr double kPinRadiusPx = 6.0;
+inline constexpr double kPinLineWidthPx = 1.5;
+inline constexpr double kPinNumberGapPx = 2.0;  // between the circle's box and the number
+inline constexpr double kPinNumberPx = 14.0;
+inline constexpr int kPinRgb = 0x0000E0;  // red, as a drawing colour
+inline constexpr char kPinColourHex[] = "#e00000";
+// The note (why OK would refuse): one line in the top-left corner.
+inline constexpr double kNoteLeftPx = 8.0;
+inline constexpr double kNoteBaselinePx = 20.0;
+inline constexpr double kNoteTextPx = 14.0;
+inline constexpr double kNoteBandPx = 28.0;
+
+}  // namespace preview::style

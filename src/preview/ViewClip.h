@@ -1,0 +1,88 @@
+// Where a drawing lands on a picture, and the geometry cut to the picture before it is drawn.
+//
+// Everything is cut in drawing coordinates (as offsets from a reference point, in eighths of a unit
+// so that any two finite coordinates give a finite difference): a line, circle or ellipse far
+// larger than the picture yields only its visible part, so that what reaches a rasteriser or an SVG
+// renderer stays within a few pixels of the picture, and costs what that part costs.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "preview/Scene.h"
+
+namespace preview {
+
+// Drawing units to pixels, y axis down: the drawing point ref lands on the pixel origin, at
+// pxPerUnit pixels per drawing unit; the picture is width by height pixels.
+struct PixelView {
+  Pt ref;
+  Pt origin;
+  double pxPerUnit = 1.0;
+  int width = 0;
+  int height = 0;
+
+  // A drawing point as an offset from ref, in eighths of drawing units: the offsets of any two
+  // finite points, and their difference, are finite.
+  Pt Offset(Pt p) const { return {p.x / 8 - ref.x / 8, p.y / 8 - ref.y / 8}; }
+  Pt PixelOfOffset(Pt q) const {
+    return {origin.x + 8 * q.x * pxPerUnit, origin.y - 8 * q.y * pxPerUnit};
+  }
+  Pt Pixel(Pt p) const { return PixelOfOffset(Offset(p)); }
+  // The drawing's point under a pixel.
+  Pt DrawingPoint(Pt pixel) const;
+  // The picture in drawing units, widened by marginPx on each side.
+  Bounds Visible(double marginPx) const;
+};
+
+// A view of width by height pixels that shows box whole, centred, with marginPx left free on
+// each side. A box without extent (one point, or none) is shown at one pixel per unit about its
+// middle (about the origin when empty); the scale is always finite and above 0.
+PixelView FitPixelView(const Bounds& box, int width, int height, double marginPx);
+
+// A stroked line's part inside the view, in pixels, and how far along the whole line (pixels) it
+// starts: a dash pattern continues from there.
+struct PixelRun {
+  std::vector<Pt> points;
+  double startPx = 0.0;
+};
+
+class ViewClipper {
+ public:
+  // Cuts to view's picture widened by marginPx on each side.
+  ViewClipper(const PixelView& view, double marginPx);
+
+  const PixelView& View() const { return view_; }
+  // True when some of the extent lies inside the widened picture.
+  bool Touches(const Bounds& extent) const;
+  // True when all of the extent lies inside it.
+  bool Holds(const Bounds& extent) const;
+
+  // The line through the points (drawing units; the last joined to the first when closed), cut
+  // to the picture: the runs are appended.
+  void StrokeRuns(std::span<const Pt> points, bool closed, std::vector<PixelRun>& runs) const;
+  // The same for the outline of a curve (its inner edge too for a ring); a filled sector's
+  // outline runs through the centre.
+  void CurveRuns(const Curve& curve, std::vector<PixelRun>& runs) const;
+
+  // The area inside the polygon (drawing units), cut to the picture, as pixel contours appended
+  // to contours.
+  void FillContours(std::span<const Pt> polygon, std::vector<std::vector<Pt>>& contours) const;
+  // The area of a filled curve: a whole ellipse, a sector, or a ring (two contours, to be filled
+  // by the even-odd rule).
+  void CurveFillContours(const Curve& curve, std::vector<std::vector<Pt>>& contours) const;
+
+ private:
+  // The curve's outline as offsets: within the flattening tolerance where it may be seen, as long
+  // chords where it cannot (they stay outside the picture as the curve does).
+  void CurveOffsets(const Curve& c, double shrink, bool backwards, std::vector<Pt>& out) const;
+  void OffsetRuns(std::span<const Pt> offsets, bool closed, std::vector<PixelRun>& runs) const;
+  std::vector<Pt> ClipOffsets(std::vector<Pt> polygon) const;
+  void SectorOffsets(const Curve& c, std::vector<Pt>& out) const;
+
+  PixelView view_;
+  Bounds box_;  // the widened picture as offsets
+  double tolerance_;
+};
+
+}  // namespace preview

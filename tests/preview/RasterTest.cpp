@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "preview/Glyphs.h"
+#include "preview/RasterSink.h"
+#include "preview/ViewClip.h"
+
+namespace {
+
+using preview::Bounds;
+using preview::Curve;
+using preview::Image;
+using preview::Path;
+using preview::PixelView;
+using preview::Pt;
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+uint32_t Red(uint32_t pixel) {
+  return (pixel >> 16) & 0xFF;
+}
+
+// How dark a pixel is, 0 (white) to 255 (black), from its red part (the tests draw in black).
+int Ink(const Image& image, int x, int y) {
+  return 255 - static_cast<int>(Red(image.At(x, y)));
+}
+
+int InkedPixels(const Image& image) {
+  int n = 0;
+  for (uint32_t p : image.pixels) n += p != kWhite;
+  return n;
+}
+
+// A view of a 100 x 80 picture: drawing point (0, 0) at its centre, at scale pixels per unit.
+PixelView CentredView(double scale, Pt ref = {0, 0}) {
+  PixelView view;
+  view.width = 100;
+  view.height = 80;
+  view.origin = {50, 40};
+  view.ref = ref;
+  view.pxPerUnit = scale;
+  return view;
+}
+
+// A font of one character, a square box of one em, which lets the tests see where texts go.
+class BoxFont : public preview::GlyphProvider {
+ public:
+  bool Load(char32_t, preview::GlyphOutline& outline) override {
+    preview::OutlineBuilder build(outline);
+    build.MoveTo({0, 0});
+    build.LineTo({1, 0});
+    build.LineTo({1, 1});
+    build.LineTo({0, 1});
+    outline.advance = 1.0;
+    return true;
+  }
+};
+
+TEST(Rasterizer, CoverageIsTheExactAreaInsideTheOutline) {
+  // A square from (2.5, 1.25) to (6.5, 5.75): its border pixels are a half, a quarter... covered.
+  Image image(10, 8, 0x000000);
+  preview::Rasterizer raster;
+  raster.Reset(10, 8);
+  const Pt square[] = {{2.5, 1.25}, {6.5, 1.25}, {6.5, 5.75}, {2.5, 5.75}};
+  raster.AddPolygon(square, 4);
+  raster.Fill(image, 0xFFFFFF);
+  struct Expect {
+    int x, y;
+    double coverage;
+  } cases[] = {{3, 3, 1.0},   {2, 3, 0.5},   {6, 3, 0.5}, {4, 1, 0.75}, {4, 5, 0.75},
+               {2, 1, 0.375}, {6, 5, 0.375}, {1, 3, 0.0}, {7, 3, 0.0},  {4, 6, 0.0}};
+  for (const Expect& e : cases) {
+    EXPECT_NEAR(Red(image.At(e.x, e.y)), e.coverage * 255, 1.0) << e.x << "," << e.y;
+  }
+}
+
+TEST(Rasterizer, WindingRulesAndOutlinesBeyondTheBuffer) {
+  // Two nested squares turning the same way: non-zero fills the hole, even-odd leaves it.
+  const Pt outer[] = {{-50, -50}, {60, -50}, {60, 60}, {-50, 60}};  // far past every side
+  const Pt inner[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}};
+  for (auto [rule, hole] :
+       {std::pair{preview::FillRule::NonZero, 255u}, std::pair{preview::FillRule::EvenOdd, 0u}}) {
+    Image image(10, 8, 0x000000);
+    preview::Rasterizer raster;
+    raster.Reset(10, 8);
+    raster.AddPolygon(outer, 4);
+    raster.AddPolygon(inner, 4);
+    raster.Fill(image, 0xFFFFFF, rule);
+    EXPECT_EQ(Red(image.At(0, 0)), 255u);
+    EXPECT_EQ(Red(image.At(9, 7)), 255u);
+    EXPECT_EQ(Red(image.At(4, 4)), hole);
+  }
+}
+
+TEST(ViewClip, FitShowsTheBoxWholeAndAlwaysHasAScale) {
+  // A box, a single point, and no box at all.
+  Bounds box;
+  box.Add(Pt{1000, 1000});
+  box.Add(Pt{1035, 1020});
+  const PixelView fitted = preview::FitPixelView(box, 400, 300, 24);
+  for (Pt corner : {Pt{1000, 1000}, Pt{1035, 1020}}) {
+    const Pt px = fitted.Pixel(corner);
+    EXPECT_GE(px.x, 24 - 1e-9);
+    EXPECT_LE(px.x, 376 + 1e-9);
+    EXPECT_GE(px.y, 24 - 1e-9);
+    EXPECT_LE(px.y, 276 + 1e-9);
+  }
+  Bounds point;
+  point.Add(Pt{-1e308, 1e308});
+  const PixelView single = preview::FitPixelView(point, 400, 300, 24);
+  EXPECT_EQ(single.pxPerUnit, 1.0);
+  EXPECT_NEAR(single.Pixel({-1e308, 1e308}).x, 200, 1e-9);
+  const PixelView none = preview::FitPixelView(Bounds{}, 0, 0, 24);
+  EXPECT_EQ(none.width, 1);
+  EXPECT_GT(none.pxPerUnit, 0.0);
+}
+
+// A circle of radius 3000 seen a millionth of a unit wide near its rightmost point: a line down
+// the picture, drawn from a handful of chords, not from a polygon of millions.
+TEST(RasterSink, HugeCircleSeenUpCloseIsAStraightLine) {
+  Curve circle;
+  circle.centre = {0, 0};
+  circle.rx = circle.ry = 3000;
+  Image image(100, 80);
+  preview::GlyphCache glyphs(nullptr);
+  preview::RasterSink sink(image, CentredView(1e7, {3000, 0}), glyphs);
+  sink.Draw(circle);
+  for (int y = 0; y < 80; ++y) {
+    EXPECT_GT(Ink(image, 50, y) + Ink(image, 49, y), 200) << y;
+    EXPECT_EQ(Ink(image, 45, y), 0) << y;
+    EXPECT_EQ(Ink(image, 55, y), 0) << y;
+  }
+}
+
+// The cases that crashed or never ended: a huge dashed circle about a small view, a line and a
+// filled ring from one end of the range to the other, at the extreme zooms.
+TEST(RasterSink, ExtremeGeometryDrawsOnlyWhatIsInView) {
+  Curve dashed;
+  dashed.rx = dashed.ry = 1e7;
+  dashed.lineType = 2;
+  Curve ring;
+  ring.rx = ring.ry = 1e300;
+  ring.filled = true;
+  ring.inner = 0.5;
+  Path across;
+  across.points = {{-1e308, -1e308}, {1e308, 1e308}};
+  for (double scale : {1e-12, 1e-3, 1.0, 1e6, 1e12}) {
+    for (Pt ref : {Pt{0, 0}, Pt{1e7, 0}, Pt{7e299, 0}}) {
+      Image image(100, 80);
+      preview::GlyphCache glyphs(nullptr);
+      preview::RasterSink sink(image, CentredView(scale, ref), glyphs);
+      sink.Draw(dashed);
+      sink.Draw(ring);
+      sink.Draw(across);
+      EXPECT_EQ(image.pixels.size(), 8000u);
+    }
+  }
+  // The dashed circle through the view's middle: dashes, not a solid line.
+  Image image(100, 80);
+  preview::GlyphCache glyphs(nullptr);
+  preview::RasterSink sink(image, CentredView(1.0, {1e7, 0}), glyphs);
+  sink.Draw(dashed);
+  int inked = 0, blank = 0;
+  for (int y = 0; y < 80; ++y) (Ink(image, 50, y) + Ink(image, 49, y) > 128 ? inked : blank)++;
+  EXPECT_GT(inked, 30);
+  EXPECT_GT(blank, 15);
+  // The filled ring's inside (between the radii) is filled where the view shows it.
+  Image inside(100, 80);
+  preview::RasterSink ringSink(inside, CentredView(1.0, {0.75e300, 0}), glyphs);
+  ringSink.Draw(ring);
+  EXPECT_EQ(InkedPixels(inside), 8000);
+}
+
+TEST(RasterSink, TextsRunAlongTheirDirectionStretchedToTheirLength) {
+  // Four box characters of 10 pixels, stretched to 80 pixels, turned 90 degrees: a column 10
+  // wide and 80 high above the start, the characters' tops to the left.
+  preview::Label label;
+  label.at = {-5, -40};
+  label.height = 10;
+  label.length = 80;
+  label.angleDeg = 90;
+  label.text = u"ABCD";
+  Image image(100, 80);
+  preview::GlyphCache glyphs(std::make_unique<BoxFont>());
+  preview::RasterSink sink(image, CentredView(1.0), glyphs);
+  sink.Draw(label);
+  EXPECT_EQ(InkedPixels(image), 10 * 80);
+  EXPECT_EQ(Ink(image, 44, 0), 255);
+  EXPECT_EQ(Ink(image, 35, 79), 255);
+  EXPECT_EQ(Ink(image, 45, 40), 0);
+  EXPECT_EQ(Ink(image, 34, 40), 0);
+}
+
+TEST(RasterSink, BelowAPixelIsOnePixel) {
+  Path tiny;
+  tiny.points = {{0.1, 0.1}, {0.3, 0.2}};
+  Image image(100, 80);
+  preview::GlyphCache glyphs(nullptr);
+  preview::RasterSink sink(image, CentredView(1.0), glyphs);
+  sink.Draw(tiny);
+  // The middle (0.2, 0.15) lands at pixel (50.2, 39.85): a unit square over four pixels.
+  int total = 0;
+  for (int y = 38; y <= 41; ++y)
+    for (int x = 49; x <= 52; ++x) total += Ink(image, x, y);
+  EXPECT_NEAR(total, 255, 4);
+}
+
+}  // namespace
