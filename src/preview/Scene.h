@@ -14,6 +14,7 @@ namespace preview {
 struct Pt {
   double x = 0.0;
   double y = 0.0;
+  bool operator==(const Pt&) const = default;
 };
 
 // A run of points: an open line, a closed outline, or a filled area.

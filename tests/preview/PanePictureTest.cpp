@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include "preview/PanePicture.h"
+
+namespace {
+
+using preview::PanePicture;
+using preview::PaneView;
+using preview::Pt;
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+
+// Waits for the worker's word that a layer is finished; a guard against a hang, not a timing.
+class ReadySignal {
+ public:
+  void operator()() {
+    std::lock_guard lock(mutex_);
+    ++count_;
+    changed_.notify_all();
+  }
+  bool WaitFor(int count) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(60), [&] { return count_ >= count; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int count_ = 0;
+};
+
+// A filled black square from (-1, -1) to (1, 1).
+void Square(preview::SceneSink& sink) {
+  preview::Path square;
+  square.points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  square.filled = true;
+  square.closed = true;
+  sink.Draw(square);
+}
+
+PaneView View(Pt centre, double scale) {
+  PaneView view;
+  view.centre = centre;
+  view.pxPerUnit = scale;
+  view.width = 60;
+  view.height = 40;
+  return view;
+}
+
+TEST(PanePicture, HostLayerIsDrawnOffTheCallersThreadAndValuesAreDrawnOverIt) {
+  ReadySignal ready;
+  PanePicture picture(nullptr, [&] { ready(); });
+  const PaneView view = View({0, 0}, 10);
+  picture.RequestHost(Square, 1, view);
+  ASSERT_TRUE(ready.WaitFor(1));
+  EXPECT_TRUE(picture.HostReady(1, view));
+  EXPECT_FALSE(picture.HostReady(2, view));
+
+  // The overlay: a red line across the top; the host's square stays under it.
+  preview::Scene overlay;
+  preview::Path line;
+  line.points = {{-3, 1.45}, {3, 1.45}};  // along the middle of pixel row 5
+  line.rgb = 0x0000FF;
+  overlay.paths.push_back(line);
+  const preview::Image& shown = picture.Compose(view, 1, overlay, u"");
+  EXPECT_EQ(shown.At(30, 20), kBlack);
+  EXPECT_EQ(shown.At(5, 20), kWhite);
+  EXPECT_EQ(shown.At(30, 5), 0xFF0000u);
+  // A layer of another version (another exchange object) is not shown.
+  EXPECT_EQ(picture.Compose(view, 2, {}, u"").At(30, 20), kWhite);
+}
+
+// Until the layer of a new view is finished, the last one stands in, moved and scaled.
+TEST(PanePicture, LastLayerStandsInForANewView) {
+  ReadySignal ready;
+  PanePicture picture(nullptr, [&] { ready(); });
+  const PaneView view = View({0, 0}, 5);
+  picture.RequestHost(Square, 1, view);
+  ASSERT_TRUE(ready.WaitFor(1));
+  // Moved 10 pixels right and zoomed in twice about the middle: the square (10 pixels wide
+  // before, its outline's pen half a pixel past that) is 20 wide, its middle at x = 50.
+  const PaneView moved = preview::ZoomedAbout(preview::Panned(view, 10, 0), 30, 20, 2.0);
+  EXPECT_FALSE(picture.HostReady(1, moved));
+  const preview::Image& shown = picture.Compose(moved, 1, {}, u"");
+  EXPECT_EQ(shown.At(50, 20), kBlack);
+  EXPECT_EQ(shown.At(41, 20), kBlack);
+  EXPECT_EQ(shown.At(36, 20), kWhite);
+  EXPECT_EQ(shown.At(59, 20), kBlack);
+}
+
+// A new request cancels the layer under way; after Stop no source is called any more.
+TEST(PanePicture, NewViewCancelsAndStopEndsEveryDrawing) {
+  ReadySignal ready;
+  std::atomic<int> calls{0};
+  PanePicture picture(nullptr, [&] { ready(); });
+  auto many = [&calls](preview::SceneSink& sink) {
+    ++calls;
+    for (int i = 0; i < 200000; ++i) Square(sink);
+  };
+  const PaneView first = View({0, 0}, 5), second = View({100, 0}, 5);
+  picture.RequestHost(many, 1, first);
+  picture.RequestHost(Square, 1, second);
+  ASSERT_TRUE(ready.WaitFor(1));
+  EXPECT_TRUE(picture.HostReady(1, second));
+  EXPECT_FALSE(picture.HostReady(1, first));
+
+  picture.RequestHost(many, 2, first);
+  picture.Stop();
+  const int after = calls;
+  EXPECT_FALSE(picture.HostReady(2, first));
+  EXPECT_EQ(calls, after);
+}
+
+TEST(PaneView, ZoomKeepsThePointUnderTheCursorAndStaysInRange) {
+  const PaneView view = View({3, 4}, 2);
+  const PaneView zoomed = preview::ZoomedAbout(view, 10, 7, 1.25);
+  const Pt before = view.Pixels().DrawingPoint({10, 7});
+  const Pt after = zoomed.Pixels().DrawingPoint({10, 7});
+  EXPECT_NEAR(before.x, after.x, 1e-12);
+  EXPECT_NEAR(before.y, after.y, 1e-12);
+  EXPECT_EQ(preview::ZoomedAbout(View({0, 0}, 0.9e12), 0, 0, 2.0).pxPerUnit, 0.9e12);
+  EXPECT_EQ(preview::ZoomedAbout(View({0, 0}, 2e-12), 0, 0, 0.25).pxPerUnit, 2e-12);
+  EXPECT_EQ(preview::Panned(View({1e308, 0}, 1e-300), -1e10, 0).centre.x, 1e308);
+}
+
+}  // namespace
