@@ -10,6 +10,9 @@ namespace {
 // An edge that rises less than this within the buffer changes no pixel's coverage visibly; its
 // slope need not be followed.
 constexpr double kFlatEdge = 1e-9;
+// Outlines whose cells' box holds at most this many pixels (or four times their cells) are swept
+// through a grid over the box; larger, mostly empty boxes sort their cells instead.
+constexpr size_t kGridArea = 4096;
 
 uint32_t Alpha(float value, FillRule rule) {
   float a = std::fabs(value);
@@ -20,6 +23,18 @@ uint32_t Alpha(float value, FillRule rule) {
     a = std::min(a, 1.0f);
   }
   return static_cast<uint32_t>(a * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+void BlendPixel(uint32_t& pixel, uint32_t colour, uint32_t alpha);
+
+namespace {
+
+// Blends the run of pixels [from, to) of a row by one coverage.
+void BlendSpan(uint32_t* row, int32_t from, int32_t to, uint32_t colour, uint32_t alpha) {
+  if (alpha == 0) return;
+  for (int32_t x = from; x < to; ++x) BlendPixel(row[x], colour, alpha);
 }
 
 }  // namespace
@@ -47,7 +62,7 @@ void BlendPixel(uint32_t& pixel, uint32_t colour, uint32_t alpha) {
 void Rasterizer::Reset(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  cells_.clear();
+  Forget();
 }
 
 void Rasterizer::AddEdge(double x0, double y0, double x1, double y1) {
@@ -150,15 +165,59 @@ void Rasterizer::AddCell(int row, int column, float area, float cover) {
       last.cover += cover;
       return;
     }
+  } else {
+    left_ = right_ = column;
+    top_ = bottom_ = row;
   }
+  left_ = std::min(left_, column);
+  right_ = std::max(right_, column);
+  top_ = std::min(top_, row);
+  bottom_ = std::max(bottom_, row);
   cells_.push_back(Cell{row, column, area, cover});
 }
 
+void Rasterizer::Forget() {
+  cells_.clear();
+  left_ = top_ = 0;
+  right_ = bottom_ = -1;
+}
+
 void Rasterizer::Fill(Image& image, uint32_t colour, FillRule rule) {
-  if (image.width != width_ || image.height != height_) {
-    cells_.clear();
-    return;
+  if (image.width != width_ || image.height != height_ || cells_.empty()) return Forget();
+  const size_t boxArea =
+      static_cast<size_t>(right_ - left_ + 1) * static_cast<size_t>(bottom_ - top_ + 1);
+  if (boxArea <= std::max<size_t>(kGridArea, 4 * cells_.size())) {
+    SweepGrid(image, colour, rule);
+  } else {
+    SweepSorted(image, colour, rule);
   }
+  Forget();
+}
+
+void Rasterizer::SweepGrid(Image& image, uint32_t colour, FillRule rule) {
+  const int32_t across = right_ - left_ + 1, down = bottom_ - top_ + 1;
+  grid_.assign(static_cast<size_t>(across) * static_cast<size_t>(down) * 2, 0.0f);
+  for (const Cell& c : cells_) {
+    const size_t at = (static_cast<size_t>(c.y - top_) * across + (c.x - left_)) * 2;
+    grid_[at] += c.area;
+    grid_[at + 1] += c.cover;
+  }
+  for (int32_t y = 0; y < down; ++y) {
+    uint32_t* row = image.pixels.data() + static_cast<size_t>(top_ + y) * width_;
+    const float* cells = grid_.data() + static_cast<size_t>(y) * across * 2;
+    float running = 0.0f;
+    for (int32_t x = 0; x < across; ++x) {
+      if (const uint32_t a = Alpha(running + cells[2 * x], rule)) {
+        BlendPixel(row[left_ + x], colour, a);
+      }
+      running += cells[2 * x + 1];
+    }
+    // An outline cut at the buffer's right side covers the rest of the row.
+    BlendSpan(row, right_ + 1, width_, colour, Alpha(running, rule));
+  }
+}
+
+void Rasterizer::SweepSorted(Image& image, uint32_t colour, FillRule rule) {
   std::sort(cells_.begin(), cells_.end(),
             [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   const size_t n = cells_.size();
@@ -177,14 +236,9 @@ void Rasterizer::Fill(Image& image, uint32_t colour, FillRule rule) {
       if (const uint32_t a = Alpha(running + area, rule)) BlendPixel(row[x], colour, a);
       running += cover;
       const int32_t next = (i < n && cells_[i].y == y) ? cells_[i].x : width_;
-      if (next > x + 1) {
-        if (const uint32_t a = Alpha(running, rule)) {
-          for (int32_t s = x + 1; s < next; ++s) BlendPixel(row[s], colour, a);
-        }
-      }
+      if (next > x + 1) BlendSpan(row, x + 1, next, colour, Alpha(running, rule));
     }
   }
-  cells_.clear();
 }
 
 }  // namespace preview

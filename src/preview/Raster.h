@@ -68,10 +68,17 @@ class Rasterizer {
   void AddInside(double x0, double y0, double x1, double y1, double sign);
   void AddRowPiece(int row, double xa, double ya, double xb, double yb, double sign);
   void AddCell(int row, int column, float area, float cover);
+  // The two ways to turn cells into coverage: through a grid over the cells' box (small
+  // outlines: no sorting), or by sorting the cells (outlines whose box is mostly empty).
+  void SweepGrid(Image& image, uint32_t colour, FillRule rule);
+  void SweepSorted(Image& image, uint32_t colour, FillRule rule);
+  void Forget();
 
   int width_ = 0;
   int height_ = 0;
   std::vector<Cell> cells_;
+  int32_t left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;  // the cells' box
+  std::vector<float> grid_;                                // area and cover per pixel of it
 };
 
 }  // namespace preview

@@ -24,6 +24,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   });
   // Every change of a value redraws the pane at once.
   form.OnChange = [&pane] { pane.Refresh(); };
+  // The pane's worker reads the exchange object: it stops before the close lets the object go.
+  form.OnClose = [&pane, close = form.OnClose] {
+    pane.StopDrawing();
+    close();
+  };
   ui::Win32Backend backend(instance, IDI_ARCDIM);
   backend.SetPreviewPane(&pane);
   form.Attach(backend);

@@ -1,11 +1,11 @@
-// The dialog's preview pane on Windows: a child window that draws the host's entities, the
-// dimension and the four indicated points with GDI+ (anti-aliased lines and texts, part of every
-// Windows, no extra file), y axis up. The mouse wheel zooms about the cursor, a drag with the left
-// or middle button pans, a double-click fits the view again.
+// The dialog's preview pane on Windows: a child window that shows the picture the preview module
+// renders (the host's entities, the dimension, the four indicated points, y axis up) and handles
+// the mouse. The wheel zooms about the cursor, a drag with the left or middle button pans, a
+// double-click fits the view again.
 //
-// The host's entities are drawn once per view into a cached bitmap (entities outside the view
-// skipped, those smaller than a pixel drawn as one); a change of the dialog's values redraws
-// only the dimension, the points and the note over that bitmap.
+// The host's entities are drawn on a worker thread; the window never waits for them. Until the
+// layer for the current view is finished, the last finished one stands in, moved and scaled, and
+// the dimension is drawn over it at once.
 #pragma once
 
 #include <windows.h>
@@ -14,11 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "preview/PanePicture.h"
 #include "preview/Preview.h"
 
 namespace ui {
-
-struct PaneMapping;
 
 // What the pane shows at one moment.
 struct PaneContent {
@@ -46,35 +45,31 @@ class PreviewPane {
   void Refresh();
   // Shows or hides the pane; shown for the first time, it fits the view.
   void SetVisible(bool visible);
+  // Stops drawing the host's entities and waits until nothing reads them any more: the window's
+  // logic calls it before it lets the exchange object go.
+  void StopDrawing();
 
  private:
-  struct View {
-    double centreX = 0.0, centreY = 0.0, pxPerUnit = 1.0;
-  };
-  struct HostCache;
-
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void TakeContent();
   void Paint(HDC target);
-  // Draws the host's entities for the current view into the cached bitmap.
-  void DrawHost(HDC like, SIZE size);
-  PaneMapping Mapping(SIZE size) const;
+  // The current view at the window's present size and density.
+  preview::PaneView CurrentView() const;
+  void SetView(const preview::PaneView& view);
   void Fit();
-  void ZoomAbout(int x, int y, double factor);
-  SIZE ClientSize() const;
-  void InvalidateHost();
 
   HINSTANCE instance_;
   Source source_;
   HWND window_ = nullptr;
-  ULONG_PTR gdiplusToken_ = 0;
   PaneContent content_;
   bool haveContent_ = false;
   bool fitted_ = false;
-  View view_;
-  std::unique_ptr<HostCache> cache_;
+  preview::Pt centre_;
+  double pxPerUnit_ = 1.0;
   bool dragging_ = false;
   POINT dragFrom_{};
+  std::unique_ptr<preview::PanePicture> picture_;
 };
 
 }  // namespace ui

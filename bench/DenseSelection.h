@@ -1,0 +1,89 @@
+// Host files of the kind drafters send, for the benchmarks and the end-to-end run: a dense
+// selection close around a small dimension (segments, circles and short Japanese texts at random
+// angles, everything within 6.5 m of the points), and a selection of large Japanese texts.
+// Deterministic: the same arguments give the same text.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace dense_selection {
+
+// A small deterministic generator, the same on every platform.
+class Random {
+ public:
+  explicit Random(uint64_t seed) : state_(seed) {}
+  double Unit() {  // in [0, 1)
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>(state_ >> 11) / 9007199254740992.0;
+  }
+  double Between(double low, double high) { return low + (high - low) * Unit(); }
+
+ private:
+  uint64_t state_;
+};
+
+inline std::u16string Number(double value) {
+  const std::string digits = std::to_string(std::round(value * 1000) / 1000);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// The settings of the bundled sample, the two walls of its hall, and a dimension of 35 units
+// near them: points 1 to 4 at (1000, 1000), (1020, 1000), (1035, 1000) and (1000, 1020).
+inline std::u16string Header() {
+  return u"hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\n"
+         u"hzs 420 297\nhcw 2 2.5 3 3.5 4 5 6 7 8 10\nhch 2 2.5 3 3.5 4 5 6 7 8 10\n"
+         u"hcd 0 0 0.5 0.5 0.5 1 1 1 1 1\nlg0\nly0\nlc2\nlt1\ncn3\n"
+         u"hp1 1000 1000\nhp2 1020 1000\nhp3 1035 1000\nhp4 1000 1020\n"
+         u"lc3\nci 0 0 3000 0 90 1 0\nci 0 0 4500 0 90 1 0\n";
+}
+
+inline const char16_t* Word(Random& random) {
+  static constexpr const char16_t* kWords[] = {
+      u"壁",    u"柱 C1", u"通り芯", u"洋室",       u"和室 6帖",    u"廊下", u"階段", u"収納",
+      u"梁 G2", u"開口",  u"手摺",   u"床下点検口", u"天井高 2400", u"PS",   u"便所", u"玄関"};
+  return kWords[static_cast<int>(random.Unit() * std::size(kWords))];
+}
+
+inline std::u16string Text(Random& random, double cx, double cy, double reach) {
+  const double angle = random.Between(0, 2 * 3.141592653589793);
+  return u"ch " + Number(cx + random.Between(-reach, reach)) + u" " +
+         Number(cy + random.Between(-reach, reach)) + u" " + Number(std::cos(angle)) + u" " +
+         Number(std::sin(angle)) + u" \"" + Word(random) + u"\n";
+}
+
+// segments lines up to 300 units long, circles of radius 5 to 200, texts of 3.5 mm paper size
+// at random angles, all within 6500 units of the points.
+inline std::u16string Dense(int segments = 120000, int circles = 40000, int texts = 40000) {
+  Random random(24);
+  const double cx = 1000, cy = 1000, reach = 6500;
+  std::u16string text = Header();
+  text += u"lc1\n";
+  for (int i = 0; i < segments; ++i) {
+    const double x = cx + random.Between(-reach, reach), y = cy + random.Between(-reach, reach);
+    const double angle = random.Between(0, 6.283185307179586), length = random.Between(1, 300);
+    text += Number(x) + u" " + Number(y) + u" " + Number(x + length * std::cos(angle)) + u" " +
+            Number(y + length * std::sin(angle)) + u"\n";
+  }
+  text += u"lc5\n";
+  for (int i = 0; i < circles; ++i) {
+    text += u"ci " + Number(cx + random.Between(-reach, reach)) + u" " +
+            Number(cy + random.Between(-reach, reach)) + u" " + Number(random.Between(5, 200)) +
+            u"\n";
+  }
+  text += u"lc2\ncn4\n";
+  for (int i = 0; i < texts; ++i) text += Text(random, cx, cy, reach);
+  return text;
+}
+
+// count texts of 40 mm paper size (2000 units high), spread over 6500 units about the points.
+inline std::u16string LargeTexts(int count = 5000) {
+  Random random(7);
+  std::u16string text = Header();
+  text += u"lc2\ncn0 40 40 0 1\n";
+  for (int i = 0; i < count; ++i) text += Text(random, 1000, 1000, 6500);
+  return text;
+}
+
+}  // namespace dense_selection
