@@ -24,6 +24,16 @@
 //                             pane is shown at its place and the client area widened by it
 //   pane-changes              the pane's pixels differ from those of the last look (the first
 //                             look only takes them); a blank pane fails
+//   write-host:KIND=PATH      write a generated host file to PATH before the program starts:
+//                             walls (the sample's two walls around a 35-unit dimension), dense
+//                             (200,000 entities close around it), large-texts (5,000 large
+//                             Japanese texts)
+//   wheel:NOTCHES             turn the mouse wheel over the middle of the preview pane
+//   answers:MS=SECONDS        for SECONDS, ask the window without pause whether it answers
+//                             (SendMessageTimeout); prints the slowest answer, fails when one
+//                             took more than MS
+//   pane-settles:MS           waits until the pane's pixels stay the same for half a second;
+//                             prints how long they kept changing, fails past MS
 //   time:STEP                 runs a set, select or click step as one sent message and prints
 //                             how long it took: the pane has painted when it returns
 //   expect-frame              fixed border, minimise but no maximise box, client 315 x 334
@@ -60,6 +70,7 @@
 #include <string>
 #include <vector>
 
+#include "DenseSelection.h"
 #include "app/Form1Layout.h"
 
 namespace {
@@ -171,6 +182,7 @@ class Driver {
     const std::wstring value = equals == std::wstring::npos ? L"" : arg.substr(equals + 1);
 
     if (verb == L"start") return Start(arg, why);
+    if (verb == L"write-host") return WriteHost(name, value, why);
     if (verb == L"expect-exit") return ExpectExit(why);
     if (verb == L"expect-open") return ExpectOpen(why);
     if (verb == L"expect-message") return ExpectMessage(arg, why);
@@ -202,6 +214,9 @@ class Driver {
     if (verb == L"expect-pane") return ExpectPane(arg == L"1", why);
     if (verb == L"pane-changes") return PaneChanges(why);
     if (verb == L"time") return Timed(arg, why);
+    if (verb == L"wheel") return Wheel(_wtoi(arg.c_str()), why);
+    if (verb == L"answers") return Answers(_wtoi(name.c_str()), _wtoi(value.c_str()), why);
+    if (verb == L"pane-settles") return PaneSettles(_wtoi(arg.c_str()), why);
 
     HWND control = Find(name);
     if (control == nullptr) {
@@ -675,6 +690,105 @@ class Driver {
     if (changed || firstLook) return true;
     why = "the pane shows the same pixels";
     return false;
+  }
+
+  static double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(to.QuadPart - from.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
+  }
+
+  bool WriteHost(const std::wstring& kind, const std::wstring& path, std::string& why) {
+    std::u16string text;
+    if (kind == L"walls") {
+      text = dense_selection::Header();
+    } else if (kind == L"dense") {
+      text = dense_selection::Dense();
+    } else if (kind == L"large-texts") {
+      text = dense_selection::LargeTexts();
+    } else {
+      why = "no such host file";
+      return false;
+    }
+    const std::wstring wide(text.begin(), text.end());
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes = "\xEF\xBB\xBF";
+    const size_t at = bytes.size();
+    bytes.resize(at + static_cast<size_t>(size));
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), bytes.data() + at,
+                        size, nullptr, nullptr);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    const bool ok =
+        file != INVALID_HANDLE_VALUE &&
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == bytes.size();
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    if (!ok) why = "cannot write the file";
+    return ok;
+  }
+
+  bool Wheel(int notches, std::string& why) {
+    HWND pane = Find(L"PreviewPane");
+    if (pane == nullptr || !IsWindowVisible(pane)) {
+      why = "no pane on the screen";
+      return false;
+    }
+    RECT rect{};
+    GetWindowRect(pane, &rect);
+    const int x = (rect.left + rect.right) / 2, y = (rect.top + rect.bottom) / 2;
+    PostMessageW(pane, WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), MAKELPARAM(x, y));
+    return true;
+  }
+
+  bool Answers(int limitMs, int seconds, std::string& why) {
+    LARGE_INTEGER begin{}, now{};
+    QueryPerformanceCounter(&begin);
+    double slowest = 0.0;
+    int asked = 0;
+    do {
+      LARGE_INTEGER sent{};
+      QueryPerformanceCounter(&sent);
+      DWORD_PTR result = 0;
+      const LRESULT answered =
+          SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+      QueryPerformanceCounter(&now);
+      if (answered == 0) {
+        why = "the window did not answer within 10 s";
+        return false;
+      }
+      slowest = std::max(slowest, 1000.0 * Seconds(sent, now));
+      ++asked;
+      Sleep(5);
+    } while (Seconds(begin, now) < seconds);
+    char text[80];
+    std::snprintf(text, sizeof text, "slowest answer %.1f ms of %d", slowest, asked);
+    why = text;
+    return slowest <= limitMs;
+  }
+
+  bool PaneSettles(int limitMs, std::string& why) {
+    LARGE_INTEGER begin{}, changed{}, now{};
+    QueryPerformanceCounter(&begin);
+    changed = begin;
+    std::vector<DWORD> last = PanePixels();
+    do {
+      Sleep(20);
+      std::vector<DWORD> pixels = PanePixels();
+      QueryPerformanceCounter(&now);
+      if (pixels != last) {
+        changed = now;
+        last = std::move(pixels);
+      }
+    } while (Seconds(changed, now) < 0.5 && 1000.0 * Seconds(begin, now) < limitMs + 1000.0);
+    const double ms = 1000.0 * Seconds(begin, changed);
+    char text[64];
+    std::snprintf(text, sizeof text, "changed for %.0f ms", ms);
+    why = text;
+    return ms <= limitMs;
   }
 
   bool Timed(const std::wstring& step, std::string& why) {
