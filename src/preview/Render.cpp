@@ -43,7 +43,10 @@ View FitView(Bounds b) {
   const double inner = kBoxPx - 2 * kMarginPx;
   double pxPerUnit = inner / 2 / std::max(halfX, halfY);
   if (!std::isfinite(pxPerUnit) || !(pxPerUnit > 0.0)) {
-    halfX = halfY = 0.5;  // a single point, or points too close to tell apart
+    // A single point, or points too close to tell apart: a unit square about their middle.
+    const Pt middle = Middle(b);
+    b = Bounds{middle.x - 0.5, middle.y - 0.5, middle.x + 0.5, middle.y + 0.5};
+    halfX = halfY = 0.5;
     pxPerUnit = inner;
   }
   View view;

@@ -9,7 +9,9 @@
 
 #include "app/DimensionPreview.h"
 #include "app/Unit1Harness.h"
+#include "preview/PanePicture.h"
 #include "preview/Preview.h"
+#include "preview/ViewClip.h"
 #include "util/Utf.h"
 
 namespace {
@@ -247,6 +249,30 @@ TEST(DimensionPreview, FitsThePointsAndTheDimensionNotTheSelection) {
   EXPECT_LE(picture.fit.minX, 0.0);
   EXPECT_GE(picture.fit.maxX, 150.0);
   EXPECT_GE(picture.fit.maxY, 100.0);
+}
+
+// The pane's fitted view (at its designed size) shows the four points whether OK would refuse or
+// not, and every part of the dimension to its far end.
+TEST(DimensionPreview, FittedPaneShowsThePointsAndTheWholeDimension) {
+  for (const std::vector<DialogInput>& inputs :
+       {std::vector<DialogInput>{{u"Edit1", u"0"}}, std::vector<DialogInput>{},
+        std::vector<DialogInput>{{u"ComboBox3", u"10"}, {u"Edit4", u"5"}, {u"Edit6", u"20"}}}) {
+    const Outcome o = PreviewThenOk(SampleHostFile(), inputs);
+    const preview::PaneView view = preview::FitPaneView(o.picture.fit, 400, 334, 24, 1.0);
+    const preview::ViewClipper inside(view.Pixels(), 0.0);
+    for (const preview::Pin& pin : o.whole.pins) {
+      preview::Bounds at;
+      at.Add(pin.at);
+      EXPECT_TRUE(inside.Holds(at)) << "point " << pin.number;
+    }
+    EXPECT_EQ(o.whole.pins.size(), 4u);
+    for (const preview::Path& path : o.picture.dimension.paths)
+      EXPECT_TRUE(inside.Holds(preview::Extent(path)));
+    for (const preview::Curve& curve : o.picture.dimension.curves)
+      EXPECT_TRUE(inside.Holds(preview::Extent(curve)));
+    for (const preview::Label& label : o.picture.dimension.labels)
+      EXPECT_TRUE(inside.Holds(preview::Extent(label))) << Utf16ToUtf8(label.text);
+  }
 }
 
 }  // namespace

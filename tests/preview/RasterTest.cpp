@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "preview/Glyphs.h"
+#include "preview/Preview.h"
 #include "preview/RasterSink.h"
 #include "preview/ViewClip.h"
 
@@ -191,6 +192,21 @@ TEST(RasterSink, TextsRunAlongTheirDirectionStretchedToTheirLength) {
   EXPECT_EQ(Ink(image, 35, 79), 255);
   EXPECT_EQ(Ink(image, 45, 40), 0);
   EXPECT_EQ(Ink(image, 34, 40), 0);
+}
+
+// The renderer's own picture of a drawing takes the SVG's view and size; a single point gives a
+// whole picture with the point at its middle.
+TEST(RasterSink, PictureOfASinglePointIsWhole) {
+  preview::GlyphCache glyphs(nullptr);
+  const Image image = preview::RenderImage(
+      [](preview::SceneSink& sink) {
+        sink.Draw(preview::Dot{{7, 7}, 0});
+      },
+      glyphs);
+  ASSERT_EQ(image.width, 1000);
+  ASSERT_EQ(image.height, 1000);
+  EXPECT_EQ(Ink(image, 500, 500), 255);
+  EXPECT_EQ(InkedPixels(image), 16);  // a disc of radius 2 about the middle's corner
 }
 
 TEST(RasterSink, BelowAPixelIsOnePixel) {

@@ -225,6 +225,38 @@ TEST(PreviewSvg, HugeDrawingsStayWithinThePicture) {
   EXPECT_EQ(XmlFault(svg), "");
 }
 
+// A dashed circle and line far larger than the fitted view are written cut to the picture: no
+// renderer meets a dash pattern millions of pixels long.
+TEST(PreviewSvg, GeometryFarLargerThanTheViewIsCutToIt) {
+  Scene scene;
+  Curve circle;
+  ASSERT_TRUE(preview::MakeCurve(0, 0, 1e7, 1, 0, 0, 0, circle));
+  circle.lineType = 2;
+  scene.curves.push_back(circle);
+  scene.paths.push_back(Path{{{-1e7, 1e7}, {1e7, 1e7}}, false, false, 0, 2});
+  preview::Bounds fit;
+  fit.Add(preview::Pt{-10, 1e7 - 10});
+  fit.Add(preview::Pt{10, 1e7 + 10});
+  std::ostringstream out;
+  ASSERT_TRUE(preview::WriteSvg(
+      out, [&](preview::SceneSink& s) { ReplayScene(scene, s); }, fit));
+  const std::string svg = out.str();
+  EXPECT_LT(svg.size(), 20000u);
+  size_t paths = 0;
+  for (size_t at = svg.find(" d=\""); at != std::string::npos; at = svg.find(" d=\"", at + 1)) {
+    ++paths;
+    std::istringstream d(svg.substr(at + 4, svg.find('"', at + 4) - at - 4));
+    std::string word;
+    while (d >> word) {
+      const double value = std::strtod(word.c_str() + (std::isalpha(word[0]) ? 1 : 0), nullptr);
+      EXPECT_TRUE(value >= -10 && value <= 1010) << word;
+    }
+  }
+  EXPECT_EQ(paths, 2u);  // the circle's top and the line, each one run across the picture
+  EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
+  EXPECT_EQ(XmlFault(svg), "");
+}
+
 // Every UTF-16 code unit in a text, alone and between letters, still gives a document that
 // parses: what XML does not admit is replaced.
 TEST(PreviewSvg, EveryCodeUnitInATextGivesWellFormedXml) {
