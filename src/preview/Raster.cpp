@@ -10,9 +10,9 @@ namespace {
 // An edge that rises less than this within the buffer changes no pixel's coverage visibly; its
 // slope need not be followed.
 constexpr double kFlatEdge = 1e-9;
-// Outlines whose cells' box holds at most this many pixels (or four times their cells) are swept
+// Outlines whose cells' box holds at most this many pixels (or eight times their cells) are swept
 // through a grid over the box; larger, mostly empty boxes sort their cells instead.
-constexpr size_t kGridArea = 4096;
+constexpr size_t kGridArea = 1024;
 
 uint32_t Alpha(float value, FillRule rule) {
   float a = std::fabs(value);
@@ -87,13 +87,14 @@ void Rasterizer::AddEdge(double x0, double y0, double x1, double y1) {
     y1 = h;
   }
   if (!(std::isfinite(x0) && std::isfinite(x1)) || y1 - y0 < kFlatEdge) return;
+  const double w = width_;
+  if (x0 >= 0.0 && x0 <= w && x1 >= 0.0 && x1 <= w) return AddInside(x0, y0, x1, y1, sign);
 
   // Cut where the edge crosses the buffer's left and right sides. Left of the buffer an edge
   // still covers every pixel of its rows: it counts as lying on the left side. Right of the
   // buffer it covers none.
   double cuts[4] = {0.0, 1.0, 1.0, 1.0};
   int count = 1;
-  const double w = width_;
   for (double side : {0.0, w}) {
     if ((x0 < side) != (x1 < side)) cuts[count++] = (side - x0) / (x1 - x0);
   }
@@ -186,7 +187,7 @@ void Rasterizer::Fill(Image& image, uint32_t colour, FillRule rule) {
   if (image.width != width_ || image.height != height_ || cells_.empty()) return Forget();
   const size_t boxArea =
       static_cast<size_t>(right_ - left_ + 1) * static_cast<size_t>(bottom_ - top_ + 1);
-  if (boxArea <= std::max<size_t>(kGridArea, 4 * cells_.size())) {
+  if (boxArea <= std::max<size_t>(kGridArea, 8 * cells_.size())) {
     SweepGrid(image, colour, rule);
   } else {
     SweepSorted(image, colour, rule);
@@ -207,8 +208,9 @@ void Rasterizer::SweepGrid(Image& image, uint32_t colour, FillRule rule) {
     const float* cells = grid_.data() + static_cast<size_t>(y) * across * 2;
     float running = 0.0f;
     for (int32_t x = 0; x < across; ++x) {
-      if (const uint32_t a = Alpha(running + cells[2 * x], rule)) {
-        BlendPixel(row[left_ + x], colour, a);
+      const float area = cells[2 * x];
+      if (running != 0.0f || area != 0.0f) {
+        if (const uint32_t a = Alpha(running + area, rule)) BlendPixel(row[left_ + x], colour, a);
       }
       running += cells[2 * x + 1];
     }
