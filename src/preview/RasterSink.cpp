@@ -124,6 +124,7 @@ void RasterSink::Stroke(const std::vector<PixelRun>& runs, double widthPx, int r
       Pt a = run.points[i];
       const Pt b = run.points[i + 1];
       double length = std::hypot(b.x - a.x, b.y - a.y);
+      if (!std::isfinite(length)) break;
       while (length > left) {
         const double t = left / length;
         a = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};

@@ -120,7 +120,8 @@ void ViewClipper::OffsetRuns(std::span<const Pt> offsets, bool closed,
     Pt a = from, b = to;
     double t0 = 0.0, t1 = 1.0;
     const double lengthPx = std::hypot(to.x - from.x, to.y - from.y) * toPx;
-    if (!ClipSegment(a, b, box, t0, t1)) {
+    // A point that cannot be placed breaks the line there.
+    if (!std::isfinite(lengthPx) || !ClipSegment(a, b, box, t0, t1)) {
       open = false;
     } else {
       if (!open || t0 > 0.0) {
@@ -263,7 +264,10 @@ void ViewClipper::FillContours(std::span<const Pt> polygon,
                                std::vector<std::vector<Pt>>& contours) const {
   std::vector<Pt> offsets;
   offsets.reserve(polygon.size());
-  for (Pt p : polygon) offsets.push_back(view_.Offset(p));
+  for (Pt p : polygon) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // an area that cannot be placed
+    offsets.push_back(view_.Offset(p));
+  }
   std::vector<Pt> clipped = ClipOffsets(std::move(offsets));
   if (clipped.size() < 3) return;
   for (Pt& p : clipped) p = view_.PixelOfOffset(p);

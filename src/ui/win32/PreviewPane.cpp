@@ -35,6 +35,7 @@ PreviewPane::PreviewPane(HINSTANCE instance, Source source)
 }
 
 PreviewPane::~PreviewPane() {
+  notify_ = nullptr;
   picture_->Stop();
   if (window_ != nullptr) DestroyWindow(window_);
   window_ = nullptr;
@@ -53,6 +54,7 @@ HWND PreviewPane::Create(HWND parent, const RECT& place) {
   window_ = CreateWindowExW(0, kPaneClass, L"", WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top,
                             place.right - place.left, place.bottom - place.top, parent, nullptr,
                             instance_, this);
+  notify_ = window_;
   return window_;
 }
 
@@ -189,6 +191,7 @@ LRESULT PreviewPane::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(window_, nullptr, FALSE);
       return 0;
     case WM_DESTROY:
+      notify_ = nullptr;
       picture_->Stop();
       return 0;
     default:

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,7 @@ class PreviewPane {
   HINSTANCE instance_;
   Source source_;
   HWND window_ = nullptr;
+  std::atomic<HWND> notify_{nullptr};  // the window the worker tells of a finished layer
   PaneContent content_;
   bool haveContent_ = false;
   bool fitted_ = false;
