@@ -30,6 +30,11 @@ bool Meets(const OffsetBox& a, double minX, double minY, double maxX, double max
 bool ClipSegment(Pt& a, Pt& b, const OffsetBox& box, double& t0, double& t1) {
   t0 = 0.0;
   t1 = 1.0;
+  // Both ends beyond one side: out, whatever rounding the cut below would do with far points.
+  if ((a.x < box.minX && b.x < box.minX) || (a.x > box.maxX && b.x > box.maxX) ||
+      (a.y < box.minY && b.y < box.minY) || (a.y > box.maxY && b.y > box.maxY)) {
+    return false;
+  }
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double p[] = {-dx, dx, -dy, dy};
   const double q[] = {a.x - box.minX, box.maxX - a.x, a.y - box.minY, box.maxY - a.y};
@@ -49,6 +54,11 @@ bool ClipSegment(Pt& a, Pt& b, const OffsetBox& box, double& t0, double& t1) {
   const Pt from = a;
   if (t0 > 0.0) a = {from.x + t0 * dx, from.y + t0 * dy};
   if (t1 < 1.0) b = {from.x + t1 * dx, from.y + t1 * dy};
+  // The cut ends lie on the box but for rounding: they are kept on it.
+  for (Pt* p : {&a, &b}) {
+    p->x = std::clamp(p->x, box.minX, box.maxX);
+    p->y = std::clamp(p->y, box.minY, box.maxY);
+  }
   return true;
 }
 
@@ -256,6 +266,11 @@ std::vector<Pt> ViewClipper::ClipOffsets(std::vector<Pt> polygon) const {
       }
     }
     polygon = std::move(out);
+  }
+  // Cuts between far points lie on the box but for rounding: they are kept on it.
+  for (Pt& p : polygon) {
+    p.x = std::clamp(p.x, box_.minX, box_.maxX);
+    p.y = std::clamp(p.y, box_.minY, box_.maxY);
   }
   return polygon;
 }
