@@ -42,7 +42,8 @@ View FitView(Bounds b) {
   double halfX = b.maxX / 2 - b.minX / 2, halfY = b.maxY / 2 - b.minY / 2;
   const double inner = kBoxPx - 2 * kMarginPx;
   double pxPerUnit = inner / 2 / std::max(halfX, halfY);
-  if (!std::isfinite(pxPerUnit) || !(pxPerUnit > 0.0)) {
+  // Beyond 1e300 pixels per unit, twice the scale (which View takes) would overflow.
+  if (!(pxPerUnit > 0.0 && pxPerUnit <= 1e300)) {
     // A single point, or points too close to tell apart: a unit square about their middle.
     const Pt middle = Middle(b);
     b = Bounds{middle.x - 0.5, middle.y - 0.5, middle.x + 0.5, middle.y + 0.5};
@@ -53,8 +54,8 @@ View FitView(Bounds b) {
   view.minX = b.minX;
   view.maxY = b.maxY;
   view.pxPerUnit = pxPerUnit;
-  view.width = std::ceil(halfX * (2 * pxPerUnit) + 2 * kMarginPx);
-  view.height = std::ceil(halfY * (2 * pxPerUnit) + 2 * kMarginPx);
+  view.width = std::ceil(halfX * pxPerUnit * 2 + 2 * kMarginPx);
+  view.height = std::ceil(halfY * pxPerUnit * 2 + 2 * kMarginPx);
   return view;
 }
 

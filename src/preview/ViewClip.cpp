@@ -90,7 +90,8 @@ PixelView FitPixelView(const Bounds& box, int width, int height, double marginPx
   const double roomX = std::max(1.0, view.width - 2 * marginPx);
   const double roomY = std::max(1.0, view.height - 2 * marginPx);
   const double scale = std::min(roomX / 2 / halfX, roomY / 2 / halfY);
-  if (std::isfinite(scale) && scale > 0.0) view.pxPerUnit = scale;
+  // Points closer than 1e-300 units are shown as one point: eight times the scale must stay finite.
+  if (scale > 0.0 && scale <= 1e300) view.pxPerUnit = scale;
   return view;
 }
 
