@@ -25,6 +25,13 @@ consteval ui::Rect DesignedPlace(std::u16string_view name) {
   return {place->left, place->top, place->width, place->height};
 }
 
+// What the window found of the host's exchange file when it was shown.
+enum class ExchangeFileState {
+  Read,        // read (it may still lack indicated points)
+  Missing,     // no file of that name beside the program
+  Unreadable,  // there, but it could not be read
+};
+
 // Why OK would refuse the dialog's values: the field it would move the focus to, with the text of
 // the label that names it, or the message it would show.
 struct InputFault {
@@ -99,6 +106,7 @@ class TForm1 : public ui::Form {
   int32_t cb4 = 0;
   bool PreviewOpen = false;     // the preview pane is shown; saved as the settings file's 18th line
   std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
+  ExchangeFileState ExchangeFile = ExchangeFileState::Missing;  // set by FormShow
   // The files that the close after OK could not write (the exchange file, the settings file).
   // The window says nothing about them; the console companion reports them.
   std::vector<std::u16string> UnwrittenFiles;
@@ -130,6 +138,6 @@ class TForm1 : public ui::Form {
   void RebuildTextStyleList();
   // Shows or hides the pane as PreviewOpen says, widening or narrowing the window.
   void ApplyPreviewOpen();
-  // The indicated point n of JG, or a point at (0, 0) when there is none.
-  TJwwIndPoint IndicatedPoint(int n) const;
+  // OK's refusal when the exchange file is missing, unreadable or short of indicated points.
+  std::optional<InputFault> ExchangeFileFault() const;
 };
