@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ArcDimension.h"
@@ -34,6 +35,16 @@ constexpr char16_t kTooFewPointsBefore[] = u"指示点が ";
 constexpr char16_t kTooFewPointsAfter[] = u" 点しかありません。CAD で 4 点を指示してください";
 // The four points the dimension is made of: centre, start, end and direction point.
 constexpr int kDimensionPoints = 4;
+
+// The message box of a close after OK that could not write its files: what happened, the files
+// one to a line, and what to check.
+constexpr char16_t kExchangeFileNotWritten[] =
+    u"次のファイルに書き込めませんでした。寸法は作図されません。";
+constexpr char16_t kSettingsFileNotWritten[] =
+    u"寸法は作図しましたが、設定ファイルに書き込めませんでした。今回の設定は保存されません。";
+constexpr char16_t kWhatToCheckWhenNotWritten[] =
+    u"フォルダーやファイルが書き込み禁止になっていないか、ほかのプログラムが開いていないか、"
+    u"ディスクに空きがあるかを確かめてください。";
 
 ui::Font DesignedFont(const form1_layout::FontSpec& font) {
   return ui::Font{std::u16string(font.name), font.height, font.charset};
@@ -300,8 +311,21 @@ void TForm1::FormClose() {
     Fmx = Left;
     Fmy = Top;
     SaveDatFile();
+    ReportUnwrittenFiles();
   }
   JG.reset();
+}
+
+void TForm1::ReportUnwrittenFiles() {
+  if (UnwrittenFiles.empty()) return;
+  const std::u16string exchangeFile = ExeDir + kExchangeFileName;
+  const bool drawn =
+      std::find(UnwrittenFiles.begin(), UnwrittenFiles.end(), exchangeFile) == UnwrittenFiles.end();
+  std::u16string text = drawn ? kSettingsFileNotWritten : kExchangeFileNotWritten;
+  for (const std::u16string& file : UnwrittenFiles) text += u"\n" + file;
+  text += u"\n";
+  text += kWhatToCheckWhenNotWritten;
+  ShowMessage(text);
 }
 
 ArcDimensionSettings TForm1::DimensionSettings() const {

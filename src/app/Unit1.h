@@ -107,8 +107,8 @@ class TForm1 : public ui::Form {
   bool PreviewOpen = false;     // the preview pane is shown; saved as the settings file's 18th line
   std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
   ExchangeFileState ExchangeFile = ExchangeFileState::Missing;  // set by FormShow
-  // The files that the close after OK could not write (the exchange file, the settings file).
-  // The window says nothing about them; the console companion reports them.
+  // The files that the close after OK could not write (the exchange file, the settings file), in
+  // that order. The close shows one message box that names them.
   std::vector<std::u16string> UnwrittenFiles;
 
   // ---- Handlers
@@ -129,6 +129,10 @@ class TForm1 : public ui::Form {
   // Builds the dimension from the controls and JG and saves it over the exchange file.
   void RunGaibuProc();
 
+  // The program's exit status once the window is closed: 0, or 1 when the close after OK could
+  // not write a file (UnwrittenFiles).
+  int ExitStatus() const { return UnwrittenFiles.empty() ? 0 : 1; }
+
   // The settings file (Settings.cpp).
   void OpenDatFile();
   void SaveDatFile();
@@ -140,4 +144,6 @@ class TForm1 : public ui::Form {
   void ApplyPreviewOpen();
   // OK's refusal when the exchange file is missing, unreadable or short of indicated points.
   std::optional<InputFault> ExchangeFileFault() const;
+  // Tells the user which files the close after OK could not write.
+  void ReportUnwrittenFiles();
 };

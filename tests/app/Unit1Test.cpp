@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Unit1Harness.h"
+#include "platform/Platform.h"
 #include "util/Utf.h"
 
 namespace {
@@ -379,6 +380,57 @@ TEST(Unit1Ok, AcceptedOkWritesOutputThenSettingsWithTheMovedPosition) {
   EXPECT_EQ(dialog.backend.Repaints(),
             (std::vector<Repaint>{{u"LabelM", u"処理中です"}, {u"LabelM", u"ファイル生成中です"}}));
   EXPECT_EQ(dialog.form->LabelM.Caption, u"ファイル生成中です");
+}
+
+// A close after OK that cannot write a file says so in a message box that names the file and
+// what to check, and the program's exit status tells the failure.
+TEST(Unit1Ok, AFileThatCannotBeWrittenIsNamedInAMessageAndTheStatusFails) {
+  const std::u16string whatToCheck =
+      u"フォルダーやファイルが書き込み禁止になっていないか、ほかのプログラムが開いていないか、"
+      u"ディスクに空きがあるかを確かめてください。";
+  {
+    // The settings file's name is taken by a folder: the drawing is written, the settings not.
+    DialogFolder folder;
+    folder.WriteHostFile();
+    std::filesystem::create_directory(folder.Path("ArcDim.dat"));
+    HeadlessDialog dialog(folder);
+    const DialogResult result = dialog.Run({});
+    EXPECT_EQ(result.outcome, DialogOutcome::Closed);
+    EXPECT_EQ(
+        dialog.backend.Messages(),
+        std::vector<std::u16string>{u"寸法は作図しましたが、設定ファイルに書き込めませんでした。"
+                                    u"今回の設定は保存されません。\n" +
+                                    folder.Name("ArcDim.dat") + u"\n" + whatToCheck});
+    EXPECT_EQ(result.detail, dialog.backend.Messages().back());
+    EXPECT_EQ(result.unwritten, std::vector<std::u16string>{folder.Name("ArcDim.dat")});
+    EXPECT_EQ(dialog.form->ExitStatus(), 1);
+    EXPECT_NE(folder.Read("JWC_TEMP.TXT"), kHostFile);
+  }
+  {
+    // Neither file can be written: both are named, the drawing's first.
+    DialogFolder folder;
+    folder.WriteHostFile();
+    HeadlessDialog dialog(folder);
+    platform::SetWriteFailureAfterBytes(0);
+    const DialogResult result = dialog.Run({});
+    platform::SetWriteFailureAfterBytes(-1);
+    EXPECT_EQ(result.outcome, DialogOutcome::Closed);
+    EXPECT_EQ(
+        dialog.backend.Messages(),
+        std::vector<std::u16string>{
+            u"次のファイルに書き込めませんでした。寸法は作図されません。\n" +
+            folder.Name("JWC_TEMP.TXT") + u"\n" + folder.Name("ArcDim.dat") + u"\n" + whatToCheck});
+    EXPECT_EQ(dialog.form->ExitStatus(), 1);
+  }
+  {
+    // Both written: no message, status 0.
+    DialogFolder folder;
+    folder.WriteHostFile();
+    HeadlessDialog dialog(folder);
+    EXPECT_EQ(dialog.Run({}).detail, u"");
+    EXPECT_TRUE(dialog.backend.Messages().empty());
+    EXPECT_EQ(dialog.form->ExitStatus(), 0);
+  }
 }
 
 TEST(Unit1Close, CancelEscapeAndTheCloseBoxWriteNothing) {

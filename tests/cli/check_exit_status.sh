@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What arcdim-cli's exit status promises about files: "run" exits 0 only when OK wrote both the
-# exchange file and the settings file, and otherwise 1 with each file it could not write named on
-# standard error; "preview" exits 1 when a file does not exist or cannot be read. Folders and
-# files that cannot be written or read are made so for an unprivileged user, who runs the
-# program (root ignores permissions, so as root the program runs as the user nobody).
+# exchange file and the settings file, and otherwise 1 with the window's message on standard
+# output and each file it could not write named on standard error; "preview" exits 1 when a file
+# does not exist or cannot be read. Folders and files that cannot be written or read are made so
+# for an unprivileged user, who runs the program (root ignores permissions, so as root the
+# program runs as the user nobody).
 set -uo pipefail
-cli=$1
+cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
@@ -44,9 +45,13 @@ grep -q '^ci' "$work/ok/JWC_TEMP.TXT" || fail "run ok: the exchange file holds n
 folder settings
 mkdir -m 777 "$work/settings/ArcDim.dat"
 run run "$work/settings"
-[[ $status == 1 && ! -s "$work/out" ]] || fail "settings: status $status"
+[[ $status == 1 ]] || fail "settings: status $status"
 [[ $(cat "$work/err") == "arcdim-cli run: cannot write $work/settings/ArcDim.dat" ]] ||
   fail "settings: stderr '$(cat "$work/err")'"
+# The window's message box: the drawing was made, the settings file could not be written.
+[[ $(head -n 1 "$work/out") == "message 寸法は作図しましたが、設定ファイルに書き込めませんでした。"* &&
+   $(sed -n 2p "$work/out") == "$work/settings/ArcDim.dat" ]] ||
+  fail "settings: message '$(cat "$work/out")'"
 grep -q '^ci' "$work/settings/JWC_TEMP.TXT" || fail "settings: the exchange file holds no output"
 
 # A folder the user cannot write into: neither file can be saved, and both are named.
@@ -58,6 +63,11 @@ grep -qx "arcdim-cli run: cannot write $work/readonly/JWC_TEMP.TXT" "$work/err" 
   fail "read-only folder: exchange file not named in '$(cat "$work/err")'"
 grep -qx "arcdim-cli run: cannot write $work/readonly/ArcDim.dat" "$work/err" ||
   fail "read-only folder: settings file not named in '$(cat "$work/err")'"
+[[ $(head -n 1 "$work/out") == "message 次のファイルに書き込めませんでした。"* &&
+   $(sed -n 2,3p "$work/out") == "$work/readonly/JWC_TEMP.TXT"$'\n'"$work/readonly/ArcDim.dat" ]] ||
+  fail "read-only folder: message '$(cat "$work/out")'"
+cmp -s "$work/readonly/JWC_TEMP.TXT" <(printf "$host") ||
+  fail "read-only folder: the host's file was changed"
 
 # Cancel writes nothing and so cannot fail to write.
 run run "$work/readonly" --cancel
