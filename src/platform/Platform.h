@@ -99,9 +99,10 @@ std::u16string ExecutablePath();
 
 // Runs the program with these arguments and waits for it to end. A program name without a folder
 // is looked for in the folders of PATH. No shell takes part: each argument reaches the program as
-// one argument, exactly as given. Program and arguments are UTF-8, as the console companion has
-// them (on POSIX they pass byte for byte). The program's exit status; nothing when it could not
-// be started or ended without one (killed by a signal).
+// one argument, exactly as given. Its standard input is the null device (it reads nothing of
+// ours); its output and errors go where ours go. Program and arguments are UTF-8, as the console
+// companion has them (on POSIX they pass byte for byte). The program's exit status; nothing when it
+// could not be started or ended without one (killed by a signal).
 std::optional<int> RunProgram(const std::string& program,
                               const std::vector<std::string>& arguments);
 

@@ -2,9 +2,11 @@
 # What arcdim-cli's exit status promises about files: "run" exits 0 only when OK wrote both the
 # exchange file and the settings file, and otherwise 1 with the window's message on standard
 # output and each file it could not write named on standard error; "preview" exits 1 when a file
-# does not exist or cannot be read. Folders and files that cannot be written or read are made so
-# for an unprivileged user, who runs the program (root ignores permissions, so as root the
-# program runs as the user nobody).
+# does not exist or cannot be read; "emit", "preview" and "run --preview" exit 1, naming the
+# output, when what they write cannot be written. A file name that begins with "-" is never
+# taken for an option of the PNG converter, which never waits for standard input. Folders and
+# files that cannot be written or read are made so for an unprivileged user, who runs the
+# program (root ignores permissions, so as root the program runs as the user nobody).
 set -uo pipefail
 cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$(mktemp -d)
@@ -84,6 +86,39 @@ for bad in "$work/missing.txt" "$work/unreadable.txt"; do
   [[ $status == 1 && ! -s "$work/out" && $(cat "$work/err") == *"$bad"* ]] ||
     fail "preview $bad: status $status, stderr '$(cat "$work/err")'"
 done
+
+# Output that cannot be written: a full device, a folder that does not exist.
+folder outputs
+for command in "emit $work/readable.txt" "preview $work/readable.txt"; do
+  # shellcheck disable=SC2086
+  as_user "$cli" $command >/dev/full 2>"$work/err"; status=$?
+  [[ $status == 1 && $(cat "$work/err") == *"standard output"* ]] ||
+    fail "$command > /dev/full: status $status, stderr '$(cat "$work/err")'"
+done
+for command in "emit $work/readable.txt -o" "preview $work/readable.txt -o" \
+  "run $work/outputs --cancel --preview"; do
+  # shellcheck disable=SC2086
+  run $command "$work/missing-folder/x.svg"
+  [[ $status == 1 && $(cat "$work/err") == *"$work/missing-folder/x.svg"* ]] ||
+    fail "$command missing-folder/x.svg: status $status, stderr '$(cat "$work/err")'"
+done
+
+# Names that look like options are files: the PNG converter reads them as such, and it never
+# reads standard input (here a pipe that stays open: reading it would wait until the timeout).
+cd "$work/outputs" || exit 1
+for names in "-x.svg x.png" "--zoom=2 y.png" "./plain.svg -z.png"; do
+  read -r svg png <<<"$names"
+  as_user timeout 30 "$cli" preview "$work/readable.txt" -o "$svg" --png "$png" \
+    >"$work/out" 2>"$work/err" < <(sleep 60); status=$?
+  [[ $status == 0 && -s "$svg" && $(head -c 8 -- "$png" | od -An -c | tr -d ' ') == '211PNG\r\n032\n' ]] ||
+    fail "preview -o $svg --png $png: status $status, stderr '$(cat "$work/err")'"
+done
+as_user timeout 30 "$cli" preview "$work/readable.txt" --png -only.png >"$work/out" 2>"$work/err" \
+  < <(sleep 60); status=$?
+# The SVG went through a file of a fresh name beside the PNG, removed after: two SVGs remain.
+[[ $status == 0 && -s -only.png && $(ls | grep -c '\.svg$') == 2 ]] ||
+  fail "preview --png -only.png: status $status, stderr '$(cat "$work/err")'"
+cd - >/dev/null || exit 1
 
 echo "cli exit status: $failures failed"
 ((failures == 0))
