@@ -168,10 +168,13 @@ void TForm1::FormShow() {
   }
   JG->S_Init();
   RebuildTextStyleList();
-  ComboBox1.Select(cb1);
-  ComboBox2.Select(cb2);
-  ComboBox3.Select(cb3);
-  ComboBox4.Select(cb4);
+  for (const auto& [list, stored] : {std::pair{&ComboBox1, cb1}, std::pair{&ComboBox2, cb2},
+                                     std::pair{&ComboBox3, cb3}, std::pair{&ComboBox4, cb4}}) {
+    // A stored entry outside the list (a hand-edited file) would leave it without a selection,
+    // which OK would then write as an entry that does not exist.
+    list->Select(stored);
+    if (!list->Selected()) list->Select(kDefaultListEntry);
+  }
 }
 
 // Entry 0 names the host's current text style; entries 1 to 10 show the numbered styles' sizes.

@@ -25,6 +25,10 @@ consteval ui::Rect DesignedPlace(std::u16string_view name) {
   return {place->left, place->top, place->width, place->height};
 }
 
+// The entry each list shows when the settings file gives none for it, or one outside the list:
+// the line arrow, the host's current text style, the precision "1".
+inline constexpr int32_t kDefaultListEntry = 0;
+
 // What the window found of the host's exchange file when it was shown.
 enum class ExchangeFileState {
   Read,        // read (it may still lack indicated points)
