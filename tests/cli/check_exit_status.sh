@@ -3,7 +3,7 @@
 # exchange file and the settings file, and otherwise 1 with the window's message on standard
 # output and each file it could not write named on standard error; "preview" exits 1 when a file
 # does not exist or cannot be read; "emit", "preview" and "run --preview" exit 1, naming the
-# output, when what they write cannot be written. A file name that begins with "-" is never
+# output, when what they write cannot be written; "emit" says what it leaves out. A file name that begins with "-" is never
 # taken for an option of the PNG converter, which never waits for standard input. Folders and
 # files that cannot be written or read are made so for an unprivileged user, who runs the
 # program (root ignores permissions, so as root the program runs as the user nobody).
@@ -102,6 +102,14 @@ for command in "emit $work/readable.txt -o" "preview $work/readable.txt -o" \
   [[ $status == 1 && $(cat "$work/err") == *"$work/missing-folder/x.svg"* ]] ||
     fail "$command missing-folder/x.svg: status $status, stderr '$(cat "$work/err")'"
 done
+
+# A block insertion is read but cannot be written: emit leaves it out, says so, and succeeds.
+printf 'BL 10 20 door\nci 0 0 5\n' >"$work/block.txt"
+chmod 644 "$work/block.txt"
+run emit "$work/block.txt"
+[[ $status == 0 && $(cat "$work/out") == *"ci 0 0 5"* && $(cat "$work/out") != *BL* &&
+   $(cat "$work/err") == *"1 block insertion (BL) left out"* ]] ||
+  fail "emit with a block: status $status, stderr '$(cat "$work/err")'"
 
 # Names that look like options are files: the PNG converter reads them as such, and it never
 # reads standard input (here a pipe that stays open: reading it would wait until the timeout).
