@@ -1,13 +1,16 @@
 // The arc-leader dimension run: reads the indicated points and the host's settings from the
-// exchange object, writes the dimension's commands in the host's order and saves them.
+// exchange object, plans the dimension, writes its commands in the host's order and saves them.
 #include "app/ArcDimension.h"
 
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #include "app/ArcDimensionEndMarkers.h"
 #include "app/ArcDimensionGeometry.h"
+#include "app/ArcDimensionPlan.h"
 #include "app/ArcDimensionValueText.h"
+#include "exchange/EntityRules.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -24,15 +27,6 @@ constexpr std::size_t kDirectionPoint = 4;
 // The numbered text styles of Mojisyu.
 constexpr int kFirstTextStyle = 1;
 constexpr int kLastTextStyle = 10;
-
-// A text style as S_Mjs takes it: number (0 for a free size), width, height, spacing, colour.
-struct ValueTextStyle {
-  int mjs = 0;
-  double w = 0.0;
-  double h = 0.0;
-  double d = 0.0;
-  int col = 0;
-};
 
 void ShowStatus(const StatusTextSink& showStatus, const char16_t* text) {
   if (showStatus) showStatus(text);
@@ -73,14 +67,39 @@ void WriteHostAttributes(TJGdata& jg) {
 
 // The extension arc on the circle about `centre` through `measured`, leading round to the ray at
 // rayDeg; gap and overshoot are drawing-unit lengths along the circle.
-void DrawExtensionArc(TJGdata& jg, PlanePoint centre, PlanePoint measured, double rayDeg,
-                      double gap, double overshoot) {
+ExtensionArcPlan PlanExtensionArc(PlanePoint centre, PlanePoint measured, double rayDeg, double gap,
+                                  double overshoot) {
   const double radius = Distance(centre.x, centre.y, measured.x, measured.y);
   const double measuredDeg = AngleDeg(measured.x - centre.x, measured.y - centre.y);
-  const ArcAngles arc = ExtensionArcAngles(measuredDeg, rayDeg, ArcLengthToDegrees(gap, radius),
-                                           ArcLengthToDegrees(overshoot, radius));
+  return ExtensionArcPlan{centre, radius,
+                          ExtensionArcAngles(measuredDeg, rayDeg, ArcLengthToDegrees(gap, radius),
+                                             ArcLengthToDegrees(overshoot, radius))};
+}
+
+void WriteExtensionArc(TJGdata& jg, const ExtensionArcPlan& arc) {
   jg.S_Attr(kDimensionEntityAttr);
-  jg.S_Arc(centre.x, centre.y, radius, arc.sa, arc.ea, 1.0, 0.0);
+  jg.S_Arc(arc.centre.x, arc.centre.y, arc.radius, arc.angles.sa, arc.angles.ea, 1.0, 0.0);
+}
+
+// Angles in degrees of this size or more are written without their units (15 significant digits).
+constexpr double kWritableAngleLimit = 1e15;
+
+bool IsFinite(PlanePoint p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+bool IsWritableAngle(double degrees) {
+  return std::fabs(degrees) < kWritableAngleLimit;  // false for infinities and NaN too
+}
+
+bool IsDrawable(const ExtensionArcPlan& arc) {
+  return IsFinite(arc.centre) && std::isfinite(arc.radius) && IsWritableAngle(arc.angles.sa) &&
+         IsWritableAngle(arc.angles.ea);
+}
+
+bool IsDrawable(const EndMarkerPlan& marker) {
+  return IsFinite(marker.at) && IsWritableAngle(marker.direction) && std::isfinite(marker.size) &&
+         IsFinite(marker.arrowEnds[0]) && IsFinite(marker.arrowEnds[1]);
 }
 
 }  // namespace
@@ -90,9 +109,7 @@ double CurrentLayerGroupScale(const TJGdata& jg) {
   return jg.LGrpScale[static_cast<std::size_t>(jg.CurLGrp)];
 }
 
-void WriteArcDimension(TJGdata& jg, const ArcDimensionSettings& settings) {
-  WriteHostAttributes(jg);
-
+ArcDimensionPlan PlanArcDimension(const TJGdata& jg, const ArcDimensionSettings& settings) {
   const double scale = CurrentLayerGroupScale(jg);
   const double textDistance = settings.dt * scale;
   const double gap = settings.g * scale;
@@ -104,22 +121,51 @@ void WriteArcDimension(TJGdata& jg, const ArcDimensionSettings& settings) {
   const PlanePoint q = IndicatedPoint(jg, kDirectionPoint);
   const double rayDeg = AngleDeg(q.x - c.x, q.y - c.y);
 
-  DrawExtensionArc(jg, c, a, rayDeg, gap, overshoot);
-  DrawExtensionArc(jg, c, b, rayDeg, gap, overshoot);
+  ArcDimensionPlan plan;
+  plan.arcA = PlanExtensionArc(c, a, rayDeg, gap, overshoot);
+  plan.arcB = PlanExtensionArc(c, b, rayDeg, gap, overshoot);
+  plan.d1 = PointAtAngle(c, plan.arcA.radius, rayDeg);
+  plan.d2 = PointAtAngle(c, plan.arcB.radius, rayDeg);
+  plan.length = Distance(plan.d1.x, plan.d1.y, plan.d2.x, plan.d2.y);
 
-  const PlanePoint d1 = PointAtAngle(c, Distance(c.x, c.y, a.x, a.y), rayDeg);
-  const PlanePoint d2 = PointAtAngle(c, Distance(c.x, c.y, b.x, b.y), rayDeg);
+  plan.style = ChosenTextStyle(jg, settings.s);
+  plan.value = DimensionValueText(plan.length, settings);
+  plan.place = PlaceValueText(
+      plan.d1, plan.d2, TextWidth(plan.value, plan.style.w, plan.style.d) * scale, textDistance);
+  plan.markers = PlanEndMarkers(plan.d1, plan.d2, settings, scale);
+  return plan;
+}
 
-  const ValueTextStyle style = ChosenTextStyle(jg, settings.s);
-  const std::u16string value = DimensionValueText(Distance(d1.x, d1.y, d2.x, d2.y), settings);
-  const TextPlacement place =
-      PlaceValueText(d1, d2, TextWidth(value, style.w, style.d) * scale, textDistance);
+bool IsDrawable(const ArcDimensionPlan& plan) {
+  for (const double number :
+       {plan.length, plan.place.px, plan.place.py, plan.place.ux, plan.place.uy}) {
+    if (!std::isfinite(number)) return false;
+  }
+  return IsDrawable(plan.arcA) && IsDrawable(plan.arcB) && IsFinite(plan.d1) && IsFinite(plan.d2) &&
+         IsDrawable(plan.markers.start) && IsDrawable(plan.markers.end);
+}
 
-  jg.S_Mjs(style.mjs, style.w, style.h, style.d, style.col, 0);
-  jg.S_Dim(d1.x, d1.y, d2.x, d2.y, place.px, place.py, place.ux, place.uy, value);
+ArcDimensionFault FindArcDimensionFault(const TJGdata& jg, const ArcDimensionSettings& settings) {
+  const ArcDimensionPlan plan = PlanArcDimension(jg, settings);
+  if (!(plan.arcA.radius > kGeometricTolerance)) return ArcDimensionFault::CentreStartTooClose;
+  if (!(plan.arcB.radius > kGeometricTolerance)) return ArcDimensionFault::CentreEndTooClose;
+  if (!IsDrawable(plan)) return ArcDimensionFault::OutOfRange;
+  if (SameReal(plan.arcA.radius, plan.arcB.radius) ||
+      entity_rules::SamePoint(plan.d1.x, plan.d1.y, plan.d2.x, plan.d2.y)) {
+    return ArcDimensionFault::ZeroLength;
+  }
+  return ArcDimensionFault::None;
+}
 
-  DrawEndMarkers(jg, d1, d2, settings, scale);
-
+void WriteArcDimension(TJGdata& jg, const ArcDimensionSettings& settings) {
+  WriteHostAttributes(jg);
+  const ArcDimensionPlan plan = PlanArcDimension(jg, settings);
+  WriteExtensionArc(jg, plan.arcA);
+  WriteExtensionArc(jg, plan.arcB);
+  jg.S_Mjs(plan.style.mjs, plan.style.w, plan.style.h, plan.style.d, plan.style.col, 0);
+  jg.S_Dim(plan.d1.x, plan.d1.y, plan.d2.x, plan.d2.y, plan.place.px, plan.place.py, plan.place.ux,
+           plan.place.uy, plan.value);
+  WriteEndMarkers(jg, plan.markers);
   jg.S_Mjs(jg.CurMjs, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC, 0);
 }
 

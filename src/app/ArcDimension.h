@@ -3,8 +3,9 @@
 // end markers) into the output buffer and saves it over the exchange file.
 //
 // The four points are IPoints[1] (centre C), IPoints[2] (start point A), IPoints[3] (end point B)
-// and IPoints[4] (direction point Q). The caller has already refused radii CA and CB of 1e-10 or
-// less; nothing is checked here.
+// and IPoints[4] (direction point Q). FindArcDimensionFault tells whether they and the dialog's
+// values make a dimension that can be drawn; the window's OK refuses them otherwise, and the
+// builder itself checks nothing.
 #pragma once
 
 #include <functional>
@@ -43,6 +44,22 @@ using StatusTextSink = std::function<void(const std::u16string&)>;
 // The two status texts, shown before the first output command and before the save.
 inline constexpr char16_t kStatusWorking[] = u"処理中です";
 inline constexpr char16_t kStatusSaving[] = u"ファイル生成中です";
+
+// Why the indicated points and the values make no dimension that can be drawn, in the order in
+// which FindArcDimensionFault tests them.
+enum class ArcDimensionFault {
+  None,
+  CentreStartTooClose,  // radius CA at most the tolerance: no arc through the start point
+  CentreEndTooClose,    // radius CB at most the tolerance: no arc through the end point
+  OutOfRange,           // a derived length, angle or point is infinite or undefined, or an
+                        // angle too large for the exchange file to tell which way it points
+  ZeroLength,           // the radii differ by at most the tolerance: no dimension line
+};
+
+// The first fault of the dimension that WriteArcDimension would write for jg and settings, or
+// None. The dimension line counts as of zero length when the radii CA and CB differ by at most
+// the geometric tolerance, or when its ends are what S_Dim takes for one point.
+ArcDimensionFault FindArcDimensionFault(const TJGdata& jg, const ArcDimensionSettings& settings);
 
 // Writes the host's current attributes, both extension arcs, the dimension with its value text
 // in the chosen text style, the end markers and the restored text style into jg's output buffer:

@@ -41,30 +41,48 @@ double MarkerDirection(PlanePoint at, PlanePoint other, double turn) {
 
 // One marker: a line arrow's two lines open from its tip at `at` back along `direction` at
 // +aang and -aang; a point marker is sent with its list index as the code.
-void DrawEndMarker(TJGdata& jg, PlanePoint at, double direction, int kind,
-                   const ArcDimensionSettings& settings, double scale) {
-  if (kind != kLineArrow) {
+EndMarkerPlan PlanEndMarker(PlanePoint at, double direction, int kind,
+                            const ArcDimensionSettings& settings, double scale) {
+  EndMarkerPlan marker{kind, at, direction, settings.ms, {}};
+  if (kind == kLineArrow) {
+    marker.arrowEnds = {PointAtAngle(at, settings.alen * scale, direction + 180 + settings.aang),
+                        PointAtAngle(at, settings.alen * scale, direction + 180 - settings.aang)};
+  }
+  return marker;
+}
+
+void WriteEndMarker(TJGdata& jg, const EndMarkerPlan& marker) {
+  if (marker.kind != kLineArrow) {
     jg.S_Attr(kDimensionEntityAttr);
-    jg.S_Mark(at.x, at.y, settings.ms, direction, kind);
+    jg.S_Mark(marker.at.x, marker.at.y, marker.size, marker.direction, marker.kind);
     return;
   }
-  for (const double side : {settings.aang, -settings.aang}) {
-    const PlanePoint end = PointAtAngle(at, settings.alen * scale, direction + 180 + side);
+  for (const PlanePoint& end : marker.arrowEnds) {
     jg.S_Attr(kDimensionEntityAttr);
-    jg.S_Line(at.x, at.y, end.x, end.y);
+    jg.S_Line(marker.at.x, marker.at.y, end.x, end.y);
   }
 }
 
 }  // namespace
 
-void DrawEndMarkers(TJGdata& jg, PlanePoint d1, PlanePoint d2, const ArcDimensionSettings& settings,
-                    double scale) {
+EndMarkersPlan PlanEndMarkers(PlanePoint d1, PlanePoint d2, const ArcDimensionSettings& settings,
+                              double scale) {
   const double reaches =
       MarkerReach(settings.k1, settings, scale) + MarkerReach(settings.k2, settings, scale);
   // Markers that just fit (reaches equal to the length) stay inside.
   const double turn = reaches > Distance(d1.x, d1.y, d2.x, d2.y) ? 180.0 : 0.0;
+  return EndMarkersPlan{
+      PlanEndMarker(d1, MarkerDirection(d1, d2, turn), settings.k1, settings, scale),
+      PlanEndMarker(d2, MarkerDirection(d2, d1, turn), settings.k2, settings, scale)};
+}
 
-  DrawEndMarker(jg, d1, MarkerDirection(d1, d2, turn), settings.k1, settings, scale);
+void WriteEndMarkers(TJGdata& jg, const EndMarkersPlan& markers) {
+  WriteEndMarker(jg, markers.start);
   jg.S_Attr(kDimensionEntityAttr);
-  DrawEndMarker(jg, d2, MarkerDirection(d2, d1, turn), settings.k2, settings, scale);
+  WriteEndMarker(jg, markers.end);
+}
+
+void DrawEndMarkers(TJGdata& jg, PlanePoint d1, PlanePoint d2, const ArcDimensionSettings& settings,
+                    double scale) {
+  WriteEndMarkers(jg, PlanEndMarkers(d1, d2, settings, scale));
 }

@@ -17,6 +17,9 @@ constexpr size_t kSettingsLines = 17;
 // The line after them: whether the preview pane was open ("1" or "0"). A file of 17 lines, as
 // earlier versions wrote it, opens the pane closed; readers that take 17 lines are unaffected.
 constexpr size_t kPreviewLine = kSettingsLines + 1;
+// The most of a line that is read: far more than any field holds (at most 32 characters). Only
+// the lines used are read, so that a huge file under the name costs no more than a small one.
+constexpr size_t kSettingsLineUnits = 1024;
 
 // The unit line's texts: "mm" selects millimetres; anything else metres.
 constexpr char16_t kUnitMillimetres[] = u"mm";
@@ -27,19 +30,21 @@ constexpr char16_t kUnitMetres[] = u"ｍ";
 void TForm1::OpenDatFile() {
   Fmx = 50;
   Fmy = 50;
-  cb1 = 0;
-  cb2 = 0;
-  cb3 = 0;
-  cb4 = 0;
+  cb1 = kDefaultListEntry;
+  cb2 = kDefaultListEntry;
+  cb3 = kDefaultListEntry;
+  cb4 = kDefaultListEntry;
   PreviewOpen = false;
   if (!FileThere(DatFile)) return;
 
   std::vector<std::u16string> lines;
   platform::TextEncoding encoding = platform::TextEncoding::Utf8;
-  if (!platform::LoadTextLines(DatFile, lines, encoding)) return;
+  if (!platform::LoadFirstTextLines(DatFile, kPreviewLine, kSettingsLineUnits, lines, encoding)) {
+    return;
+  }
 
   // Each line sets one value by its number; a short file leaves the rest at their defaults, and
-  // lines after the last known one are ignored.
+  // lines after the last known one are not read.
   ui::Edit* const editLines[] = {&Edit1, &Edit2, &Edit3, &Edit4,
                                  &Edit5, &Edit6, &Edit7, &Edit8};  // lines 7 to 14
   const size_t count = std::min(lines.size(), kPreviewLine);

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ArcDimension.h"
@@ -19,10 +20,31 @@ const std::u16string kPrecisionEntries[] = {u"1",        u"0.1",       u"0.01",
                                             u"0.001",    u"0.0001",    u"0.00001",
                                             u"0.000001", u"0.0000001", u"0.00000001"};
 
-// The three messages of the OK check's point tests.
+// The messages of the OK check's point tests.
 constexpr char16_t kCentreStartTooClose[] = u"計測円弧半径（中心点～始点）が極小です";
 constexpr char16_t kCentreEndTooClose[] = u"計測円弧半径（中心点～終点）が極小です";
 constexpr char16_t kStartEndTooClose[] = u"計測長さが極小です";
+constexpr char16_t kPointsOutOfRange[] = u"指示点の座標が作図できる範囲を超えています";
+
+// OK's messages when the host's exchange file gives no four indicated points.
+constexpr char16_t kExchangeFileMissing[] =
+    u"JWC_TEMP.TXT がありません。CAD の外部変形から起動してください";
+constexpr char16_t kExchangeFileUnreadable[] = u"JWC_TEMP.TXT を読み込めません";
+constexpr char16_t kNoIndicatedPoints[] = u"指示点がありません。CAD で 4 点を指示してください";
+constexpr char16_t kTooFewPointsBefore[] = u"指示点が ";
+constexpr char16_t kTooFewPointsAfter[] = u" 点しかありません。CAD で 4 点を指示してください";
+// The four points the dimension is made of: centre, start, end and direction point.
+constexpr int kDimensionPoints = 4;
+
+// The message box of a close after OK that could not write its files: what happened, the files
+// one to a line, and what to check.
+constexpr char16_t kExchangeFileNotWritten[] =
+    u"次のファイルに書き込めませんでした。寸法は作図されません。";
+constexpr char16_t kSettingsFileNotWritten[] =
+    u"寸法は作図しましたが、設定ファイルに書き込めませんでした。今回の設定は保存されません。";
+constexpr char16_t kWhatToCheckWhenNotWritten[] =
+    u"フォルダーやファイルが書き込み禁止になっていないか、ほかのプログラムが開いていないか、"
+    u"ディスクに空きがあるかを確かめてください。";
 
 ui::Font DesignedFont(const form1_layout::FontSpec& font) {
   return ui::Font{std::u16string(font.name), font.height, font.charset};
@@ -137,13 +159,22 @@ void TForm1::FormShow() {
   OKflag = false;
   UnwrittenFiles.clear();
   JG = std::make_unique<TJGdata>();
-  JG->OpenTempFile(ExeDir + kExchangeFileName);
+  const std::u16string exchangeFile = ExeDir + kExchangeFileName;
+  if (!FileThere(exchangeFile)) {
+    ExchangeFile = ExchangeFileState::Missing;
+  } else {
+    ExchangeFile =
+        JG->OpenTempFile(exchangeFile) ? ExchangeFileState::Read : ExchangeFileState::Unreadable;
+  }
   JG->S_Init();
   RebuildTextStyleList();
-  ComboBox1.Select(cb1);
-  ComboBox2.Select(cb2);
-  ComboBox3.Select(cb3);
-  ComboBox4.Select(cb4);
+  for (const auto& [list, stored] : {std::pair{&ComboBox1, cb1}, std::pair{&ComboBox2, cb2},
+                                     std::pair{&ComboBox3, cb3}, std::pair{&ComboBox4, cb4}}) {
+    // A stored entry outside the list (a hand-edited file) would leave it without a selection,
+    // which OK would then write as an entry that does not exist.
+    list->Select(stored);
+    if (!list->Selected()) list->Select(kDefaultListEntry);
+  }
 }
 
 // Entry 0 names the host's current text style; entries 1 to 10 show the numbered styles' sizes.
@@ -160,56 +191,89 @@ void TForm1::RebuildTextStyleList() {
   }
 }
 
-TJwwIndPoint TForm1::IndicatedPoint(int n) const {
-  if (JG == nullptr || n < 0 || static_cast<size_t>(n) >= JG->IPoints.size()) return {};
-  return JG->IPoints[n];
+std::optional<InputFault> TForm1::ExchangeFileFault() const {
+  const auto message = [](std::u16string text) { return InputFault{nullptr, {}, std::move(text)}; };
+  if (JG == nullptr || ExchangeFile == ExchangeFileState::Missing) {
+    return message(kExchangeFileMissing);
+  }
+  if (ExchangeFile == ExchangeFileState::Unreadable) return message(kExchangeFileUnreadable);
+  // A point the host did not send would stand at (0, 0) and draw a wrong dimension.
+  int sent = 0;
+  for (int n = 1; n <= kDimensionPoints; ++n) {
+    if (JG->IPoints[static_cast<size_t>(n)].flg) ++sent;
+  }
+  if (sent == kDimensionPoints) return std::nullopt;
+  if (sent == 0) return message(kNoIndicatedPoints);
+  return message(kTooFewPointsBefore + IntStr(sent) + kTooFewPointsAfter);
 }
 
+namespace {
+
+// The number fields that OK checks, in the order it checks them, with the rule each value must
+// follow and where the dimension takes it.
+enum class Unit { Plain, PaperMm };
+struct NumberField {
+  ui::Edit& edit;
+  const ui::Label& label;
+  Unit unit;  // a distance in paper mm is drawn times the layer group's scale
+  bool (*holds)(double);
+  double ArcDimensionSettings::*setting;
+};
+
+}  // namespace
+
 std::optional<InputFault> TForm1::FirstInputFault() {
-  // A distance is entered in paper mm and drawn times the layer group's scale; one that
-  // overflows there cannot be placed and would reach the host's file as 0.
-  enum class Unit { Plain, PaperMm };
-  struct RangeCheck {
-    ui::Edit& edit;
-    const ui::Label& label;
-    Unit unit;
-    bool (*holds)(double);
+  if (std::optional<InputFault> fault = ExchangeFileFault()) return fault;
+
+  const NumberField fields[] = {
+      {Edit1, Label1, Unit::Plain, [](double v) { return v > 0; }, &ArcDimensionSettings::ms},
+      {Edit4, Label3, Unit::PaperMm, [](double) { return true; }, &ArcDimensionSettings::dt},
+      {Edit5, Label5, Unit::PaperMm, [](double v) { return v >= 0; }, &ArcDimensionSettings::g},
+      {Edit6, Label9, Unit::PaperMm, [](double v) { return v >= 0; }, &ArcDimensionSettings::o},
+      {Edit7, Label17, Unit::PaperMm, [](double v) { return v > 0 && v <= 1000; },
+       &ArcDimensionSettings::alen},
+      {Edit8, Label16, Unit::Plain, [](double v) { return v > 0 && v < 180; },
+       &ArcDimensionSettings::aang},
   };
-  const RangeCheck checks[] = {
-      {Edit1, Label1, Unit::Plain, [](double v) { return v > 0; }},
-      {Edit4, Label3, Unit::PaperMm, [](double) { return true; }},
-      {Edit5, Label5, Unit::PaperMm, [](double v) { return v >= 0; }},
-      {Edit6, Label9, Unit::PaperMm, [](double v) { return v >= 0; }},
-      {Edit7, Label17, Unit::PaperMm, [](double v) { return v > 0 && v <= 1000; }},
-      {Edit8, Label16, Unit::Plain, [](double v) { return v > 0 && v < 180; }},
-  };
-  const double scale = JG != nullptr ? CurrentLayerGroupScale(*JG) : 1.0;
-  for (const RangeCheck& check : checks) {
-    const double value = ToReal(check.edit.Text);
-    const bool placeable = check.unit == Unit::Plain || std::isfinite(value * scale);
-    if (!check.holds(value) || !placeable) {
-      return InputFault{&check.edit, check.label.Caption, {}};
+  // A distance that overflows once multiplied by the scale cannot be placed at all.
+  const double scale = CurrentLayerGroupScale(*JG);
+  for (const NumberField& field : fields) {
+    const double value = ToReal(field.edit.Text);
+    const bool placeable = field.unit == Unit::Plain || std::isfinite(value * scale);
+    if (!field.holds(value) || !placeable) {
+      return InputFault{&field.edit, field.label.Caption, {}};
     }
   }
 
-  struct PointCheck {
-    int first;
-    int second;
-    const char16_t* message;
-  };
-  const PointCheck pointChecks[] = {
-      {1, 2, kCentreStartTooClose},
-      {1, 3, kCentreEndTooClose},
-      {2, 3, kStartEndTooClose},
-  };
-  for (const PointCheck& check : pointChecks) {
-    const TJwwIndPoint a = IndicatedPoint(check.first);
-    const TJwwIndPoint b = IndicatedPoint(check.second);
-    if (!(Distance(a.x, a.y, b.x, b.y) > kGeometricTolerance)) {
-      return InputFault{nullptr, {}, check.message};
+  const ArcDimensionSettings settings = DimensionSettings();
+  const auto message = [](const char16_t* text) { return InputFault{nullptr, {}, text}; };
+  switch (FindArcDimensionFault(*JG, settings)) {
+    case ArcDimensionFault::None:
+      return std::nullopt;
+    case ArcDimensionFault::CentreStartTooClose:
+      return message(kCentreStartTooClose);
+    case ArcDimensionFault::CentreEndTooClose:
+      return message(kCentreEndTooClose);
+    case ArcDimensionFault::ZeroLength:
+      return message(kStartEndTooClose);
+    case ArcDimensionFault::OutOfRange:
+      break;
+  }
+  // Some derived number is out of range. The field that makes it so on its own gets the focus:
+  // with every other field's value at 0 (no gap, no overshoot, no arrow), it still is. When the
+  // points alone make it so, or no single field does, the points are out of range.
+  ArcDimensionSettings neutral = settings;
+  for (const NumberField& field : fields) neutral.*field.setting = 0.0;
+  if (FindArcDimensionFault(*JG, neutral) != ArcDimensionFault::OutOfRange) {
+    for (const NumberField& field : fields) {
+      ArcDimensionSettings alone = neutral;
+      alone.*field.setting = settings.*field.setting;
+      if (FindArcDimensionFault(*JG, alone) == ArcDimensionFault::OutOfRange) {
+        return InputFault{&field.edit, field.label.Caption, {}};
+      }
     }
   }
-  return std::nullopt;
+  return message(kPointsOutOfRange);
 }
 
 void TForm1::Button1Click() {
@@ -250,8 +314,21 @@ void TForm1::FormClose() {
     Fmx = Left;
     Fmy = Top;
     SaveDatFile();
+    ReportUnwrittenFiles();
   }
   JG.reset();
+}
+
+void TForm1::ReportUnwrittenFiles() {
+  if (UnwrittenFiles.empty()) return;
+  const std::u16string exchangeFile = ExeDir + kExchangeFileName;
+  const bool drawn =
+      std::find(UnwrittenFiles.begin(), UnwrittenFiles.end(), exchangeFile) == UnwrittenFiles.end();
+  std::u16string text = drawn ? kSettingsFileNotWritten : kExchangeFileNotWritten;
+  for (const std::u16string& file : UnwrittenFiles) text += u"\n" + file;
+  text += u"\n";
+  text += kWhatToCheckWhenNotWritten;
+  ShowMessage(text);
 }
 
 ArcDimensionSettings TForm1::DimensionSettings() const {

@@ -25,6 +25,17 @@ consteval ui::Rect DesignedPlace(std::u16string_view name) {
   return {place->left, place->top, place->width, place->height};
 }
 
+// The entry each list shows when the settings file gives none for it, or one outside the list:
+// the line arrow, the host's current text style, the precision "1".
+inline constexpr int32_t kDefaultListEntry = 0;
+
+// What the window found of the host's exchange file when it was shown.
+enum class ExchangeFileState {
+  Read,        // read (it may still lack indicated points)
+  Missing,     // no file of that name beside the program
+  Unreadable,  // there, but it could not be read
+};
+
 // Why OK would refuse the dialog's values: the field it would move the focus to, with the text of
 // the label that names it, or the message it would show.
 struct InputFault {
@@ -99,8 +110,9 @@ class TForm1 : public ui::Form {
   int32_t cb4 = 0;
   bool PreviewOpen = false;     // the preview pane is shown; saved as the settings file's 18th line
   std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
-  // The files that the close after OK could not write (the exchange file, the settings file).
-  // The window says nothing about them; the console companion reports them.
+  ExchangeFileState ExchangeFile = ExchangeFileState::Missing;  // set by FormShow
+  // The files that the close after OK could not write (the exchange file, the settings file), in
+  // that order. The close shows one message box that names them.
   std::vector<std::u16string> UnwrittenFiles;
 
   // ---- Handlers
@@ -121,6 +133,10 @@ class TForm1 : public ui::Form {
   // Builds the dimension from the controls and JG and saves it over the exchange file.
   void RunGaibuProc();
 
+  // The program's exit status once the window is closed: 0, or 1 when the close after OK could
+  // not write a file (UnwrittenFiles).
+  int ExitStatus() const { return UnwrittenFiles.empty() ? 0 : 1; }
+
   // The settings file (Settings.cpp).
   void OpenDatFile();
   void SaveDatFile();
@@ -130,6 +146,8 @@ class TForm1 : public ui::Form {
   void RebuildTextStyleList();
   // Shows or hides the pane as PreviewOpen says, widening or narrowing the window.
   void ApplyPreviewOpen();
-  // The indicated point n of JG, or a point at (0, 0) when there is none.
-  TJwwIndPoint IndicatedPoint(int n) const;
+  // OK's refusal when the exchange file is missing, unreadable or short of indicated points.
+  std::optional<InputFault> ExchangeFileFault() const;
+  // Tells the user which files the close after OK could not write.
+  void ReportUnwrittenFiles();
 };

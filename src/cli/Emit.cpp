@@ -99,8 +99,8 @@ std::optional<EmitOptions> ParseArguments(std::span<const std::string> args, std
 }
 
 // The lines go out as UTF-8 with LF endings, also on Windows, where the console stream would
-// otherwise turn every LF into CR LF.
-void PrintLines(const TJGdata& jg, std::ostream& out) {
+// otherwise turn every LF into CR LF. False when they could not all be written.
+bool PrintLines(const TJGdata& jg, std::ostream& out) {
 #ifdef _WIN32
   if (&out == &std::cout) {
     std::cout.flush();
@@ -110,6 +110,14 @@ void PrintLines(const TJGdata& jg, std::ostream& out) {
   for (int32_t i = 0; i < jg.t_MemN; ++i)
     out << Utf16ToUtf8(jg.t_Mem[static_cast<size_t>(i)]) << '\n';
   out.flush();
+  return static_cast<bool>(out);
+}
+
+// Block insertions are read, but the output commands have no form for one: say what is left out.
+void NoteLeftOut(const TJGdata& jg, std::ostream& err) {
+  if (jg.EntBlkN <= 0) return;
+  err << "arcdim-cli emit: " << jg.EntBlkN << " block insertion" << (jg.EntBlkN == 1 ? "" : "s")
+      << " (BL) left out: the output commands have no form for a block\n";
 }
 
 int RunEmit(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -133,6 +141,8 @@ int RunEmit(std::span<const std::string> args, std::ostream& out, std::ostream& 
     jg.S_EntAll(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
   }
 
+  NoteLeftOut(jg, err);
+
   if (options->out) {
     if (!jg.SaveTempFile(Utf8ToUtf16(*options->out))) {
       err << "arcdim-cli emit: cannot write '" << *options->out << "'\n";
@@ -140,7 +150,10 @@ int RunEmit(std::span<const std::string> args, std::ostream& out, std::ostream& 
     }
     return kExitOk;
   }
-  PrintLines(jg, out);
+  if (!PrintLines(jg, out)) {
+    err << "arcdim-cli emit: cannot write standard output\n";
+    return kExitFileError;
+  }
   return kExitOk;
 }
 

@@ -48,10 +48,18 @@ bool WriteSvgFile(const std::filesystem::path& path, const TJGdata& jg) {
   return file && WriteSvg(file, jg);
 }
 
-// Runs rsvg-convert directly (no shell), so that no file name can change what runs.
+// A file name as a program's argument: a relative name that begins with "-" is given as
+// "./NAME", the same file, which no program can take for an option.
+std::string AsFileArgument(const std::string& name) {
+  return name.starts_with('-') ? "./" + name : name;
+}
+
+// Runs rsvg-convert directly (no shell), so that no file name can change what runs; its standard
+// input is empty, so it never waits for one.
 bool ConvertToPng(const std::string& svgPath, const std::string& pngPath) {
-  return platform::RunProgram("rsvg-convert",
-                              {"--background-color=white", "-o", pngPath, svgPath}) == 0;
+  return platform::RunProgram("rsvg-convert", {"--background-color=white", "-o",
+                                               AsFileArgument(pngPath), AsFileArgument(svgPath)}) ==
+         0;
 }
 
 // Converts the SVG file to the PNG file: the exit status, 1 with a message when that failed.
@@ -115,8 +123,9 @@ int RunPreview(std::span<const std::string> args, std::ostream& out, std::ostrea
     return 1;
   }
   if (parsed.svgOut.empty() && parsed.pngOut.empty()) {
-    if (parsed.rasterOut.empty()) WriteSvg(out, jg);
-    return kExitOk;
+    if (!parsed.rasterOut.empty() || WriteSvg(out, jg)) return kExitOk;
+    err << "arcdim-cli preview: cannot write standard output\n";
+    return 1;
   }
   if (!parsed.svgOut.empty() && !WriteSvgFile(parsed.svgOut, jg)) {
     err << "arcdim-cli preview: cannot write " << parsed.svgOut << "\n";

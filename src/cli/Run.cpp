@@ -136,9 +136,12 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
   }
   switch (result.outcome) {
     case DialogOutcome::Closed:
+      // The window's message box, then each file it names on a line of its own.
+      if (!result.detail.empty()) out << "message " << Utf16ToUtf8(result.detail) << "\n";
       for (const std::u16string& file : result.unwritten) {
         err << "arcdim-cli run: cannot write " << Utf16ToUtf8(file) << "\n";
       }
+      out.flush();
       return result.unwritten.empty() ? kExitOk : kExitNotWritten;
     case DialogOutcome::FocusMoved:
       out << "focus " << Utf16ToUtf8(result.detail) << "\n";

@@ -111,10 +111,12 @@ DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogS
       form.CloseBox();
       break;
   }
-  if (form.IsClosed()) return {DialogOutcome::Closed, {}, form.UnwrittenFiles};
-  if (backend.Messages().size() > messagesBefore) {
-    return {DialogOutcome::MessageShown, backend.Messages().back(), {}};
+  const bool messageShown = backend.Messages().size() > messagesBefore;
+  if (form.IsClosed()) {
+    return {DialogOutcome::Closed, messageShown ? backend.Messages().back() : std::u16string(),
+            form.UnwrittenFiles};
   }
+  if (messageShown) return {DialogOutcome::MessageShown, backend.Messages().back(), {}};
   const ui::Control* focused = backend.Focused();
   return {DialogOutcome::FocusMoved, focused != nullptr ? focused->Name : std::u16string(), {}};
 }

@@ -33,7 +33,8 @@ struct DialogScript {
 };
 
 enum class DialogOutcome {
-  Closed,        // the window closed (after OK: output and settings written)
+  Closed,        // the window closed; after OK, unwritten names the files that could not be
+                 // saved, and detail is the message box that told it (empty when all were saved)
   FocusMoved,    // OK refused a value: detail is the focused control's name
   MessageShown,  // OK refused the points: detail is the message's text
   BadInput,      // an input could not be entered: detail says why; nothing was pressed

@@ -47,6 +47,15 @@ bool ReadTextLines(const std::u16string& path, TextEncoding& encoding,
 bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& lines,
                    TextEncoding& encoding);
 
+// Reads the start of a file into lines, split and decoded as ReadTextLines does, and no more: at
+// most maxLines lines, each cut to its first maxUnits code units (a cut never parts the two
+// halves of a surrogate pair), from at most maxLines * (4 * maxUnits + 2) bytes after the mark. A
+// line still running when those bytes are read is the last one. Memory and time stay bounded
+// whatever the file holds (a file of millions of lines, one endless line, a device). On failure
+// lines and encoding are left as they were.
+bool LoadFirstTextLines(const std::u16string& path, size_t maxLines, size_t maxUnits,
+                        std::vector<std::u16string>& lines, TextEncoding& encoding);
+
 // True when the file can be read more than once: a file on a disk, not a pipe, FIFO or device,
 // whose bytes are gone once read. False when there is no such file.
 bool CanReadTwice(const std::u16string& path);
@@ -99,9 +108,10 @@ std::u16string ExecutablePath();
 
 // Runs the program with these arguments and waits for it to end. A program name without a folder
 // is looked for in the folders of PATH. No shell takes part: each argument reaches the program as
-// one argument, exactly as given. Program and arguments are UTF-8, as the console companion has
-// them (on POSIX they pass byte for byte). The program's exit status; nothing when it could not
-// be started or ended without one (killed by a signal).
+// one argument, exactly as given. Its standard input is the null device (it reads nothing of
+// ours); its output and errors go where ours go. Program and arguments are UTF-8, as the console
+// companion has them (on POSIX they pass byte for byte). The program's exit status; nothing when it
+// could not be started or ended without one (killed by a signal).
 std::optional<int> RunProgram(const std::string& program,
                               const std::vector<std::string>& arguments);
 

@@ -32,5 +32,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   ui::Win32Backend backend(instance, IDI_ARCDIM);
   backend.SetPreviewPane(&pane);
   form.Attach(backend);
-  return backend.Run(form);
+  // A close after OK that could not write its files ends with a failure status, as well as the
+  // message box that named them.
+  const int status = backend.Run(form);
+  return status != 0 ? status : form.ExitStatus();
 }

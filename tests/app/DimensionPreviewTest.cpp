@@ -200,8 +200,16 @@ TEST(DimensionPreview, RefusalNamesTheFieldByItsLabelOrGivesOksMessage) {
       {{{u"Edit6", u"-0.1"}}, kHostFile, "「寸法補助線のはみ出し距離」の値を直してください"},
       {{{u"Edit7", u"1000.5"}}, kHostFile, "「長さ」の値を直してください"},
       {{{u"Edit8", u"180"}}, kHostFile, "「角度」の値を直してください"},
-      {{}, "hp1 5 5\r\nhp2 5 5\r\nhp3 9 9\r\n", "計測円弧半径（中心点～始点）が極小です"},
-      {{}, "hp1 5 5\r\nhp2 9 9\r\nhp3 9 9\r\n", "計測長さが極小です"},
+      {{},
+       "hp1 5 5\r\nhp2 5 5\r\nhp3 9 9\r\nhp4 0 0\r\n",
+       "計測円弧半径（中心点～始点）が極小です"},
+      {{}, "hp1 5 5\r\nhp2 9 9\r\nhp3 9 9\r\nhp4 0 0\r\n", "計測長さが極小です"},
+      {{}, "hp1 0 0\r\nhp2 100 0\r\nhp3 0 100\r\nhp4 1 1\r\n", "計測長さが極小です"},
+      {{},
+       "hp1 -1e308 0\r\nhp2 1e308 0\r\nhp3 0 5\r\nhp4 0 9\r\n",
+       "指示点の座標が作図できる範囲を超えています"},
+      {{{u"Edit5", u"1e308"}}, kHostFile, "「計測点と寸法補助線の距離」の値を直してください"},
+      {{}, "hp1 5 5\r\nhp2 9 9\r\n", "指示点が 2 点しかありません。CAD で 4 点を指示してください"},
   };
   for (const auto& c : cases) {
     const Outcome o = PreviewThenOk(c.host, c.inputs);

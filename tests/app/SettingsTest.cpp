@@ -316,22 +316,63 @@ TEST(Settings, StoredTextsAreAppliedUncheckedAndOkJudgesThem) {
   EXPECT_EQ(result.detail, u"Edit1");
 }
 
-TEST(Settings, AnIndexOutsideItsListLeavesNoSelectionAndIsSavedAsMinusOne) {
+// A stored entry outside its list selects the list's default entry, as a missing line does: OK
+// then draws line arrows (no point marker of a code that does not exist) and saves 0.
+TEST(Settings, AnIndexOutsideItsListSelectsTheDefaultEntry) {
+  const std::initializer_list<std::string> indexLines[] = {
+      {"50", "50", "99", "-5", "1000000", "-1"},
+      {"50", "50", "12", "-2147483648", "11", "9"},
+  };
+  for (const auto& lines : indexLines) {
+    DialogFolder folder;
+    folder.WriteHostFile();
+    folder.WriteSettings(lines);
+    HeadlessDialog dialog(folder);
+    dialog.Show();
+    TForm1& f = *dialog.form;
+    for (const ui::DropDown* list : {&f.ComboBox1, &f.ComboBox2, &f.ComboBox3, &f.ComboBox4}) {
+      EXPECT_EQ(list->ItemIndex, 0) << std::string(list->Name.begin(), list->Name.end());
+    }
+    f.PressEnter();
+    ASSERT_TRUE(dialog.backend.Closed());
+    const std::string output = folder.Read("JWC_TEMP.TXT");
+    EXPECT_EQ(output.find("pt "), std::string::npos) << output;  // line arrows, no markers
+    EXPECT_EQ(folder.Read("ArcDim.dat").substr(0, 23),
+              "\xEF\xBB\xBF"
+              "50\r\n50\r\n0\r\n0\r\n0\r\n0\r\n");
+  }
+}
+
+// Only the lines the settings use are read, and only the start of each: a huge file under the
+// name is read as its first eighteen lines, and an endless one (a device) does not stop the start.
+TEST(Settings, OnlyTheStartOfTheFileIsRead) {
   DialogFolder folder;
   folder.WriteHostFile();
-  folder.WriteSettings({"50", "50", "12", "-5", "11", "20"});
-  HeadlessDialog dialog(folder);
-  dialog.Show();
-  TForm1& f = *dialog.form;
-  EXPECT_EQ(f.ComboBox1.ItemIndex, -1);
-  EXPECT_EQ(f.ComboBox2.ItemIndex, -1);
-  EXPECT_EQ(f.ComboBox3.ItemIndex, -1);
-  EXPECT_EQ(f.ComboBox4.ItemIndex, -1);
-  f.PressEnter();
-  ASSERT_TRUE(dialog.backend.Closed());
-  EXPECT_EQ(folder.Read("ArcDim.dat").substr(0, 27),
-            "\xEF\xBB\xBF"
-            "50\r\n50\r\n-1\r\n-1\r\n-1\r\n-1\r\n");
+  std::string bytes =
+      "\xEF\xBB\xBF"
+      "7\r\n8\r\n1\r\n2\r\n3\r\n4\r\n5\r\n" +
+      std::string(5000, 'p') + "\r\n";
+  for (int i = 9; i <= 18; ++i) bytes += "1\r\n";
+  bytes += std::string(200000, '\n');  // lines no one reads
+  folder.Write("ArcDim.dat", bytes);
+  auto dialog = Shown(folder);
+  TForm1& f = *dialog->form;
+  EXPECT_EQ(f.Fmx, 7);
+  EXPECT_EQ(f.Fmy, 8);
+  EXPECT_EQ(f.ComboBox4.ItemIndex, 4);
+  EXPECT_EQ(f.Edit1.Text, u"5");
+  EXPECT_EQ(f.Edit2.Text, std::u16string(1024, u'p'));  // a line is read up to 1024 characters
+  EXPECT_EQ(f.Edit8.Text, u"1");
+  EXPECT_TRUE(f.PreviewOpen);
+
+#ifndef _WIN32
+  DialogFolder endless;
+  endless.WriteHostFile();
+  std::filesystem::create_symlink("/dev/zero", endless.Path("ArcDim.dat"));
+  auto shown = Shown(endless);
+  EXPECT_EQ(shown->form->Fmx, 0);  // a line of NULs is no number
+  EXPECT_EQ(shown->form->Fmy, 50);
+#endif
 }
 
 TEST(Settings, Utf16FilesReadLikeUtf8) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Unit1Harness.h"
+#include "platform/Platform.h"
+#include "util/Utf.h"
 
 namespace {
 
@@ -121,11 +124,19 @@ TEST(Unit1Ok, DistanceThatOverflowsInDrawingUnitsMovesTheFocus) {
     FieldCase field;
   };
   const ScaleCase cases[] = {
-      {"50", {u"Edit5", u"1e308", u"Edit5"}},   {"50", {u"Edit6", u"1e308", u"Edit6"}},
-      {"50", {u"Edit4", u"1e308", u"Edit4"}},   {"50", {u"Edit4", u"-1e308", u"Edit4"}},
-      {"1", {u"Edit4", u"-1e308", u""}},        {"1e300", {u"Edit4", u"1e8", u""}},
-      {"1e308", {u"Edit2", u"", u"Edit5"}},     {"1e308", {u"Edit5", u"0", u"Edit6"}},
-      {"-1e308", {u"Edit4", u"-1", u"Edit5"}},  {"1e300", {u"Edit4", u"1e9", u"Edit4"}},
+      {"50", {u"Edit5", u"1e308", u"Edit5"}},
+      {"50", {u"Edit6", u"1e308", u"Edit6"}},
+      {"50", {u"Edit4", u"1e308", u"Edit4"}},
+      {"50", {u"Edit4", u"-1e308", u"Edit4"}},
+      {"1", {u"Edit4", u"-1e308", u""}},
+      {"1e10", {u"Edit4", u"1e290", u""}},
+      // Placeable, but the designed gap of 2 mm, 2e300 long, winds round its circle of radius
+      // 100 so often that its angle no longer says where the arc starts.
+      {"1e300", {u"Edit4", u"1e8", u"Edit5"}},
+      {"1e308", {u"Edit2", u"", u"Edit5"}},
+      {"1e308", {u"Edit5", u"0", u"Edit6"}},
+      {"-1e308", {u"Edit4", u"-1", u"Edit5"}},
+      {"1e300", {u"Edit4", u"1e9", u"Edit4"}},
       {"1e306", {u"Edit7", u"1000", u"Edit7"}},
   };
   for (const ScaleCase& c : cases) {
@@ -152,13 +163,33 @@ TEST(Unit1Ok, DistanceThatOverflowsInDrawingUnitsMovesTheFocus) {
 
 TEST(Unit1Ok, ValueChecksRunInOrderBeforeThePointChecks) {
   DialogFolder folder;
-  folder.WriteHostFile("hp1 0 0\r\n");  // all points coincide
+  folder.WriteHostFile("hp1 0 0\r\nhp2 0 0\r\nhp3 0 0\r\nhp4 0 0\r\n");  // all coincide
   HeadlessDialog dialog(folder);
   const DialogResult result =
       dialog.Run({Inputs{{u"Edit8", u"200"}, {u"Edit6", u"-1"}}, {}, DialogEnding::Ok});
   EXPECT_EQ(result.outcome, DialogOutcome::FocusMoved);
   EXPECT_EQ(result.detail, u"Edit6");
   EXPECT_TRUE(dialog.backend.Messages().empty());
+}
+
+// OK with the host's file as given and the designed values: either the message, with nothing
+// written and the window open, or the window closes after writing.
+void ExpectOkMessage(const std::string& host, const std::u16string& expected) {
+  DialogFolder folder;
+  folder.WriteHostFile(host);
+  HeadlessDialog dialog(folder);
+  const DialogResult result = dialog.Run({});
+  if (expected.empty()) {
+    EXPECT_EQ(result.outcome, DialogOutcome::Closed);
+    EXPECT_TRUE(dialog.backend.Messages().empty());
+    EXPECT_NE(folder.Read("JWC_TEMP.TXT"), host);
+  } else {
+    EXPECT_EQ(result.outcome, DialogOutcome::MessageShown);
+    EXPECT_EQ(dialog.backend.Messages(), std::vector<std::u16string>{expected});
+    EXPECT_FALSE(dialog.backend.Closed());
+    EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), host);
+    EXPECT_FALSE(folder.Exists("ArcDim.dat"));
+  }
 }
 
 struct PointCase {
@@ -168,39 +199,162 @@ struct PointCase {
 
 TEST(Unit1Ok, CoincidingPointsShowTheirMessageAndWriteNothing) {
   const PointCase cases[] = {
-      {"hp1 0 0\r\nhp2 1e-10 0\r\nhp3 9 9\r\n", u"計測円弧半径（中心点～始点）が極小です"},
-      {"hp1 0 0\r\nhp2 9 9\r\nhp3 0 -1e-10\r\n", u"計測円弧半径（中心点～終点）が極小です"},
-      {"hp1 0 0\r\nhp2 9 9\r\nhp3 9 9\r\n", u"計測長さが極小です"},
-      {"hp2 1 0\r\nhp3 2 0\r\n", u""},                        // the centre is (0, 0) unsent
-      {"hp1 0 0\r\nhp2 2e-10 0\r\nhp3 0 1\r\n", u""},         // 2e-10 apart passes
-      {"hp1 0 0\r\nhp2 1 0\r\nhp3 0 1\r\nhp4 0 0\r\n", u""},  // same radius, point 4 unchecked
+      {"hp1 0 0\r\nhp2 1e-10 0\r\nhp3 9 9\r\nhp4 0 1\r\n",
+       u"計測円弧半径（中心点～始点）が極小です"},
+      {"hp1 0 0\r\nhp2 9 9\r\nhp3 0 -1e-10\r\nhp4 0 1\r\n",
+       u"計測円弧半径（中心点～終点）が極小です"},
+      {"hp1 0 0\r\nhp2 9 9\r\nhp3 9 9\r\nhp4 0 1\r\n", u"計測長さが極小です"},
+      {"hp1 0 0\r\nhp2 2e-10 0\r\nhp3 0 1\r\nhp4 1 1\r\n", u""},  // 2e-10 apart passes
+      {"hp1 0 0\r\nhp2 1 0\r\nhp3 0 2\r\nhp4 0 0\r\n", u""},      // point 4 on the centre
   };
   for (const PointCase& c : cases) {
     SCOPED_TRACE(c.points);
-    DialogFolder folder;
-    folder.WriteHostFile(c.points);
-    HeadlessDialog dialog(folder);
-    const DialogResult result = dialog.Run({});
-    if (*c.message == u'\0') {
-      EXPECT_EQ(result.outcome, DialogOutcome::Closed);
-      EXPECT_TRUE(dialog.backend.Messages().empty());
-    } else {
-      EXPECT_EQ(result.outcome, DialogOutcome::MessageShown);
-      EXPECT_EQ(dialog.backend.Messages(), std::vector<std::u16string>{c.message});
-      EXPECT_FALSE(dialog.backend.Closed());
-      EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), c.points);
-      EXPECT_FALSE(folder.Exists("ArcDim.dat"));
-    }
+    ExpectOkMessage(c.points, c.message);
   }
 }
 
-TEST(Unit1Ok, MissingExchangeFileStopsAtTheFirstPointMessage) {
+// Two points on one circle about the centre give a dimension of length zero, wherever they lie:
+// OK refuses it as it refuses two coinciding points, and writes nothing.
+TEST(Unit1Ok, StartAndEndOnOneCircleAboutTheCentreAreRefused) {
+  const PointCase cases[] = {
+      {"hp1 0 0\r\nhp2 100 0\r\nhp3 0 100\r\nhp4 100 100\r\n", u"計測長さが極小です"},
+      {"hp1 0 0\r\nhp2 100 0\r\nhp3 -100 0\r\nhp4 0 1\r\n", u"計測長さが極小です"},
+      {"hp1 5 5\r\nhp2 8 9\r\nhp3 10 5\r\nhp4 0 0\r\n", u"計測長さが極小です"},  // 5 and 5
+      {"hp1 0 0\r\nhp2 100 0\r\nhp3 0 100.00000000005\r\nhp4 1 1\r\n", u"計測長さが極小です"},
+      {"hp1 0 0\r\nhp2 100 0\r\nhp3 0 100.0000000002\r\nhp4 1 1\r\n", u""},
+  };
+  for (const PointCase& c : cases) {
+    SCOPED_TRACE(c.points);
+    ExpectOkMessage(c.points, c.message);
+  }
+}
+
+// The host's file must hold the four points: without the file, with an empty one, with fewer
+// points (a point not sent would stand at (0, 0)), and on the program's own output, OK says what
+// is missing and writes nothing.
+TEST(Unit1Ok, MissingExchangeFileOrPointsAreToldAndNothingIsWritten) {
+  const PointCase cases[] = {
+      {"", u"指示点がありません。CAD で 4 点を指示してください"},
+      {"lg0\r\nly0\r\nci 0 0 5\r\n", u"指示点がありません。CAD で 4 点を指示してください"},
+      {"hp2 1000 2000\r\nhp3 3000 4000\r\n",
+       u"指示点が 2 点しかありません。CAD で 4 点を指示してください"},
+      {"hp1 0 0\r\nhp2 100 0\r\nhp3 150 0\r\n",
+       u"指示点が 3 点しかありません。CAD で 4 点を指示してください"},
+      {"hp2 100 0\r\nhp3 150 0\r\nhp4 0 100\r\nhp5 0 0\r\n",
+       u"指示点が 3 点しかありません。CAD で 4 点を指示してください"},
+  };
+  for (const PointCase& c : cases) {
+    SCOPED_TRACE(c.points);
+    ExpectOkMessage(c.points, c.message);
+  }
+
+  // No file at all: the window still opens on its defaults.
+  {
+    DialogFolder folder;
+    HeadlessDialog dialog(folder);
+    const DialogResult result = dialog.Run({});
+    EXPECT_EQ(result.outcome, DialogOutcome::MessageShown);
+    EXPECT_EQ(result.detail, u"JWC_TEMP.TXT がありません。CAD の外部変形から起動してください");
+    EXPECT_EQ(dialog.form->ComboBox3.Items.size(), 11u);
+    EXPECT_FALSE(folder.Exists("JWC_TEMP.TXT"));
+    EXPECT_FALSE(folder.Exists("ArcDim.dat"));
+  }
+
+  // A file that cannot be read: here a folder under the file's name, which is no file at all.
+  {
+    DialogFolder folder;
+    std::filesystem::create_directory(folder.Path("JWC_TEMP.TXT"));
+    HeadlessDialog dialog(folder);
+    const DialogResult result = dialog.Run({});
+    EXPECT_EQ(result.outcome, DialogOutcome::MessageShown);
+    EXPECT_EQ(result.detail, u"JWC_TEMP.TXT がありません。CAD の外部変形から起動してください");
+  }
+
+  // A second start on what the first one wrote: the output holds no indicated points.
+  {
+    DialogFolder folder;
+    folder.WriteHostFile();
+    ASSERT_EQ(HeadlessDialog(folder).Run({}).outcome, DialogOutcome::Closed);
+    const std::string output = folder.Read("JWC_TEMP.TXT");
+    HeadlessDialog second(folder);
+    const DialogResult result = second.Run({});
+    EXPECT_EQ(result.outcome, DialogOutcome::MessageShown);
+    EXPECT_EQ(result.detail, u"指示点がありません。CAD で 4 点を指示してください");
+    EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), output);
+  }
+}
+
+// The file is told before the values: nothing the user enters can make OK draw without it.
+TEST(Unit1Ok, TheExchangeFileIsToldBeforeTheValueChecks) {
   DialogFolder folder;
+  folder.WriteHostFile("hp1 0 0\r\n");
   HeadlessDialog dialog(folder);
-  const DialogResult result = dialog.Run({});
+  const DialogResult result = dialog.Run({Inputs{{u"Edit1", u"0"}}, {}, DialogEnding::Ok});
   EXPECT_EQ(result.outcome, DialogOutcome::MessageShown);
-  EXPECT_EQ(result.detail, u"計測円弧半径（中心点～始点）が極小です");
-  EXPECT_EQ(dialog.form->ComboBox3.Items.size(), 11u);
+  EXPECT_EQ(result.detail, u"指示点が 1 点しかありません。CAD で 4 点を指示してください");
+}
+
+// Every length and point the dimension is made of must be a finite number, and every angle one
+// that the file can write with its units. A field that breaks this on its own gets the focus;
+// points near the end of the range that do so give a message. Nothing is written either way.
+TEST(Unit1Ok, GeometryOutOfRangeIsRefused) {
+  struct Case {
+    const char* host;
+    Inputs inputs;
+    const char16_t* focus;    // the field that gets the focus, or empty
+    const char16_t* message;  // the message, or empty; both empty: OK is accepted
+  };
+  const char* const plain = "hp1 0 0\r\nhp2 10 0\r\nhp3 20 0\r\nhp4 0 10\r\n";
+  // A vertical dimension line at x = -0.6e308: its value stands the distance left of it.
+  const char* const vertical =
+      "hp1 -0.6e308 0\r\nhp2 -0.6e308 10\r\nhp3 -0.6e308 20\r\nhp4 -0.6e308 30\r\n";
+  const Case cases[] = {
+      {"hp1 -1e308 0\r\nhp2 1e308 0\r\nhp3 0 5\r\nhp4 0 10\r\n",
+       {},
+       u"",
+       u"指示点の座標が作図できる範囲を超えています"},
+      {"hp1 0 0\r\nhp2 1.7e308 0\r\nhp3 -1.7e308 1\r\nhp4 1 0\r\n",
+       {},
+       u"",
+       u"指示点の座標が作図できる範囲を超えています"},
+      // The dimension line's middle, where its value stands, lies beyond the range.
+      {"hp1 0 0\r\nhp2 1e308 0\r\nhp3 1.5e308 0\r\nhp4 1 0\r\n",
+       {},
+       u"",
+       u"指示点の座標が作図できる範囲を超えています"},
+      {plain, {{u"Edit5", u"1e308"}}, u"Edit5", u""},
+      // A gap angle of 1.9e306 degrees is finite, but says nothing of where the arc starts.
+      {"hp1 0 0\r\nhp2 3000 0\r\nhp3 4500 0\r\nhp4 0 100\r\n",
+       {{u"Edit5", u"1e308"}},
+       u"Edit5",
+       u""},
+      {"hp1 0 0\r\nhp2 3000 0\r\nhp3 4500 0\r\nhp4 0 100\r\n", {{u"Edit5", u"1e10"}}, u"", u""},
+      {plain, {{u"Edit6", u"1e308"}}, u"Edit6", u""},
+      {vertical, {{u"Edit4", u"1.5e308"}}, u"Edit4", u""},
+      {vertical, {{u"Edit4", u"-1.5e308"}}, u"", u""},  // on the other side: finite
+      // Near the end of the range but every number finite: drawn.
+      {"hp1 0 0\r\nhp2 0.5e308 0\r\nhp3 0.8e308 0\r\nhp4 1 0\r\n", {{u"Edit7", u"1000"}}, u"", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    DialogFolder folder;
+    folder.WriteHostFile(c.host);
+    HeadlessDialog dialog(folder);
+    const DialogResult result = dialog.Run({c.inputs, {}, DialogEnding::Ok});
+    if (*c.focus != u'\0') {
+      EXPECT_EQ(result.outcome, DialogOutcome::FocusMoved);
+      EXPECT_EQ(result.detail, c.focus);
+      EXPECT_TRUE(dialog.backend.Messages().empty());
+    } else if (*c.message != u'\0') {
+      EXPECT_EQ(result.outcome, DialogOutcome::MessageShown);
+      EXPECT_EQ(result.detail, c.message);
+    } else {
+      EXPECT_EQ(result.outcome, DialogOutcome::Closed) << Utf16ToUtf8(result.detail);
+      continue;
+    }
+    EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), c.host);
+    EXPECT_FALSE(folder.Exists("ArcDim.dat"));
+  }
 }
 
 TEST(Unit1Ok, AcceptedOkWritesOutputThenSettingsWithTheMovedPosition) {
@@ -226,6 +380,57 @@ TEST(Unit1Ok, AcceptedOkWritesOutputThenSettingsWithTheMovedPosition) {
   EXPECT_EQ(dialog.backend.Repaints(),
             (std::vector<Repaint>{{u"LabelM", u"処理中です"}, {u"LabelM", u"ファイル生成中です"}}));
   EXPECT_EQ(dialog.form->LabelM.Caption, u"ファイル生成中です");
+}
+
+// A close after OK that cannot write a file says so in a message box that names the file and
+// what to check, and the program's exit status tells the failure.
+TEST(Unit1Ok, AFileThatCannotBeWrittenIsNamedInAMessageAndTheStatusFails) {
+  const std::u16string whatToCheck =
+      u"フォルダーやファイルが書き込み禁止になっていないか、ほかのプログラムが開いていないか、"
+      u"ディスクに空きがあるかを確かめてください。";
+  {
+    // The settings file's name is taken by a folder: the drawing is written, the settings not.
+    DialogFolder folder;
+    folder.WriteHostFile();
+    std::filesystem::create_directory(folder.Path("ArcDim.dat"));
+    HeadlessDialog dialog(folder);
+    const DialogResult result = dialog.Run({});
+    EXPECT_EQ(result.outcome, DialogOutcome::Closed);
+    EXPECT_EQ(
+        dialog.backend.Messages(),
+        std::vector<std::u16string>{u"寸法は作図しましたが、設定ファイルに書き込めませんでした。"
+                                    u"今回の設定は保存されません。\n" +
+                                    folder.Name("ArcDim.dat") + u"\n" + whatToCheck});
+    EXPECT_EQ(result.detail, dialog.backend.Messages().back());
+    EXPECT_EQ(result.unwritten, std::vector<std::u16string>{folder.Name("ArcDim.dat")});
+    EXPECT_EQ(dialog.form->ExitStatus(), 1);
+    EXPECT_NE(folder.Read("JWC_TEMP.TXT"), kHostFile);
+  }
+  {
+    // Neither file can be written: both are named, the drawing's first.
+    DialogFolder folder;
+    folder.WriteHostFile();
+    HeadlessDialog dialog(folder);
+    platform::SetWriteFailureAfterBytes(0);
+    const DialogResult result = dialog.Run({});
+    platform::SetWriteFailureAfterBytes(-1);
+    EXPECT_EQ(result.outcome, DialogOutcome::Closed);
+    EXPECT_EQ(
+        dialog.backend.Messages(),
+        std::vector<std::u16string>{
+            u"次のファイルに書き込めませんでした。寸法は作図されません。\n" +
+            folder.Name("JWC_TEMP.TXT") + u"\n" + folder.Name("ArcDim.dat") + u"\n" + whatToCheck});
+    EXPECT_EQ(dialog.form->ExitStatus(), 1);
+  }
+  {
+    // Both written: no message, status 0.
+    DialogFolder folder;
+    folder.WriteHostFile();
+    HeadlessDialog dialog(folder);
+    EXPECT_EQ(dialog.Run({}).detail, u"");
+    EXPECT_TRUE(dialog.backend.Messages().empty());
+    EXPECT_EQ(dialog.form->ExitStatus(), 0);
+  }
 }
 
 TEST(Unit1Close, CancelEscapeAndTheCloseBoxWriteNothing) {

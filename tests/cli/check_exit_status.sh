@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # What arcdim-cli's exit status promises about files: "run" exits 0 only when OK wrote both the
-# exchange file and the settings file, and otherwise 1 with each file it could not write named on
-# standard error; "preview" exits 1 when a file does not exist or cannot be read. Folders and
+# exchange file and the settings file, and otherwise 1 with the window's message on standard
+# output and each file it could not write named on standard error; "preview" exits 1 when a file
+# does not exist or cannot be read; "emit", "preview" and "run --preview" exit 1, naming the
+# output, when what they write cannot be written; "emit" says what it leaves out. A file name that begins with "-" is never
+# taken for an option of the PNG converter, which never waits for standard input. Folders and
 # files that cannot be written or read are made so for an unprivileged user, who runs the
 # program (root ignores permissions, so as root the program runs as the user nobody).
 set -uo pipefail
-cli=$1
+cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
@@ -44,9 +47,13 @@ grep -q '^ci' "$work/ok/JWC_TEMP.TXT" || fail "run ok: the exchange file holds n
 folder settings
 mkdir -m 777 "$work/settings/ArcDim.dat"
 run run "$work/settings"
-[[ $status == 1 && ! -s "$work/out" ]] || fail "settings: status $status"
+[[ $status == 1 ]] || fail "settings: status $status"
 [[ $(cat "$work/err") == "arcdim-cli run: cannot write $work/settings/ArcDim.dat" ]] ||
   fail "settings: stderr '$(cat "$work/err")'"
+# The window's message box: the drawing was made, the settings file could not be written.
+[[ $(head -n 1 "$work/out") == "message 寸法は作図しましたが、設定ファイルに書き込めませんでした。"* &&
+   $(sed -n 2p "$work/out") == "$work/settings/ArcDim.dat" ]] ||
+  fail "settings: message '$(cat "$work/out")'"
 grep -q '^ci' "$work/settings/JWC_TEMP.TXT" || fail "settings: the exchange file holds no output"
 
 # A folder the user cannot write into: neither file can be saved, and both are named.
@@ -58,6 +65,11 @@ grep -qx "arcdim-cli run: cannot write $work/readonly/JWC_TEMP.TXT" "$work/err" 
   fail "read-only folder: exchange file not named in '$(cat "$work/err")'"
 grep -qx "arcdim-cli run: cannot write $work/readonly/ArcDim.dat" "$work/err" ||
   fail "read-only folder: settings file not named in '$(cat "$work/err")'"
+[[ $(head -n 1 "$work/out") == "message 次のファイルに書き込めませんでした。"* &&
+   $(sed -n 2,3p "$work/out") == "$work/readonly/JWC_TEMP.TXT"$'\n'"$work/readonly/ArcDim.dat" ]] ||
+  fail "read-only folder: message '$(cat "$work/out")'"
+cmp -s "$work/readonly/JWC_TEMP.TXT" <(printf "$host") ||
+  fail "read-only folder: the host's file was changed"
 
 # Cancel writes nothing and so cannot fail to write.
 run run "$work/readonly" --cancel
@@ -74,6 +86,47 @@ for bad in "$work/missing.txt" "$work/unreadable.txt"; do
   [[ $status == 1 && ! -s "$work/out" && $(cat "$work/err") == *"$bad"* ]] ||
     fail "preview $bad: status $status, stderr '$(cat "$work/err")'"
 done
+
+# Output that cannot be written: a full device, a folder that does not exist.
+folder outputs
+for command in "emit $work/readable.txt" "preview $work/readable.txt"; do
+  # shellcheck disable=SC2086
+  as_user "$cli" $command >/dev/full 2>"$work/err"; status=$?
+  [[ $status == 1 && $(cat "$work/err") == *"standard output"* ]] ||
+    fail "$command > /dev/full: status $status, stderr '$(cat "$work/err")'"
+done
+for command in "emit $work/readable.txt -o" "preview $work/readable.txt -o" \
+  "run $work/outputs --cancel --preview"; do
+  # shellcheck disable=SC2086
+  run $command "$work/missing-folder/x.svg"
+  [[ $status == 1 && $(cat "$work/err") == *"$work/missing-folder/x.svg"* ]] ||
+    fail "$command missing-folder/x.svg: status $status, stderr '$(cat "$work/err")'"
+done
+
+# A block insertion is read but cannot be written: emit leaves it out, says so, and succeeds.
+printf 'BL 10 20 door\nci 0 0 5\n' >"$work/block.txt"
+chmod 644 "$work/block.txt"
+run emit "$work/block.txt"
+[[ $status == 0 && $(cat "$work/out") == *"ci 0 0 5"* && $(cat "$work/out") != *BL* &&
+   $(cat "$work/err") == *"1 block insertion (BL) left out"* ]] ||
+  fail "emit with a block: status $status, stderr '$(cat "$work/err")'"
+
+# Names that look like options are files: the PNG converter reads them as such, and it never
+# reads standard input (here a pipe that stays open: reading it would wait until the timeout).
+cd "$work/outputs" || exit 1
+for names in "-x.svg x.png" "--zoom=2 y.png" "./plain.svg -z.png"; do
+  read -r svg png <<<"$names"
+  as_user timeout 30 "$cli" preview "$work/readable.txt" -o "$svg" --png "$png" \
+    >"$work/out" 2>"$work/err" < <(sleep 60); status=$?
+  [[ $status == 0 && -s "$svg" && $(head -c 8 -- "$png" | od -An -c | tr -d ' ') == '211PNG\r\n032\n' ]] ||
+    fail "preview -o $svg --png $png: status $status, stderr '$(cat "$work/err")'"
+done
+as_user timeout 30 "$cli" preview "$work/readable.txt" --png -only.png >"$work/out" 2>"$work/err" \
+  < <(sleep 60); status=$?
+# The SVG went through a file of a fresh name beside the PNG, removed after: two SVGs remain.
+[[ $status == 0 && -s -only.png && $(ls | grep -c '\.svg$') == 2 ]] ||
+  fail "preview --png -only.png: status $status, stderr '$(cat "$work/err")'"
+cd - >/dev/null || exit 1
 
 echo "cli exit status: $failures failed"
 ((failures == 0))

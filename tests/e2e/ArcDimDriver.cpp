@@ -19,7 +19,8 @@
 //   expect-index:NAME=INDEX   a list's chosen entry index (-1: none)
 //   expect-checked:NAME=0|1   a check box's or radio button's state
 //   expect-tabs:A,B,...       Tab moves the focus through these controls in this order
-//   expect-message:TEXT       a message box with this text, the title and one OK button; OK it
+//   expect-message:TEXT       a message box with this text ("|" for each line break), the title
+//                             and one OK button; OK it
 //   expect-pane:0|1           the preview pane is hidden and the client area as designed, or the
 //                             pane is shown at its place and the client area widened by it
 //   pane-changes              the pane's pixels differ from those of the last look (the first
@@ -48,8 +49,11 @@
 //   expect-dpi:DPI            the window is laid out at this density
 //   expect-place:LEFT,TOP     the window's top-left corner on the screen
 //   expect-on-screen          the whole window lies inside the screen's work area
+//   expect-title-in-reach[:EDGES]  the title bar (the window's width, from its top down to the
+//                             client area) lies wholly inside the work area and touches each of
+//                             the work area's EDGES named (left, top, right, bottom; commas)
 //   expect-open               the program still runs and its window is there
-//   expect-exit               the program ends within a few seconds with status 0
+//   expect-exit[:STATUS]      the program ends within a few seconds with status STATUS (0)
 //   shot:FILE                 write the window's rectangle (WxH+X+Y) to FILE, then wait until
 //                             FILE.done exists (the script takes the screenshot meanwhile)
 //   expect-version:PATH=X.Y.Z the program file PATH's version resource: file and product version
@@ -183,7 +187,7 @@ class Driver {
 
     if (verb == L"start") return Start(arg, why);
     if (verb == L"write-host") return WriteHost(name, value, why);
-    if (verb == L"expect-exit") return ExpectExit(why);
+    if (verb == L"expect-exit") return ExpectExit(arg.empty() ? 0 : _wtoi(arg.c_str()), why);
     if (verb == L"expect-open") return ExpectOpen(why);
     if (verb == L"expect-message") return ExpectMessage(arg, why);
     if (verb == L"expect-version") return ExpectVersion(name, value, why);
@@ -210,6 +214,7 @@ class Driver {
     if (verb == L"expect-dpi") return ExpectDpi(arg, why);
     if (verb == L"dpichange") return DpiChange(_wtoi(arg.c_str()), why);
     if (verb == L"expect-on-screen") return ExpectOnScreen(why);
+    if (verb == L"expect-title-in-reach") return ExpectTitleInReach(arg, why);
     if (verb == L"shot") return Shot(arg, why);
     if (verb == L"expect-pane") return ExpectPane(arg == L"1", why);
     if (verb == L"pane-changes") return PaneChanges(why);
@@ -519,11 +524,13 @@ class Driver {
         reinterpret_cast<LPARAM>(&contents));
     const std::vector<HWND>& buttons = contents.buttons;
     const std::wstring& message = contents.message;
+    std::wstring expected = text;
+    std::replace(expected.begin(), expected.end(), L'|', L'\n');
     bool ok = true;
     if (WindowText(box) != kTitle) {
       why = "title \"" + Utf8(WindowText(box)) + "\"";
       ok = false;
-    } else if (message != text) {
+    } else if (message != expected) {
       why = "text \"" + Utf8(message) + "\"";
       ok = false;
     } else if (buttons.size() != 1) {
@@ -550,7 +557,7 @@ class Driver {
     return true;
   }
 
-  bool ExpectExit(std::string& why) {
+  bool ExpectExit(int expected, std::string& why) {
     if (process_.hProcess == nullptr) {
       why = "not started";
       return false;
@@ -561,7 +568,7 @@ class Driver {
     }
     DWORD status = 0;
     GetExitCodeProcess(process_.hProcess, &status);
-    if (status != 0) {
+    if (status != static_cast<DWORD>(expected)) {
       why = "exit status " + std::to_string(status);
       return false;
     }
@@ -978,6 +985,38 @@ class Driver {
     why = "window " + std::to_string(rect.left) + "," + std::to_string(rect.top) + " to " +
           std::to_string(rect.right) + "," + std::to_string(rect.bottom) + " outside the work area";
     return false;
+  }
+
+  bool ExpectTitleInReach(const std::wstring& edges, std::string& why) {
+    RECT bar{};
+    GetWindowRect(window_, &bar);
+    POINT client{0, 0};
+    ClientToScreen(window_, &client);
+    bar.bottom = client.y;
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const std::string where = "title bar " + std::to_string(bar.left) + "," +
+                              std::to_string(bar.top) + " to " + std::to_string(bar.right) + "," +
+                              std::to_string(bar.bottom);
+    if (bar.left < work.left || bar.top < work.top || bar.right > work.right ||
+        bar.bottom > work.bottom) {
+      why = where + " outside the work area";
+      return false;
+    }
+    const struct {
+      const wchar_t* name;
+      bool touches;
+    } sides[] = {{L"left", bar.left == work.left},
+                 {L"top", bar.top == work.top},
+                 {L"right", bar.right == work.right},
+                 {L"bottom", bar.bottom == work.bottom}};
+    for (const auto& side : sides) {
+      if (edges.find(side.name) != std::wstring::npos && !side.touches) {
+        why = where + " off the " + Utf8(side.name) + " edge of the work area";
+        return false;
+      }
+    }
+    return true;
   }
 
   bool Shot(const std::wstring& file, std::string& why) {

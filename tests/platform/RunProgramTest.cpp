@@ -10,6 +10,12 @@
 #include "support/ScratchFolder.h"
 #include "util/Utf.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 std::string Utf8Of(const std::filesystem::path& path) {
@@ -60,6 +66,41 @@ TEST(RunProgram, PassesEveryArgumentAsItStands) {
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, static_cast<int>(all.size()));
   EXPECT_EQ(Split(folder.Read("echoed")), arguments);
+}
+
+// Our standard input, here a pipe holding a line, never reaches the program: it reads nothing,
+// and would otherwise wait for a terminal or a pipe that never ends.
+TEST(RunProgram, TheProgramsStandardInputIsEmpty) {
+  ScratchFolder folder;
+  const std::string echoed = Utf8Of(folder.Path("echoed"));
+  const std::string ours = "typed by nobody\n";
+#ifdef _WIN32
+  HANDLE read = nullptr;
+  HANDLE write = nullptr;
+  SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+  ASSERT_TRUE(CreatePipe(&read, &write, &inheritable, 0));
+  DWORD written = 0;
+  WriteFile(write, ours.data(), static_cast<DWORD>(ours.size()), &written, nullptr);
+  CloseHandle(write);
+  HANDLE saved = GetStdHandle(STD_INPUT_HANDLE);
+  SetStdHandle(STD_INPUT_HANDLE, read);
+  const std::optional<int> status = platform::RunProgram(EchoProgram(), {echoed, "--stdin"});
+  SetStdHandle(STD_INPUT_HANDLE, saved);
+  CloseHandle(read);
+#else
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  ASSERT_EQ(write(pipeEnds[1], ours.data(), ours.size()), static_cast<ssize_t>(ours.size()));
+  close(pipeEnds[1]);
+  const int saved = dup(0);
+  dup2(pipeEnds[0], 0);
+  close(pipeEnds[0]);
+  const std::optional<int> status = platform::RunProgram(EchoProgram(), {echoed, "--stdin"});
+  dup2(saved, 0);
+  close(saved);
+#endif
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(Split(folder.Read("echoed")), (std::vector<std::string>{"--stdin", ""}));
 }
 
 TEST(RunProgram, GivesNothingForAProgramThatCannotStart) {

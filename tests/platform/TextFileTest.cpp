@@ -1,12 +1,18 @@
 // Loading text files as lines by their byte-order mark, and saving them atomically.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #endif
 
@@ -209,6 +215,105 @@ TEST(LoadTextLines, ReadsAFifoToItsEnd) {
     EXPECT_EQ(encoding, c.encoding);
     EXPECT_EQ(lines, Lines(kLines, u"円弧 a"));
   }
+}
+#endif
+
+// The start of a file reads as the first lines of the whole file do: random files of every
+// encoding, with every kind of line end and lines that straddle the pieces read.
+TEST(LoadFirstTextLines, GivesTheFirstLinesOfTheWholeFile) {
+  std::mt19937 random(25);
+  const std::string marks[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF", ""};
+  const std::string utf8Pieces[] = {"a",    "7",  " ",  "\xE5\x86\x86", "\xF0\xA0\xAE\xB7",
+                                    "\xC3", "\r", "\n", "\r\n",         "\r\n"};
+  const std::string ansiPieces[] = {"a", "\x89\x7E", "\xB1", "\x81", "\r", "\n", "\r\n"};
+  for (int round = 0; round < 200; ++round) {
+    const std::string& mark = marks[round % 4];
+    std::string body;
+    const int pieces = static_cast<int>(random() % 3000);
+    for (int i = 0; i < pieces; ++i) {
+      if (mark == "\xFF\xFE" || mark == "\xFE\xFF") {
+        const char16_t units[] = {u'a', u'\r', u'\n', u'円', 0xD842, 0xDFB7, 0xDC00};
+        const char16_t c = units[random() % 7];
+        const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
+        body += mark == "\xFE\xFF" ? std::string{high, low} : std::string{low, high};
+      } else if (mark.empty()) {
+        body += ansiPieces[random() % 7];
+      } else {
+        body += utf8Pieces[random() % 10];
+      }
+    }
+    if (random() % 5 == 0) body += "z";  // a lone last byte
+    SCOPED_TRACE("round " + std::to_string(round));
+    ScratchFolder folder;
+    WriteBytes(folder.path() / "in.txt", mark + body);
+    Lines whole;
+    TextEncoding wholeEncoding;
+    ASSERT_TRUE(platform::LoadTextLines(folder.Name(u"in.txt"), whole, wholeEncoding));
+    const size_t maxLines = random() % 40;
+    Lines start = {u"untouched"};
+    TextEncoding startEncoding;
+    ASSERT_TRUE(platform::LoadFirstTextLines(folder.Name(u"in.txt"), maxLines, 100000, start,
+                                             startEncoding));
+    whole.resize(std::min(whole.size(), maxLines));
+    EXPECT_EQ(start, whole);
+    EXPECT_EQ(startEncoding, wholeEncoding);
+  }
+}
+
+// A line is read up to maxUnits code units, never half a surrogate pair; the rest of it is only
+// passed over, and nothing past the budget of bytes is read.
+TEST(LoadFirstTextLines, CutsLongLinesAndStopsAtItsBudget) {
+  ScratchFolder folder;
+  WriteBytes(folder.path() / "long.txt",
+             "\xEF\xBB\xBF"
+             "abc\xF0\xA0\xAE\xB7z\r\n" +
+                 std::string(30, 'x') + "\r\nlast\r\n");
+  Lines lines;
+  TextEncoding encoding;
+  ASSERT_TRUE(platform::LoadFirstTextLines(folder.Name(u"long.txt"), 5, 4, lines, encoding));
+  EXPECT_EQ(lines, (Lines{u"abc", u"xxxx", u"last"}));
+
+  // Two lines of at most 4 units may take 2 * (4 * 4 + 2) bytes: a line of 40 bytes uses them up.
+  WriteBytes(folder.path() / "budget.txt", std::string(40, 'y') + "\nnever\n");
+  ASSERT_TRUE(platform::LoadFirstTextLines(folder.Name(u"budget.txt"), 2, 4, lines, encoding));
+  EXPECT_EQ(lines, (Lines{u"yyyy"}));
+
+  EXPECT_FALSE(platform::LoadFirstTextLines(folder.Name(u"missing.txt"), 2, 4, lines, encoding));
+  EXPECT_EQ(lines, (Lines{u"yyyy"}));  // left as it was
+}
+
+#ifndef _WIN32
+// A pipe that gives the lines asked for and then nothing more: they are read without waiting
+// for the rest (the writer closes the pipe only once the reader is done, or after 10 seconds).
+TEST(LoadFirstTextLines, DoesNotWaitForWhatItDoesNotRead) {
+  ScratchFolder folder;
+  const std::filesystem::path pipe = folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool readerDone = false;
+  bool writerWaitedInVain = false;
+  std::thread writer([&] {
+    std::ofstream out(pipe, std::ios::binary);
+    out << "\xEF\xBB\xBF"
+           "1\r\n2\r\n"
+        << std::flush;
+    std::unique_lock<std::mutex> lock(mutex);
+    writerWaitedInVain =
+        !changed.wait_for(lock, std::chrono::seconds(10), [&] { return readerDone; });
+  });
+  Lines lines;
+  TextEncoding encoding;
+  const bool loaded = platform::LoadFirstTextLines(pipe.u16string(), 2, 1024, lines, encoding);
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    readerDone = true;
+  }
+  changed.notify_all();
+  writer.join();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(lines, (Lines{u"1", u"2"}));
+  EXPECT_FALSE(writerWaitedInVain);
 }
 #endif
 

@@ -3,7 +3,7 @@
 // target name taken by a folder, a disk that fills up, and a file that another program holds
 // open. Neither save may crash or leave half a file under the target's name; a failed exchange
 // output deletes the exchange file, a failed settings save deletes the settings file, and the
-// user is told nothing.
+// window's close tells the user which files it could not write.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -112,9 +112,31 @@ TEST(SaveFailure, InjectedFullDiskDeletesTheTarget) {
   }
 }
 
-// The whole run after OK with a disk that fills up: both files are gone, the window closes as
-// usual and no message is shown.
-TEST(SaveFailure, RunWithFullDiskClosesSilentlyAndLeavesNoFile) {
+// The message box of a run after OK that could not write files, as its first line and the files
+// it names.
+struct ToldFailure {
+  std::u16string firstLine;
+  std::vector<std::u16string> files;
+};
+
+ToldFailure TellsOf(const std::u16string& message) {
+  std::vector<std::u16string> lines;
+  size_t begin = 0;
+  for (size_t end = message.find(u'\n'); end != std::u16string::npos;
+       begin = end + 1, end = message.find(u'\n', begin)) {
+    lines.push_back(message.substr(begin, end - begin));
+  }
+  lines.push_back(message.substr(begin));
+  if (lines.size() < 3) return {message, {}};
+  // The first line, the files one to a line, and what to check.
+  return {lines.front(), std::vector<std::u16string>(lines.begin() + 1, lines.end() - 1)};
+}
+
+constexpr char16_t kNothingDrawn[] = u"次のファイルに書き込めませんでした。寸法は作図されません。";
+
+// The whole run after OK with a disk that fills up: both files are gone, the window closes and
+// its message box names both files.
+TEST(SaveFailure, RunWithFullDiskNamesBothFilesAndLeavesNoFile) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "JWC_TEMP.TXT", "hp1 0 0\r\nhp2 100 0\r\nhp3 150 0\r\nhp4 0 100\r\n");
   WriteBytes(folder.path() / "ArcDim.dat", "80\r\n90\r\n");
@@ -126,11 +148,14 @@ TEST(SaveFailure, RunWithFullDiskClosesSilentlyAndLeavesNoFile) {
     result = RunDialog(form, backend, DialogScript{});
   }
   EXPECT_EQ(result.outcome, DialogOutcome::Closed) << Utf16ToUtf8(result.detail);
-  EXPECT_TRUE(backend.Messages().empty());
   EXPECT_EQ(Leftovers(folder, {}), std::set<std::u16string>());
-  // The window says nothing, but the run knows which files are missing.
-  EXPECT_EQ(result.unwritten, (std::vector<std::u16string>{folder.Name(u"JWC_TEMP.TXT"),
-                                                           folder.Name(u"ArcDim.dat")}));
+  const std::vector<std::u16string> both{folder.Name(u"JWC_TEMP.TXT"), folder.Name(u"ArcDim.dat")};
+  EXPECT_EQ(result.unwritten, both);
+  ASSERT_EQ(backend.Messages().size(), 1u);
+  const ToldFailure told = TellsOf(backend.Messages().front());
+  EXPECT_EQ(told.firstLine, kNothingDrawn);
+  EXPECT_EQ(told.files, both);
+  EXPECT_EQ(form.ExitStatus(), 1);
 }
 
 #ifndef _WIN32
@@ -166,6 +191,34 @@ TEST(SaveFailure, FolderWithoutWritePermissionKeepsTheOldFileWhole) {
     EXPECT_EQ(ReadBytes(folder.path() / "target.txt"), kOldContent);
     EXPECT_EQ(Leftovers(folder, {u"target.txt"}), std::set<std::u16string>());
   }
+}
+
+// A user double-clicks OK in a folder where nothing can be written: the host's file stays as it
+// was, and the window's message names both files. Runs as a user without the right to write
+// there; the child reports by its exit status.
+TEST(SaveFailure, RunInAReadOnlyFolderNamesBothFilesAndKeepsTheHostsFile) {
+  ScratchFolder folder;
+  const std::string host = "hp1 0 0\r\nhp2 100 0\r\nhp3 150 0\r\nhp4 0 100\r\n";
+  WriteBytes(folder.path() / "JWC_TEMP.TXT", host);
+  fs::permissions(folder.path(),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const std::u16string exchangeFile = folder.Name(u"JWC_TEMP.TXT");
+  const std::u16string settingsFile = folder.Name(u"ArcDim.dat");
+  const std::u16string exePath = folder.Name(u"ArcDim.exe");
+  EXPECT_TRUE(RunWithoutWritePermission([&] {
+    TForm1 form(exePath);
+    ui::HeadlessBackend backend;
+    const DialogResult result = RunDialog(form, backend, DialogScript{});
+    const ToldFailure told =
+        backend.Messages().size() == 1 ? TellsOf(backend.Messages().front()) : ToldFailure{};
+    const bool named = told.firstLine == kNothingDrawn &&
+                       told.files == std::vector<std::u16string>{exchangeFile, settingsFile};
+    if (result.outcome != DialogOutcome::Closed || !named || form.ExitStatus() != 1) _exit(3);
+  }));
+  fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(ReadBytes(folder.path() / "JWC_TEMP.TXT"), host);
+  EXPECT_EQ(Leftovers(folder, {u"JWC_TEMP.TXT"}), std::set<std::u16string>());
 }
 
 // A small file system in memory that really fills up. Mounting needs the right to do so; where

@@ -1,5 +1,6 @@
 // Starting a program on Windows: CreateProcessW with a command line that the program's start-up
-// code splits back into exactly the arguments given, then waited for.
+// code splits back into exactly the arguments given, its standard input the null device, then
+// waited for.
 #include <windows.h>
 
 #include <new>
@@ -42,15 +43,26 @@ std::optional<int> RunProgram(const std::string& program,
   AppendArgument(line, Utf8ToUtf16(program));
   for (const std::string& argument : arguments) AppendArgument(line, Utf8ToUtf16(argument));
   if (line.find(u'\0') != std::u16string::npos) return std::nullopt;
+  // The program reads nothing of ours: a program that falls back to its standard input when it
+  // finds no input file ends at once instead of waiting for a console or a pipe. Its output and
+  // errors go where ours go.
+  SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+  HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               &inheritable, OPEN_EXISTING, 0, nullptr);
+  if (nothing == INVALID_HANDLE_VALUE) return std::nullopt;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nothing;
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
   // Without an application name, the system looks for the program as a command line's first
   // word: beside this program, in the current and system folders, then along PATH.
-  if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(line.data()), nullptr, nullptr, TRUE, 0,
-                      nullptr, nullptr, &startup, &process)) {
-    return std::nullopt;
-  }
+  const BOOL started = CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(line.data()), nullptr,
+                                      nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+  CloseHandle(nothing);
+  if (!started) return std::nullopt;
   CloseHandle(process.hThread);
   DWORD exitCode = 0;
   const bool ended = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/DpiScale.h"
+#include "ui/WindowPlacement.h"
 #include "ui/win32/CentredEdit.h"
 #include "ui/win32/PreviewPane.h"
 #include "ui/win32/WideText.h"
@@ -74,6 +75,35 @@ bool Composing(HWND hwnd) {
   const LONG pending = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0);
   ImmReleaseContext(hwnd, context);
   return pending > 0;
+}
+
+// How far the window's rectangle reaches beyond what the user sees of it on each side: Windows
+// 10 and later count invisible resize borders into it, which the desktop window manager's
+// extended frame bounds leave out. Zero where the manager cannot tell (older systems, Wine) or
+// tells of no rectangle inside the window's.
+RECT InvisibleBorders(HWND hwnd) {
+  using GetAttributeCall = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+  static const auto getAttribute = [] {
+    HMODULE dwm = LoadLibraryW(L"dwmapi.dll");
+    return dwm == nullptr ? nullptr
+                          : reinterpret_cast<GetAttributeCall>(reinterpret_cast<void*>(
+                                GetProcAddress(dwm, "DwmGetWindowAttribute")));
+  }();
+  constexpr DWORD kExtendedFrameBounds = 9;  // DWMWA_EXTENDED_FRAME_BOUNDS
+  RECT window{};
+  RECT visible{};
+  if (getAttribute == nullptr || !GetWindowRect(hwnd, &window) ||
+      FAILED(getAttribute(hwnd, kExtendedFrameBounds, &visible, sizeof visible)) ||
+      visible.left < window.left || visible.top < window.top || visible.right > window.right ||
+      visible.bottom > window.bottom || visible.right <= visible.left) {
+    return RECT{};
+  }
+  return RECT{visible.left - window.left, visible.top - window.top, window.right - visible.right,
+              window.bottom - visible.bottom};
+}
+
+ScreenRect ToScreenRect(const RECT& rect) {
+  return ScreenRect{rect.left, rect.top, rect.right, rect.bottom};
 }
 
 bool ImeOff(const Control& control) {
@@ -557,23 +587,43 @@ void Win32Backend::UpdateRadioTabStops(const Control& parent) {
 void Win32Backend::PlaceWindow(const Form& form, bool widened) {
   RECT current{};
   GetWindowRect(window_, &current);
-  const LONG width = current.right - current.left;
-  const LONG height = current.bottom - current.top;
-  RECT target{form.Left, form.Top, form.Left + width, form.Top + height};
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  const bool onMonitor = MonitorFromRect(&target, MONITOR_DEFAULTTONULL) != nullptr;
-  if ((!onMonitor || widened) &&
-      GetMonitorInfoW(MonitorFromRect(&target, MONITOR_DEFAULTTONEAREST), &monitor)) {
-    const RECT& work = monitor.rcWork;
-    if (!onMonitor) {
-      // A stored position that lies on no monitor (one was unplugged, the screen became
-      // smaller) would leave the dialog out of reach: bring it onto the nearest work area.
-      target.left = std::max(work.left, std::min(target.left, work.right - width));
-      target.top = std::max(work.top, std::min(target.top, work.bottom - height));
-    } else if (target.right > work.right) {
-      // Widened past the work area's right edge: moved left, never past its left edge.
-      target.left = std::max(work.left, work.right - width);
+  RECT target{form.Left, form.Top, form.Left + (current.right - current.left),
+              form.Top + (current.bottom - current.top)};
+  // The stored position is placed while the window is still hidden; a place the user has dragged
+  // the window to is left as it is, unless the window widens.
+  const bool placingStored = !IsWindowVisible(window_);
+  if (placingStored || widened) {
+    // What the user sees of the window at the target, and its title bar: from the top of the
+    // visible frame down to the client area.
+    const RECT borders = InvisibleBorders(window_);
+    POINT clientOrigin{0, 0};
+    ClientToScreen(window_, &clientOrigin);
+    const auto visibleAt = [&](const RECT& at) {
+      return ScreenRect{at.left + borders.left, at.top + borders.top, at.right - borders.right,
+                        at.bottom - borders.bottom};
+    };
+    const auto titleBarAt = [&](const RECT& at) {
+      ScreenRect bar = visibleAt(at);
+      bar.bottom = at.top + (clientOrigin.y - current.top);
+      return bar;
+    };
+    const ScreenRect title = titleBarAt(target);
+    const RECT titleRect{title.left, title.top, title.right, title.bottom};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromRect(&titleRect, MONITOR_DEFAULTTONEAREST), &monitor)) {
+      const ScreenRect work = ToScreenRect(monitor.rcWork);
+      if (widened) {
+        // Widened past the work area's right edge: moved left, never past its left edge.
+        const ScreenRect visible = visibleAt(target);
+        OffsetRect(&target, LeftAfterWidening(visible, work) - visible.left, 0);
+      }
+      if (placingStored) {
+        // A stored position that leaves the title bar out of reach (a monitor was unplugged,
+        // the screen became smaller, the file was edited) is moved as little as brings it in.
+        const ScreenOffset move = TitleBarIntoReach(titleBarAt(target), work);
+        OffsetRect(&target, move.dx, move.dy);
+      }
     }
   }
   if (target.left != current.left || target.top != current.top) {

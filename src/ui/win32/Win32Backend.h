@@ -75,8 +75,11 @@ class Win32Backend : public WindowBackend {
   bool HandleDialogKey(const MSG& msg);
   bool AnyListDropped() const;
   void UpdateRadioTabStops(const Control& parent);
-  // widened: the window has just grown wider (the preview pane opened), and is moved left as far
-  // as the work area needs, so that the pane is not left beyond the screen's edge.
+  // Moves the window to the form's position. Before the window is shown (the stored position),
+  // a position whose title bar is not wholly on the nearest monitor's work area is moved as little
+  // as brings it there. widened: the window has just grown wider (the preview pane opened), and
+  // is moved left as far as the work area needs, so that the pane is not left beyond the
+  // screen's edge.
   void PlaceWindow(const Form& form, bool widened = false);
   // True when the window grew wider.
   bool SizeWindow(const Form& form);
