@@ -88,6 +88,8 @@ void TForm1::DesignControls() {
   // The room right of Cancel holds the caption on two lines: "プレビュー" over "(P)".
   Button3.WordWrap = true;
   Button3.OwnFont = DesignedFont(form1_layout::kButton3Font);
+  // Opening or closing the pane is no step of the input: Enter goes on meaning OK.
+  Button3.ReturnsFocus = true;
   Panel1.Alignment = ui::Align::Client;
   Panel1.Color = lightGreen;
 

@@ -149,6 +149,10 @@ class PushButton : public Control {
   bool IsCancel = false;
   bool WordWrap = false;        // the caption shows on one line per blank-separated part
   std::optional<Font> OwnFont;  // empty: the form's font
+  // Pressed by a click or by its Alt key, the button gives the keyboard focus back to the control
+  // that had it, so that the next Enter still presses the default button. (Pressed from the
+  // keyboard while it has the focus, it keeps it: it had it before.)
+  bool ReturnsFocus = false;
   std::function<void()> OnClick;
 };
 

@@ -11,6 +11,8 @@
 //   select:NAME=INDEX         choose a list entry, as a click on it does
 //   click:NAME                press a button, check box or radio button
 //   key:RETURN|ESCAPE|TAB     press a key in the control that has the focus
+//   alt:LETTER                press Alt with the letter (a button's keyboard mnemonic) in the
+//                             control that has the focus
 //   move:LEFT,TOP             move the window, as dragging its title bar does
 //   closebox                  the close box (system menu Close)
 //   drop:NAME                 open a drop-down list
@@ -70,6 +72,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -207,6 +210,7 @@ class Driver {
       return true;
     }
     if (verb == L"key") return Key(arg, why);
+    if (verb == L"alt") return AltKey(arg, why);
     if (verb == L"expect-tabs") return ExpectTabs(arg, why);
     if (verb == L"expect-frame") return ExpectFrame(why);
     if (verb == L"expect-place") return ExpectPlace(arg, why);
@@ -457,6 +461,25 @@ class Driver {
     const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
     PostMessageW(target, WM_KEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16));
     PostMessageW(target, WM_KEYUP, key, 1 | (static_cast<LPARAM>(scan) << 16) | (3LL << 30));
+    return true;
+  }
+
+  // Alt held with the letter: the key goes down and up as a system key (context code set), which
+  // the window's loop translates into the character that the dialog navigation matches against
+  // the buttons' mnemonics.
+  bool AltKey(const std::wstring& letter, std::string& why) {
+    if (letter.size() != 1 || !std::iswalpha(letter[0])) {
+      why = "not a letter";
+      return false;
+    }
+    HWND target = Focused();
+    if (target == nullptr) target = window_;
+    const WPARAM key = static_cast<WPARAM>(std::towupper(letter[0]));
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    constexpr LPARAM kAltHeld = 1LL << 29;
+    PostMessageW(target, WM_SYSKEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16) | kAltHeld);
+    PostMessageW(target, WM_SYSKEYUP, key,
+                 1 | (static_cast<LPARAM>(scan) << 16) | kAltHeld | (3LL << 30));
     return true;
   }
 

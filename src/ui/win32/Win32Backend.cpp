@@ -8,6 +8,7 @@
 #include "ui/DpiScale.h"
 #include "ui/WindowPlacement.h"
 #include "ui/win32/CentredEdit.h"
+#include "ui/win32/FocusReturningButton.h"
 #include "ui/win32/PreviewPane.h"
 #include "ui/win32/WideText.h"
 #include "ui/win32/Win32Dpi.h"
@@ -381,6 +382,10 @@ HWND Win32Backend::CreateControl(const Control& control, HWND parentWindow) {
     CentreEditText(hwnd);
     SendMessageW(hwnd, EM_LIMITTEXT,
                  static_cast<WPARAM>(static_cast<const Edit&>(control).MaxLength), 0);
+  }
+  if (control.Kind == ControlKind::PushButton &&
+      static_cast<const PushButton&>(control).ReturnsFocus) {
+    ReturnFocusAfterPress(hwnd);
   }
   PlaceControl(control);
   if (ImeOff(control)) ImmAssociateContext(hwnd, nullptr);
