@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ int32_t ToInt(std::u16string_view text);
 // Anything else gives 0; so does a value beyond the double range, so that no infinity ever
 // reaches a file (a value too small for it, such as 1e-400, gives 0 as well).
 double ToReal(std::u16string_view text);
+
+// The text as ToReal reads it, or nothing when ToReal gives 0 because the text is no real within
+// the double range: "0", " -0.0" and "0e5" read as 0, while "", "abc", "１" and "1e400" give
+// nothing.
+std::optional<double> ReadReal(std::u16string_view text);
 
 // --- Writing numbers -------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "util/MyFunc.h"
@@ -193,7 +194,7 @@ int32_t ToInt(std::u16string_view text) {
   return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
-double ToReal(std::u16string_view text) {
+std::optional<double> ReadReal(std::u16string_view text) {
   size_t i = SkipBlanks(text);
   const size_t numberStart = i;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
@@ -205,15 +206,15 @@ double ToReal(std::u16string_view text) {
     decimals = ReadDigits(text, i, whole);
     mantissaDigits += decimals;
   }
-  if (mantissaDigits == 0) return 0;
+  if (mantissaDigits == 0) return std::nullopt;
   const bool hasExponent = i < text.size() && (text[i] == u'e' || text[i] == u'E');
   if (hasExponent) {
     ++i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
     uint64_t exponent = 0;
-    if (ReadDigits(text, i, exponent) == 0) return 0;
+    if (ReadDigits(text, i, exponent) == 0) return std::nullopt;
   }
-  if (i != text.size()) return 0;
+  if (i != text.size()) return std::nullopt;
   if (!hasExponent && mantissaDigits <= kExactDigits) {
     return ShortDecimal(whole, decimals, text[numberStart] == u'-');
   }
@@ -231,8 +232,12 @@ double ToReal(std::u16string_view text) {
   for (size_t k = 0; k < length; ++k) narrow[k] = static_cast<char>(text[from + k]);
   double value = 0;
   const auto result = std::from_chars(narrow, narrow + length, value);
-  if (result.ec != std::errc() || result.ptr != narrow + length) return 0;
+  if (result.ec != std::errc() || result.ptr != narrow + length) return std::nullopt;
   return value;
+}
+
+double ToReal(std::u16string_view text) {
+  return ReadReal(text).value_or(0.0);
 }
 
 std::u16string IntStr(int32_t value) {
