@@ -5,18 +5,20 @@ usage: reproducible_zip.py FOLDER ARCHIVE EPOCH
 
 Every file under FOLDER goes into ARCHIVE under its path relative to FOLDER, in the order of
 those paths, with the time EPOCH (seconds since 1970, taken as UTC), the same plain file
-attributes and the best deflate compression. Names that are not ASCII are stored in UTF-8
-with the archive's UTF-8 flag, which Windows' own extraction honours. Nothing of the machine, the
-user, the file system's order or the files' own times reaches the archive.
+attributes and the best deflate compression. Nothing of the machine, the user, the file system's
+order or the files' own times reaches the archive.
+
+Every name must be ASCII: a name in any other characters would be stored in UTF-8 with the
+archive's UTF-8 flag, which older unpackers (Windows' own before Windows 10) ignore, showing the
+name garbled. A folder holding such a name is refused, and nothing is written.
 """
 import os
 import sys
 import time
 import zipfile
 
-# Made on Unix, as a plain file readable by all: a zip "made on MS-DOS" would have its UTF-8 names
-# taken as an OEM code page by some unpackers, flag or not. Windows reads the name by the flag
-# and the attribute's low byte, the archive bit.
+# Made on Unix, as a plain file readable by all; Windows reads the attribute's low byte, the
+# archive bit.
 CREATED_ON_UNIX = 3
 PLAIN_FILE_ATTRIBUTES = (0o100644 << 16) | 0x20
 
@@ -28,6 +30,10 @@ def archive_names(folder):
             path = os.path.join(parent, name)
             names.append(os.path.relpath(path, folder).replace(os.sep, "/"))
     return sorted(names, key=lambda n: n.encode("utf-8"))
+
+
+def names_not_ascii(names):
+    return [name for name in names if not name.isascii()]
 
 
 def write_archive(folder, archive, epoch):
@@ -49,6 +55,10 @@ def main(argv):
     if len(argv) != 4:
         sys.stderr.write("usage: reproducible_zip.py FOLDER ARCHIVE EPOCH\n")
         return 2
+    refused = names_not_ascii(archive_names(argv[1]))
+    if refused:
+        sys.stderr.write("reproducible_zip.py: names that are not ASCII: " + ", ".join(refused) + "\n")
+        return 1
     write_archive(argv[1], argv[2], int(argv[3]))
     return 0
 
