@@ -4,14 +4,16 @@
 // shows. The arguments are scenarios, one after the other, each a name and its steps:
 //
 //   scenario:NAME             begins a scenario (ends the one before)
-//   start:PATH                start the program PATH in its folder and wait for its window
+//   start:PATH                start the program PATH in its folder and wait for its window;
+//                             prints how long the window took to come up
 //   set:NAME=TEXT             replace an edit's text
 //   type:NAME=TEXT            type the characters one by one into an edit
 //   paste:NAME=TEXT           put the text on the clipboard and paste it into an edit
 //   select:NAME=INDEX         choose a list entry, as a click on it does
 //   click:NAME                press a button, check box or radio button
 //   mouse:NAME                press and release the left mouse button over the control's middle
-//   key:RETURN|ESCAPE|TAB     press a key in the control that has the focus
+//   key:KEY                   press a key in the control that has the focus: RETURN, ESCAPE,
+//                             TAB, SPACE, LEFT, RIGHT, UP or DOWN
 //   alt:LETTER                press Alt with the letter (a button's keyboard mnemonic) in the
 //                             control that has the focus
 //   move:LEFT,TOP             move the window, as dragging its title bar does
@@ -363,6 +365,8 @@ class Driver {
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
+    LARGE_INTEGER started{}, shown{};
+    QueryPerformanceCounter(&started);
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &process_)) {
       why = "cannot start " + Utf8(exe);
@@ -374,6 +378,10 @@ class Driver {
     }
     // The window is up once its first control has the focus.
     WaitFor([&] { return Focused() != nullptr; }, 5000);
+    QueryPerformanceCounter(&shown);
+    char text[48];
+    std::snprintf(text, sizeof text, "window after %.0f ms", 1000.0 * Seconds(started, shown));
+    why = text;
     return true;
   }
 
@@ -473,11 +481,19 @@ class Driver {
   }
 
   bool Key(const std::wstring& name, std::string& why) {
-    const WPARAM key = name == L"RETURN" ? VK_RETURN : name == L"ESCAPE" ? VK_ESCAPE : VK_TAB;
-    if (name != L"RETURN" && name != L"ESCAPE" && name != L"TAB") {
+    static const struct {
+      const wchar_t* name;
+      WPARAM key;
+    } kKeys[] = {{L"RETURN", VK_RETURN}, {L"ESCAPE", VK_ESCAPE}, {L"TAB", VK_TAB},
+                 {L"SPACE", VK_SPACE},   {L"LEFT", VK_LEFT},     {L"RIGHT", VK_RIGHT},
+                 {L"UP", VK_UP},         {L"DOWN", VK_DOWN}};
+    const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const auto& k) { return name == k.name; });
+    if (found == std::end(kKeys)) {
       why = "unknown key";
       return false;
     }
+    const WPARAM key = found->key;
     HWND target = Focused();
     if (target == nullptr) target = window_;
     const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
