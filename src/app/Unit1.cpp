@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/ArcDimension.h"
+#include "app/ArcDimensionValueText.h"
 #include "app/NumberFieldText.h"
 #include "platform/Paths.h"
 #include "util/MyFunc.h"
@@ -141,9 +142,9 @@ void TForm1::DesignControls() {
     d.edit.ImeOff = d.imeOff;
   }
 
-  RadioButton1.Caption = u"mm";
+  RadioButton1.Caption = kUnitMillimetres;
   RadioButton1.Checked = true;
-  RadioButton2.Caption = u"ｍ";
+  RadioButton2.Caption = kUnitMetres;
   CheckBox1.Caption = u"３桁毎カンマの付加";
   CheckBox2.Caption = u"単位の付加";
 }
