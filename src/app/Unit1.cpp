@@ -6,15 +6,19 @@
 #include "app/ArcDimension.h"
 #include "app/ArcDimensionValueText.h"
 #include "app/NumberFieldText.h"
+#include "exchange/PointMarkers.h"
 #include "platform/Paths.h"
 #include "util/MyFunc.h"
 
 namespace {
 
-// The end markers of ComboBox1 and ComboBox2: index 0 is the line arrow, 1 to 11 the host's
-// point-marker codes of the same number.
-const std::u16string kMarkerEntries[] = {u"線矢印", u"△", u"□",  u"Ｏ", u"○",  u"■",
-                                         u"▲",      u"●", u"～", u"＞", u"／", u"△"};
+// The end markers of ComboBox1 and ComboBox2: index 0 is the line arrow, then the host's point
+// markers, each at the index of its code.
+std::vector<std::u16string> MarkerEntries() {
+  std::vector<std::u16string> entries = {u"線矢印"};
+  for (const PointMarkerKind& marker : kPointMarkers) entries.emplace_back(marker.caption);
+  return entries;
+}
 
 // The precisions of ComboBox4: the index is the number of decimals.
 const std::u16string kPrecisionEntries[] = {u"1",        u"0.1",       u"0.01",
@@ -118,7 +122,7 @@ void TForm1::DesignControls() {
   Label20.Caption = u"（点マーカ\u3000線矢印を除く）";
 
   for (ui::DropDown* markers : {&ComboBox1, &ComboBox2}) {
-    markers->Items.assign(std::begin(kMarkerEntries), std::end(kMarkerEntries));
+    markers->Items = MarkerEntries();
     markers->ItemIndex = 0;
   }
   ComboBox3.ImeOff = true;
