@@ -203,6 +203,20 @@ enum TJwwKind : int32_t {
   kKindSolidG = 15,
 };
 
+// The override arguments a1 to a8 of S_EntAll and S_EntAllp, by name: layer group (a1) and layer
+// (a2) apply when they lie in 0..15; colour (a3), line type (a4), width (a5), text colour (a6) and
+// "cc" value (a7) apply unless they are -1; solidRgb (a8) fills the solids when colour is 10.
+struct EmissionOverrides {
+  int32_t layerGroup = -1;
+  int32_t layer = -1;
+  int32_t colour = -1;
+  int32_t lineType = -1;
+  int32_t width = -1;
+  int32_t textColour = -1;
+  int32_t textCc = -1;
+  int32_t solidRgb = 0;
+};
+
 class TJGdata {
   // Test code reads the private attribute state through this accessor.
   friend struct TJGdataTestAccess;
@@ -498,27 +512,27 @@ class TJGdata {
   void SetEntText(TJwwEntText& t) const;
 
   // ---- Emission internals (EmissionWriters.cpp) -------------------------------------------------
-  // Calls the writer of the entry's kind; blocks and unknown kinds are skipped.
-  void S_EntEntry(const TJwwEntNo& e, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
-                  int32_t a6, int32_t a7, int32_t a8);
-  // Per-kind writers; each takes the record's index and the override arguments.
-  void S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
-                  int32_t a5);
-  void S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  void S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  void S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7);
-  void S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
-  void S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
-  void S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                int32_t a7);
-  void S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5, int32_t a8);
-  void S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5, int32_t a8);
-  void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  // Calls the writer of the entry's kind; an entry that names no stored record is skipped.
+  void S_EntEntry(const TJwwEntNo& e, const EmissionOverrides& o);
+  // The writer of kind K: one per kind, or the emission does not compile.
+  template <TJwwKind K>
+  void S_EntKind(int32_t no, const EmissionOverrides& o);
+  // Per-kind writers; each takes the record's index and the pass's overrides.
+  void S_EntLine(int32_t no, const EmissionOverrides& o);
+  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, const EmissionOverrides& o);
+  void S_EntCirc(int32_t no, const EmissionOverrides& o);
+  void S_EntArc(int32_t no, const EmissionOverrides& o);
+  void S_EntText(int32_t no, const EmissionOverrides& o);
+  void S_EntPnt(int32_t no, const EmissionOverrides& o);
+  void S_EntMark(int32_t no, const EmissionOverrides& o);
+  void S_EntDim(int32_t no, const EmissionOverrides& o);
+  void S_EntSld2(int32_t no, const EmissionOverrides& o);
+  void S_EntSld3(int32_t no, const EmissionOverrides& o);
+  void S_EntSld4(int32_t no, const EmissionOverrides& o);
+  void S_EntSldC(int32_t no, const EmissionOverrides& o);
+  void S_EntSldE(int32_t no, const EmissionOverrides& o);
+  void S_EntSldO(int32_t no, const EmissionOverrides& o);
+  void S_EntSldG(int32_t no, const EmissionOverrides& o);
 };
 
 // Appends one record to a growable table by the blocks-of-1000 rule: increments count, grows the
