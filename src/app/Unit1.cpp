@@ -38,8 +38,6 @@ constexpr char16_t kExchangeFileUnreadable[] = u"JWC_TEMP.TXT を読み込めま
 constexpr char16_t kNoIndicatedPoints[] = u"指示点がありません。CAD で 4 点を指示してください";
 constexpr char16_t kTooFewPointsBefore[] = u"指示点が ";
 constexpr char16_t kTooFewPointsAfter[] = u" 点しかありません。CAD で 4 点を指示してください";
-// The four points the dimension is made of: centre, start, end and direction point.
-constexpr int kDimensionPoints = 4;
 
 // The message box of a close after OK that could not write its files: what happened, the files
 // one to a line, and what to check.
@@ -164,6 +162,7 @@ void TForm1::FormShow() {
   OKflag = false;
   UnwrittenFiles.clear();
   JG = std::make_unique<TJGdata>();
+  ++JGGeneration;
   const std::u16string exchangeFile = ExeDir + kExchangeFileName;
   if (!FileThere(exchangeFile)) {
     ExchangeFile = ExchangeFileState::Missing;
@@ -203,11 +202,8 @@ std::optional<InputFault> TForm1::ExchangeFileFault() const {
   }
   if (ExchangeFile == ExchangeFileState::Unreadable) return message(kExchangeFileUnreadable);
   // A point the host did not send would stand at (0, 0) and draw a wrong dimension.
-  int sent = 0;
-  for (int n = 1; n <= kDimensionPoints; ++n) {
-    if (JG->IPoints[static_cast<size_t>(n)].flg) ++sent;
-  }
-  if (sent == kDimensionPoints) return std::nullopt;
+  const int sent = ReadDimensionPoints(*JG).SentCount();
+  if (sent == DimensionPoints::kCount) return std::nullopt;
   if (sent == 0) return message(kNoIndicatedPoints);
   return message(kTooFewPointsBefore + IntStr(sent) + kTooFewPointsAfter);
 }
