@@ -15,8 +15,6 @@
 
 namespace {
 
-// Flag written ahead of each of the dimension's entities ("z3").
-constexpr int kDimensionEntityAttr = 4;
 
 // The host's number ("hp1") of the centre; start, end and direction point follow it.
 constexpr std::size_t kCentrePoint = 1;

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kLineArrow = 0;
 
-// Flag written ahead of each of the dimension's entities ("z3").
-constexpr int kDimensionEntityAttr = 4;
 
 double LineArrowReach(double alen, double aang) {
   return static_cast<double>(alen * std::cos(aang * kFullPi / 180.0L));
