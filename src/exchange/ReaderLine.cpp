@@ -1,9 +1,8 @@
 // Splitting a line of the host's exchange file into fields.
 #include "exchange/ReaderLine.h"
 
-#include "util/MyFunc.h"
-
-ReaderLine::ReaderLine(std::u16string_view line) {
+template <typename Char>
+void ReaderLine<Char>::Split(View line) {
   const size_t n = line.size();
   size_t j = 0;
   for (int32_t i = 0;; ++i) {
@@ -11,17 +10,18 @@ ReaderLine::ReaderLine(std::u16string_view line) {
     while (j < n && IsSeparator(line[j])) ++j;
     const size_t start = j;
     while (j < n && !EndsField(line[j])) ++j;
-    if (j == n || line[j] == u'=') {
+    if (j == n || UnitValue(line[j]) == '=') {
       // The line's last field; "=" ends the separation and stays with the rest of the line.
       Set(i, line.substr(start));
       count_ = i + 1;
       return;
     }
-    if (line[j] == u'"') {
+    if (UnitValue(line[j]) == '"') {
       // Separation ends: the quote is dropped and the rest of the line joins the current field.
-      const std::u16string_view rest = line.substr(j + 1);
+      const View rest = line.substr(j + 1);
       if (j > start) {
         joined_.assign(line.substr(start, j - start));
+        joinedCut_ = joined_.size();
         joined_.append(rest);
         Set(i, joined_);
       } else {
@@ -38,10 +38,27 @@ ReaderLine::ReaderLine(std::u16string_view line) {
   }
 }
 
-double ReaderLine::Real(int32_t k) const {
-  return ToReal(Field(k));
+template <>
+std::u16string ReaderLine<char16_t>::Decoded(View part) const {
+  return std::u16string(part);
 }
 
-int32_t ReaderLine::Int(int32_t k) const {
-  return ToInt(Field(k));
+template <>
+std::u16string ReaderLine<char>::Decoded(View part) const {
+  std::u16string text;
+  // A part of the joined field that reaches across its cut is decoded as two parts.
+  const bool joinedInUse = count_ > 0 && Field(count_ - 1).data() == joined_.data();
+  if (joinedInUse) {
+    const auto at = reinterpret_cast<uintptr_t>(part.data());
+    const auto cut = reinterpret_cast<uintptr_t>(joined_.data() + joinedCut_);
+    if (at < cut && cut < at + part.size()) {
+      platform::AppendDecodedBytes(part.substr(0, cut - at), encoding_, text);
+      part.remove_prefix(cut - at);
+    }
+  }
+  platform::AppendDecodedBytes(part, encoding_, text);
+  return text;
 }
+
+template class ReaderLine<char>;
+template class ReaderLine<char16_t>;

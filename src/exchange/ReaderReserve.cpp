@@ -3,8 +3,9 @@
 // Judged by its key alone, each line of the host's file can add at most one entity, to one of a
 // few tables. Counting these lines first lets every table be reserved once, so that a large
 // selection is read without moving a table to new storage as it grows: moving would cost time and,
-// while the old and the new storage both exist, memory. Only the start of each line is looked at,
-// and the file is not decoded for it. The counts are upper bounds for the lines the host writes (a
+// while the old and the new storage both exist, memory. Only the key of each line is looked at,
+// in the file's own bytes where it is in a byte encoding. The counts are upper bounds for the
+// lines the host writes (a
 // "ci" line may become a circle or an arc); storage that is reserved but never filled stays
 // untouched, and a table that receives more than was counted (a line of an unknown key taken for a
 // segment) simply grows. The tables' lengths still follow the blocks-of-1000 rule as entities
@@ -27,8 +28,11 @@ namespace {
 // for a few blanks before it and the separator after it.
 constexpr size_t kKeyRoom = 8;
 
-// The key of a line: the first run of characters up to a blank, tab, double quote or "=".
-std::u16string_view KeyOf(std::u16string_view line) {
+// The key of a line, looked for in its start: the first run of characters up to a blank, tab,
+// double quote or "=". A key cut off by the end of the start is longer than any entity key.
+template <typename Char>
+std::basic_string_view<Char> KeyOf(std::basic_string_view<Char> line) {
+  line = line.substr(0, kKeyRoom);
   size_t begin = 0;
   while (begin < line.size() && IsSeparator(line[begin])) ++begin;
   size_t end = begin;
@@ -37,8 +41,9 @@ std::u16string_view KeyOf(std::u16string_view line) {
 }
 
 // Every entity key has two letters: the key's code is the two code units in one number.
-constexpr uint32_t KeyCode(std::u16string_view key) {
-  return key.size() == 2 ? uint32_t{key[0]} | uint32_t{key[1]} << 16 : 0;
+template <typename Char>
+constexpr uint32_t KeyCode(std::basic_string_view<Char> key) {
+  return key.size() == 2 ? UnitValue(key[0]) | UnitValue(key[1]) << 16 : 0;
 }
 
 // The kinds that a line of each entity key may add, as one bit per kind number: the keys and
@@ -83,7 +88,8 @@ struct ReadCounts {
   std::array<int64_t, kEntityKindCount + 1> kind{};
   int64_t entities = 0;
 
-  void Add(std::u16string_view key) {
+  template <typename Char>
+  void Add(std::basic_string_view<Char> key) {
     // A line segment has no key: its line begins with a number.
     if (StartsLikeNumber(key)) return Count(uint32_t{1} << kKindLine);
     const uint32_t code = KeyCode(key);
@@ -120,10 +126,15 @@ void ReserveFor(EntityTable<T>& table, int32_t count, int64_t extra) {
 }  // namespace
 
 void TJGdata::ReserveReadTables(const std::u16string& fn) {
-  ReadCounts c;
-  platform::TextEncoding ignored;
-  platform::ReadTextLines(fn, ignored, [&c](std::u16string_view start) { c.Add(KeyOf(start)); },
-                          {.startUnits = kKeyRoom});
+  class LinesToCounts final : public platform::LineReceiver {
+   public:
+    void BeginFile(platform::TextEncoding) override {}
+    void ByteLine(std::string_view line) override { counts.Add(KeyOf(line)); }
+    void TextLine(std::u16string_view line) override { counts.Add(KeyOf(line)); }
+    ReadCounts counts;
+  } receiver;
+  platform::ReadFileLines(fn, receiver);
+  const ReadCounts& c = receiver.counts;
   ReserveFor(EntNo, EntN, c.entities);
   ForEachKind([&](const auto& kind) {
     ReserveFor(TableOf(*this, kind), CountOf(*this, kind), c.kind[kind.yn]);
