@@ -46,39 +46,40 @@ template <typename Char>
 bool TJGdata::ReadAttributeLine(const ReaderLine<Char>& f) {
   const auto key = f.Field(0);
   const int32_t a = f.Count();
-  if (BeginsWithWord(key, u"lg")) {
+  if (!BeginsWithOneOf(key, "lczp")) return false;
+  if (BeginsWithWord(key, "lg")) {
     const int32_t v = HexDigitAfterKey(key);
     w_LGrp = v;
     if (a >= 2) LGrpStat[static_cast<size_t>(v)] = f.Int(1);
     TakeFirst(w_FlgLGrp, CurLGrp, v);
-  } else if (BeginsWithWord(key, u"ly")) {
+  } else if (BeginsWithWord(key, "ly")) {
     const int32_t v = HexDigitAfterKey(key);
     w_Lay = v;
     if (a >= 2) LayStat[static_cast<size_t>(w_LGrp * 16 + v)] = f.Int(1);
     TakeFirst(w_FlgLay, CurLay, v);
-  } else if (BeginsWithWord(key, u"lc")) {
+  } else if (BeginsWithWord(key, "lc")) {
     const int32_t v = NumberAfterKey(key);
     w_Col = v;
     if (v == 10 && a >= 2) SetSlCol(f.Int(1));  // colour 10 carries the solid colour's RGB value
     TakeFirst(w_FlgCol, CurCol, v);
-  } else if (BeginsWithWord(key, u"lt")) {
+  } else if (BeginsWithWord(key, "lt")) {
     w_Ltp = NumberAfterKey(key);
     TakeFirst(w_FlgLtp, CurLtp, w_Ltp);
-  } else if (BeginsWithWord(key, u"lw")) {
+  } else if (BeginsWithWord(key, "lw")) {
     w_Wid = NumberAfterKey(key);
     WidF = true;
     TakeFirst(w_FlgWid, CurWid, w_Wid);
-  } else if (BeginsWithWord(key, u"cn$")) {
+  } else if (BeginsWithWord(key, "cn$")) {
     ReadFontLine(f);
-  } else if (BeginsWithWord(key, u"cn")) {
+  } else if (BeginsWithWord(key, "cn")) {
     ReadTextStyleLine(f);
-  } else if (BeginsWithWord(key, u"cc")) {
+  } else if (BeginsWithWord(key, "cc")) {
     const int32_t v = ToInt(key.substr(2, 1));
     w_Mbs = v >= 0 && v <= 8 ? v : 0;
   } else if (const int32_t bit = AttributeBitOf(key); bit != 0) {
     w_Attr |= bit;
     return true;  // the bits leave an open polyline open
-  } else if (BeginsWithWord(key, u"pn")) {
+  } else if (BeginsWithWord(key, "pn")) {
     w_PtCol = NumberAfterKey(key);
   } else {
     return false;
@@ -91,7 +92,7 @@ bool TJGdata::ReadAttributeLine(const ReaderLine<Char>& f) {
 // texts that follow share.
 template <typename Char>
 void TJGdata::ReadFontLine(const ReaderLine<Char>& f) {
-  const std::u16string name = f.Decoded(f.Field(0).substr(3));
+  const std::u16string_view name = f.DecodedView(f.Field(0).substr(3));
   if (name != w_Font) w_Font = name;
   if (CurFont.empty()) CurFont = name;
 }

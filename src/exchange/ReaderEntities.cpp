@@ -33,13 +33,13 @@ constexpr std::u16string_view kSolidEKey = EntityKey<kKindSolidE>();
 constexpr std::u16string_view kSolidOKey = EntityKey<kKindSolidO>();
 constexpr std::u16string_view kSolidGKey = EntityKey<kKindSolidG>();
 
+// The position, direction and text of a text line (its style and font come from SetEntText).
 template <typename Char>
-void SetTextPlacement(TJwwEntText& t, const ReaderLine<Char>& f, const SharedText& font) {
+void SetTextPlacement(TJwwEntText& t, const ReaderLine<Char>& f) {
   t.x1 = f.Real(1);
   t.y1 = f.Real(2);
   t.x2 = f.Real(3);
   t.y2 = f.Real(4);
-  t.fo = font;
   t.st = f.Text(5);
 }
 
@@ -196,12 +196,12 @@ void TJGdata::ReadText(const ReaderLine<Char>& f, int32_t no) {
     SetEntAttr(d.txt.att);
     d.txt.no = kDimensionTextKind;
     SetEntText(d.txt);
-    SetTextPlacement(d.txt, f, w_Font);
+    SetTextPlacement(d.txt, f);
   } else {
     TJwwEntText& t = AppendReadEntity(Kind<kKindText>());
     t.no = no;
     SetEntText(t);
-    SetTextPlacement(t, f, w_Font);
+    SetTextPlacement(t, f);
   }
   EndReadEntity(false);
 }

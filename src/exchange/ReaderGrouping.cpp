@@ -13,34 +13,34 @@ namespace {
 // The markers that may follow the number of an "hp" line, with the way of indication each stands
 // for. A later marker found overrides an earlier one.
 struct PointMarker {
-  std::u16string_view text;
+  std::string_view text;
   int32_t sta;
 };
-constexpr std::array<PointMarker, 4> kPointMarkers = {
-    {{u"-", 1}, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}}};
+constexpr std::array<PointMarker, 4> kPointMarkers = {{{"-", 1}, {"ln", 2}, {"ci", 3}, {"ch", 4}}};
 
 }  // namespace
 
 template <typename Char>
 bool TJGdata::ReadGroupingLine(const ReaderLine<Char>& f) {
   const auto key = f.Field(0);
-  if (IsWord(key, u"pl")) {
+  if (!BeginsWithOneOf(key, "pm#h")) return false;
+  if (IsWord(key, "pl")) {
     // Past the largest number every further polyline shares it rather than wrap to negative.
     if (w_CrvNo < std::numeric_limits<int32_t>::max()) ++w_CrvNo;
     w_CrvFl = true;
     w_DimFl = false;
-  } else if (IsWord(key, u"msg")) {
+  } else if (IsWord(key, "msg")) {
     w_DimFl = true;
     w_CrvFl = false;
-  } else if (IsWord(key, u"#")) {
+  } else if (IsWord(key, "#")) {
     w_CrvFl = false;
     w_DimFl = false;
-  } else if (BeginsWithWord(key, u"hp") && f.Count() >= 3) {
+  } else if (BeginsWithWord(key, "hp") && f.Count() >= 3) {
     ReadIndicatedPoint(f);
-  } else if (BeginsWithWord(key, u"hhp")) {
+  } else if (BeginsWithWord(key, "hhp")) {
     // The digits after "hhp", up to the last marker found ("ln", "ci" or "ch").
     size_t end = key.size();
-    for (const std::u16string_view marker : {u"ln", u"ci", u"ch"}) {
+    for (const std::string_view marker : {"ln", "ci", "ch"}) {
       const size_t p = FindWord(key, marker);
       if (p != key.npos && p >= 3) end = p - 3;
     }

@@ -60,8 +60,10 @@ class ReaderLine {
   int32_t Int(int32_t k) const { return ToInt(Field(k)); }
   // Field k as text, decoded from the file's encoding.
   std::u16string Text(int32_t k) const { return Decoded(Field(k)); }
-  // A part of one of this line's fields as text.
-  std::u16string Decoded(View part) const;
+  // A part of one of this line's fields as text, in a string of its own or, for a look that needs
+  // no copy, as a view that the next decoding replaces.
+  std::u16string Decoded(View part) const { return std::u16string(DecodedView(part)); }
+  std::u16string_view DecodedView(View part) const;
   // True for an empty or blank line, which the reader ignores.
   bool IsBlank() const { return count_ == 1 && fields_[0].size == 0; }
 
@@ -82,28 +84,47 @@ class ReaderLine {
   std::basic_string<Char> joined_;
   size_t joinedCut_ = 0;
   platform::TextEncoding encoding_;
+  mutable std::u16string decoded_;  // bytes only: the last text decoded
+  // Splits line with the scanner that finds its blanks and the ends of its fields.
+  template <typename Scanner>
+  void Walk(View line, const Scanner& scan);
 };
 
 template <>
-std::u16string ReaderLine<char>::Decoded(View part) const;
+std::u16string_view ReaderLine<char>::DecodedView(View part) const;
 template <>
-std::u16string ReaderLine<char16_t>::Decoded(View part) const;
+std::u16string_view ReaderLine<char16_t>::DecodedView(View part) const;
 
 // Both kinds of line are made once, in ReaderLine.cpp.
 extern template class ReaderLine<char>;
 extern template class ReaderLine<char16_t>;
 
+// The characters that split a line: a blank or a tab separates fields (kSeparates), and these
+// two, a double quote and "=" end a field's text (kEndsField).
+inline constexpr uint8_t kSeparates = 1;
+inline constexpr uint8_t kEndsField = 2;
+inline constexpr auto kSplitClass = [] {
+  std::array<uint8_t, 128> table{};
+  table[' '] = table['\t'] = kSeparates | kEndsField;
+  table['"'] = table['='] = kEndsField;
+  return table;
+}();
+
+template <typename Char>
+constexpr uint8_t SplitClass(Char c) {
+  return UnitValue(c) < kSplitClass.size() ? kSplitClass[UnitValue(c)] : 0;
+}
+
 // A blank or a tab: what separates the fields of a line.
 template <typename Char>
 constexpr bool IsSeparator(Char c) {
-  return UnitValue(c) == ' ' || UnitValue(c) == '\t';
+  return (SplitClass(c) & kSeparates) != 0;
 }
 
-// Blank, tab, double quote and "=": the characters that end a field's text (one bit test each).
+// Blank, tab, double quote and "=": the characters that end a field's text.
 template <typename Char>
 constexpr bool EndsField(Char c) {
-  constexpr uint64_t kFieldEnds = 1ull << ' ' | 1ull << '\t' | 1ull << '"' | 1ull << '=';
-  return UnitValue(c) < 64 && (kFieldEnds >> UnitValue(c) & 1) != 0;
+  return (SplitClass(c) & kEndsField) != 0;
 }
 
 // True when text begins as a number may: a digit, a sign or a decimal point.
@@ -114,27 +135,50 @@ constexpr bool StartsLikeNumber(std::basic_string_view<Char> text) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
 }
 
-// True when text is the ASCII word, character by character.
-template <typename Char>
-constexpr bool IsWord(std::basic_string_view<Char> text, std::u16string_view word) {
+// Comparisons of a line's text with ASCII words, given as char literals or as the u16 keys of the
+// entity-kind table; a byte beyond ASCII never equals a character of a word.
+
+// True when text is the word, character by character.
+template <typename Char, typename WordChar>
+constexpr bool SameUnits(std::basic_string_view<Char> text, std::basic_string_view<WordChar> word) {
   if (text.size() != word.size()) return false;
   for (size_t i = 0; i < word.size(); ++i) {
-    if (UnitValue(text[i]) != word[i]) return false;
+    if (UnitValue(text[i]) != UnitValue(word[i])) return false;
   }
   return true;
 }
 
-// True when text begins with the ASCII word.
 template <typename Char>
-constexpr bool BeginsWithWord(std::basic_string_view<Char> text, std::u16string_view word) {
-  return text.size() >= word.size() && IsWord(text.substr(0, word.size()), word);
+constexpr bool IsWord(std::basic_string_view<Char> text, std::string_view word) {
+  return SameUnits(text, word);
+}
+template <typename Char>
+constexpr bool IsWord(std::basic_string_view<Char> text, std::u16string_view word) {
+  return SameUnits(text, word);
 }
 
-// The position of the first occurrence of the ASCII word in text; npos when there is none.
+// True when text begins with the word.
 template <typename Char>
-constexpr size_t FindWord(std::basic_string_view<Char> text, std::u16string_view word) {
+constexpr bool BeginsWithWord(std::basic_string_view<Char> text, std::string_view word) {
+  return text.size() >= word.size() && SameUnits(text.substr(0, word.size()), word);
+}
+
+// The position of the first occurrence of the word in text; npos when there is none.
+template <typename Char>
+constexpr size_t FindWord(std::basic_string_view<Char> text, std::string_view word) {
   for (size_t i = 0; i + word.size() <= text.size(); ++i) {
-    if (IsWord(text.substr(i, word.size()), word)) return i;
+    if (SameUnits(text.substr(i, word.size()), word)) return i;
   }
   return std::basic_string_view<Char>::npos;
+}
+
+// True when text begins with one of the letters: the quick test of a group of rules whose keys
+// all begin with one of them.
+template <typename Char>
+constexpr bool BeginsWithOneOf(std::basic_string_view<Char> text, std::string_view letters) {
+  if (text.empty()) return false;
+  for (const char letter : letters) {
+    if (UnitValue(text[0]) == UnitValue(letter)) return true;
+  }
+  return false;
 }

@@ -1,11 +1,17 @@
-// Finding line ends quickly: CR and LF are searched a machine word at a time. Internal to the
-// platform layer.
+// Finding line ends quickly: CR and LF are searched sixteen bytes at a time in bytes (where the
+// processor has SSE2, as every x86-64 processor has), a machine word at a time in UTF-16 text.
+// Internal to the platform layer.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -23,6 +29,18 @@ size_t NextBreak(std::basic_string_view<Char> text, size_t from) {
   constexpr uint64_t kOnes = sizeof(Char) == 1 ? 0x0101010101010101ull : 0x0001000100010001ull;
   const size_t n = text.size();
   size_t i = from;
+#if defined(__SSE2__)
+  if constexpr (sizeof(Char) == 1) {
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+      const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf));
+      const auto found = static_cast<unsigned>(_mm_movemask_epi8(breaks));
+      if (found != 0) return i + static_cast<size_t>(std::countr_zero(found));
+    }
+  }
+#endif
   for (; i + kLanes <= n; i += kLanes) {
     uint64_t word;
     std::memcpy(&word, text.data() + i, sizeof word);

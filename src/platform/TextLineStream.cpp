@@ -197,7 +197,9 @@ void AppendDecodedBytes(std::string_view bytes, TextEncoding encoding, std::u16s
   // ASCII stands for itself in every ANSI code page; most texts of a drawing are such, and they
   // need no conversion.
   if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; })) {
-    text.append(bytes.begin(), bytes.end());
+    const size_t start = text.size();
+    text.resize(start + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), text.begin() + static_cast<ptrdiff_t>(start));
     return;
   }
   text += system::DecodeAnsi(bytes);

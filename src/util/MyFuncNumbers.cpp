@@ -106,8 +106,37 @@ int32_t IntOf(std::basic_string_view<Char> text) {
   return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
+// Most numbers of a host's file are plain decimals such as -1234.567: an optional minus, digits
+// with at most one point, no more than kExactDigits digits. They are read in one pass, to the value
+// the full rules below give them; false for any other text.
+template <typename Char>
+bool ReadPlainDecimal(std::basic_string_view<Char> text, double& value) {
+  const Char* p = text.data();
+  const Char* const end = p + text.size();
+  const bool negative = p != end && Is(*p, '-');
+  if (negative) ++p;
+  uint64_t whole = 0;
+  size_t digits = 0;
+  const Char* point = nullptr;
+  for (; p != end; ++p) {
+    const uint32_t digit = UnitValue(*p) - '0';
+    if (digit <= 9) {
+      whole = whole * 10 + digit;
+      ++digits;
+    } else if (Is(*p, '.') && point == nullptr) {
+      point = p;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > kExactDigits) return false;
+  value = ShortDecimal(whole, point == nullptr ? 0 : static_cast<size_t>(end - point - 1), negative);
+  return true;
+}
+
 template <typename Char>
 double RealOf(std::basic_string_view<Char> text) {
+  if (double value; ReadPlainDecimal(text, value)) return value;
   size_t i = SkipBlanks(text);
   const size_t numberStart = i;
   if (i < text.size() && (Is(text[i], '+') || Is(text[i], '-'))) ++i;
