@@ -75,7 +75,7 @@ class MaskScanner {
 template <typename Char>
 void ReaderLine<Char>::Split(View line) {
 #if defined(__SSE2__)
-  if constexpr (sizeof(Char) == 1) {
+  if constexpr (kMarksBytes) {
     if (line.size() >= MaskScanner::kShortest && line.size() <= MaskScanner::kLongest) {
       return Walk(line, MaskScanner(line));
     }

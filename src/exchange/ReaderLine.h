@@ -35,6 +35,9 @@ class ReaderLine {
  public:
   using View = std::basic_string_view<Char>;
   static constexpr int32_t kMaxFields = 400;
+  // A line of bytes is split and read with its bytes marked sixteen at a time (ReaderLine.cpp);
+  // UTF-16 text is walked unit by unit.
+  static constexpr bool kMarksBytes = sizeof(Char) == 1;
 
   // A splitter for lines of a file in this encoding, which decides how texts are decoded (only
   // byte lines are decoded; UTF-16 lines are text already).
@@ -74,6 +77,9 @@ class ReaderLine {
     size_t size;
   };
 
+  // Splits line with the scanner that finds its blanks and the ends of its fields.
+  template <typename Scanner>
+  void Walk(View line, const Scanner& scan);
   void Set(int32_t k, View v) { fields_[static_cast<size_t>(k)] = {v.data(), v.size()}; }
 
   std::array<Span, kMaxFields> fields_;
@@ -85,9 +91,6 @@ class ReaderLine {
   size_t joinedCut_ = 0;
   platform::TextEncoding encoding_;
   mutable std::u16string decoded_;  // bytes only: the last text decoded
-  // Splits line with the scanner that finds its blanks and the ends of its fields.
-  template <typename Scanner>
-  void Walk(View line, const Scanner& scan);
 };
 
 template <>

@@ -130,7 +130,8 @@ bool ReadPlainDecimal(std::basic_string_view<Char> text, double& value) {
     }
   }
   if (digits == 0 || digits > kExactDigits) return false;
-  value = ShortDecimal(whole, point == nullptr ? 0 : static_cast<size_t>(end - point - 1), negative);
+  value =
+      ShortDecimal(whole, point == nullptr ? 0 : static_cast<size_t>(end - point - 1), negative);
   return true;
 }
 

@@ -102,7 +102,13 @@ TEST(ToReal, FollowsTheNumberGrammar) {
       {u"0.1", 0.1},
       {u"123456789012345.6", 123456789012345.6},
       {u"1.7976931348623157e308", 1.7976931348623157e308},
-      {u"1\u30002", 0},  // an ideographic space is no blank
+      {u"-.5", -0.5},
+      {u"1/2", 0},
+      {u"1.2/", 0},
+      {u"12345678901234.5", 12345678901234.5},  // sixteen characters, fifteen digits
+      {u"-1234567890123.45", -1234567890123.45},
+      {u"1234567890123456", 1234567890123456},  // sixteen digits: the full conversion
+      {u"1\u30002", 0},                         // an ideographic space is no blank
       {u"\uFF11", 0},
   };
   for (const auto& c : cases) {
