@@ -15,7 +15,8 @@
 // It prints each round and the medians, with the targets: the reader at least 400 MB/s, the whole
 // run at most 1.0 x mawk's time and at most 2 x the file in peak memory.
 //
-// Usage: bench_read_exchange_file [ENTITY_LINES]
+// Usage: bench_read_exchange_file [ENTITY_LINES] [--reader BENCH_PROGRAM] [--cli ARCDIM_CLI]
+//        (--reader and --cli measure another build's reader and console program instead)
 //        bench_read_exchange_file --generate FILE ENTITY_LINES   (only writes the file)
 //        bench_read_exchange_file --read FILE                    (one read, as each run does)
 #include <sys/resource.h>
@@ -262,10 +263,24 @@ int main(int argc, char** argv) {
   if (argc == 3 && mode == "--read") return ReadOnce(argv[2]);
   // Only writes the file, for profiling the read on its own.
   if (argc == 4 && mode == "--generate") return Generate(argv[2], std::atol(argv[3])) > 0 ? 0 : 1;
-  const long target = argc > 1 ? std::atol(argv[1]) : 1000000;
-  if (argc > 2 || target <= 0) {
-    std::fprintf(stderr, "usage: %s [ENTITY_LINES]\n", argv[0]);
-    return 2;
+  // Another build's reader (the --read of its benchmark program) and console program may be
+  // measured in place of this build's, beside the same mawk.
+  long target = 1000000;
+  std::string reader = fs::read_symlink("/proc/self/exe").string();
+  std::string cli = ARCDIM_CLI;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--reader" && i + 1 < argc) {
+      reader = argv[++i];
+    } else if (arg == "--cli" && i + 1 < argc) {
+      cli = argv[++i];
+    } else if (i == 1 && std::atol(argv[i]) > 0) {
+      target = std::atol(argv[i]);
+    } else {
+      std::fprintf(stderr, "usage: %s [ENTITY_LINES] [--reader BENCH_PROGRAM] [--cli ARCDIM_CLI]\n",
+                   argv[0]);
+      return 2;
+    }
   }
 
   const fs::path folder = fs::temp_directory_path() / ("arcdim_bench_" + std::to_string(getpid()));
@@ -276,8 +291,7 @@ int main(int argc, char** argv) {
   std::printf("exchange file: %ld entity lines, %.1f MB (UTF-8 with byte-order mark)\n", written,
               megabytes);
 
-  const std::string command =
-      fs::read_symlink("/proc/self/exe").string() + " --read '" + file.string() + "'";
+  const std::string command = "'" + reader + "' --read '" + file.string() + "'";
   const fs::path runFolder = folder / "run";
   fs::create_directories(runFolder);
   const bool withMawk = Installed("mawk");
@@ -314,7 +328,7 @@ int main(int argc, char** argv) {
     fs::copy_file(file, runFolder / "JWC_TEMP.TXT", fs::copy_options::overwrite_existing);
     copySeconds.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - copyStart).count());
-    const ChildFigures run = RunChild({ARCDIM_CLI, "run", runFolder.string()});
+    const ChildFigures run = RunChild({cli, "run", runFolder.string()});
     if (!run.ok) {
       std::printf("round %d: arcdim-cli run failed\n", round);
       continue;
