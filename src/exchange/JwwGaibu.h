@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "exchange/EntityTable.h"
+#include "util/SharedText.h"
 
 // One indicated point of the host's "hp" lines.
 struct TJwwIndPoint {
@@ -86,7 +87,7 @@ struct TJwwEntText {
   double mw = 0.0, mh = 0.0, md = 0.0;  // character width, height, spacing
   double x1 = 0.0, y1 = 0.0;            // position
   double x2 = 0.0, y2 = 0.0;            // direction vector
-  std::u16string fo;                    // font name
+  SharedText fo;                        // font name: one storage for every text of that font
   std::u16string st;                    // the text
   bool operator==(const TJwwEntText&) const = default;
 };
@@ -180,7 +181,9 @@ struct TJwwRgbFrom {
   int32_t rgb = 0;
 };
 
-// One line of the host's file split into its fields (ReaderLine.h).
+// One line of the host's file split into its fields (ReaderLine.h): its bytes (char) or its
+// UTF-16 text (char16_t).
+template <typename Char>
 class ReaderLine;
 
 // Entity kind numbers, shared by the reader, the store and the emission pass; EntityKinds.h
@@ -239,7 +242,7 @@ class TJGdata {
   double w_MjsD = 0.0;
   int32_t w_MjsC = 1;
   int32_t w_Mbs = 0;
-  std::u16string w_Font;
+  SharedText w_Font;  // shared with every text stored while it is in force
   int32_t w_Attr = 0;
   int32_t w_CrvNo = 0;
   bool w_CrvFl = false;
@@ -487,24 +490,38 @@ class TJGdata {
   int32_t MapColor(int32_t col) const;     // option colour number -> colour code (mode 1)
   int32_t MapLineType(int32_t ltp) const;  // option line-type number -> line-type code (mode 1)
 
-  // ---- Reader internals (Reader*.cpp)
-  // ------------------------------------------------------------ ParseLine splits one line of the
-  // host's file (ReaderLine.h) and tries the rule groups in order; each group returns true when one
-  // of its rules took the line.
+  // ---- Reader internals (Reader*.cpp) --------------------------------------------------------
+  // ParseLine splits one line of the host's file (ReaderLine.h) and tries the rule groups in
+  // order; each group returns true when one of its rules took the line. The rules read a line as
+  // bytes and as UTF-16 text alike (Char: char or char16_t).
   void ParseLine(std::u16string_view s);
+  template <typename Char>
+  void ParseSplitLine(const ReaderLine<Char>& f);
   void ReserveReadTables(const std::u16string& fn);
-  bool ReadSettingLine(const ReaderLine& f);    // drawing settings, styles, names
-  bool ReadAttributeLine(const ReaderLine& f);  // layer, colour, line type, width, text, points
-  void ReadTextStyleLine(const ReaderLine& f);
-  bool ReadGroupingLine(const ReaderLine& f);  // "pl", "msg", "#", "hp", "hhp"
-  void ReadIndicatedPoint(const ReaderLine& f);
-  void ReadEntityLine(const ReaderLine& f);  // the selected entities
+  template <typename Char>
+  bool ReadSettingLine(const ReaderLine<Char>& f);  // drawing settings, styles, names
+  // Layer, colour, line type, width, text style and font, attribute bits, point colour.
+  template <typename Char>
+  bool ReadAttributeLine(const ReaderLine<Char>& f);
+  template <typename Char>
+  void ReadTextStyleLine(const ReaderLine<Char>& f);
+  template <typename Char>
+  void ReadFontLine(const ReaderLine<Char>& f);
+  template <typename Char>
+  bool ReadGroupingLine(const ReaderLine<Char>& f);  // "pl", "msg", "#", "hp", "hhp"
+  template <typename Char>
+  void ReadIndicatedPoint(const ReaderLine<Char>& f);
+  template <typename Char>
+  void ReadEntityLine(const ReaderLine<Char>& f);  // the selected entities
   template <typename Kind>
   auto& AppendReadEntity(const Kind& kind);  // Kind: an entry of kEntityKinds (EntityKinds.h)
   void EndReadEntity(bool keepGroups);
-  void ReadText(const ReaderLine& f, int32_t no);
-  void ReadSegment(const ReaderLine& f);
-  void ReadCornerSolid(const ReaderLine& f);
+  template <typename Char>
+  void ReadText(const ReaderLine<Char>& f, int32_t no);
+  template <typename Char>
+  void ReadSegment(const ReaderLine<Char>& f);
+  template <typename Char>
+  void ReadCornerSolid(const ReaderLine<Char>& f);
 
   // ---- Store internals (StoreEntities.cpp) ------------------------------------------------------
   // The style fields of a new text (cc, cn, sizes, colour, font) from the attribute state: a
