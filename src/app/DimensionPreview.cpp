@@ -51,11 +51,6 @@ preview::Scene DimensionScene(const TJGdata& host, const ArcDimensionSettings& s
   return scene;
 }
 
-std::u16string RefusalText(const InputFault& fault) {
-  if (fault.field == nullptr) return fault.message;
-  return u"「" + fault.fieldLabel + u"」の値を直してください";
-}
-
 void DimensionPreview::DrawHost(preview::SceneSink& sink) const {
   if (form_.JG == nullptr) return;
   // The indicated points belong to the part that follows the values: they are drawn on top.
@@ -84,7 +79,7 @@ DimensionPicture DimensionPreview::Current() {
   if (jg == nullptr) return picture;
   picture.fit = DimensionPointsBox(*jg);
   if (const std::optional<InputFault> fault = form_.FirstInputFault()) {
-    picture.refusal = RefusalText(*fault);
+    picture.refusal = fault->text;
     picture.dimension.pins = DimensionPins(*jg);
     return picture;
   }

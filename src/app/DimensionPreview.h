@@ -17,8 +17,8 @@ struct DimensionPicture {
   // The dimension's entities as read back from its command lines (empty when OK would refuse),
   // and the four indicated points as pins.
   preview::Scene dimension;
-  // Empty when the dimension is drawn; otherwise one line: the field to mend, by its label's
-  // text, or the message OK would show.
+  // Empty when the dimension is drawn; otherwise why OK would refuse, a line each: what the field
+  // to mend accepts (the same words as the tip OK shows at it), or the message OK would show.
   std::u16string refusal;
   // What the view fits: the four points and the dimension.
   preview::Bounds fit;
@@ -27,9 +27,6 @@ struct DimensionPicture {
 // The dimension that WriteArcDimension writes for host and settings, read back as the host would
 // read the saved exchange file, with the four indicated points as pins.
 preview::Scene DimensionScene(const TJGdata& host, const ArcDimensionSettings& settings);
-
-// The pane's line for a value OK refuses.
-std::u16string RefusalText(const InputFault& fault);
 
 // The preview of one window: the host's entities, which stay while the values change, and the
 // dimension, which each Current() builds anew from the controls.

@@ -5,6 +5,7 @@
 
 #include "app/ArcDimension.h"
 #include "app/ArcDimensionValueText.h"
+#include "app/NumberFieldRules.h"
 #include "app/NumberFieldText.h"
 #include "exchange/PointMarkers.h"
 #include "platform/Paths.h"
@@ -91,6 +92,8 @@ void TForm1::DesignControls() {
   // The room right of Cancel holds the caption on two lines: "プレビュー" over "(P)".
   Button3.WordWrap = true;
   Button3.OwnFont = DesignedFont(form1_layout::kButton3Font);
+  // Opening or closing the pane is no step of the input: Enter goes on meaning OK.
+  Button3.ReturnsFocus = true;
   Panel1.Alignment = ui::Align::Client;
   Panel1.Color = lightGreen;
 
@@ -196,7 +199,7 @@ void TForm1::RebuildTextStyleList() {
 }
 
 std::optional<InputFault> TForm1::ExchangeFileFault() const {
-  const auto message = [](std::u16string text) { return InputFault{nullptr, {}, std::move(text)}; };
+  const auto message = [](std::u16string text) { return InputFault{nullptr, std::move(text)}; };
   if (JG == nullptr || ExchangeFile == ExchangeFileState::Missing) {
     return message(kExchangeFileMissing);
   }
@@ -210,15 +213,18 @@ std::optional<InputFault> TForm1::ExchangeFileFault() const {
 
 namespace {
 
-// The number fields that OK checks, in the order it checks them, with the rule each value must
-// follow and where the dimension takes it.
+// The number fields that OK checks, in the order it checks them, with the numbers each accepts
+// and where the dimension takes it.
 enum class Unit { Plain, PaperMm };
 struct NumberField {
   ui::Edit& edit;
   const ui::Label& label;
   Unit unit;  // a distance in paper mm is drawn times the layer group's scale
-  bool (*holds)(double);
+  AcceptedNumbers accepted;
   double ArcDimensionSettings::*setting;
+
+  // The field refused for a value so large that the dimension cannot be drawn.
+  InputFault TooLarge() const { return {&edit, TooLargeNote(label.Caption)}; }
 };
 
 }  // namespace
@@ -227,27 +233,26 @@ std::optional<InputFault> TForm1::FirstInputFault() {
   if (std::optional<InputFault> fault = ExchangeFileFault()) return fault;
 
   const NumberField fields[] = {
-      {Edit1, Label1, Unit::Plain, [](double v) { return v > 0; }, &ArcDimensionSettings::ms},
-      {Edit4, Label3, Unit::PaperMm, [](double) { return true; }, &ArcDimensionSettings::dt},
-      {Edit5, Label5, Unit::PaperMm, [](double v) { return v >= 0; }, &ArcDimensionSettings::g},
-      {Edit6, Label9, Unit::PaperMm, [](double v) { return v >= 0; }, &ArcDimensionSettings::o},
-      {Edit7, Label17, Unit::PaperMm, [](double v) { return v > 0 && v <= 1000; },
-       &ArcDimensionSettings::alen},
-      {Edit8, Label16, Unit::Plain, [](double v) { return v > 0 && v < 180; },
-       &ArcDimensionSettings::aang},
+      {Edit1, Label1, Unit::Plain, Above(0), &ArcDimensionSettings::ms},
+      {Edit4, Label3, Unit::PaperMm, AnyNumber(), &ArcDimensionSettings::dt},
+      {Edit5, Label5, Unit::PaperMm, AtLeast(0), &ArcDimensionSettings::g},
+      {Edit6, Label9, Unit::PaperMm, AtLeast(0), &ArcDimensionSettings::o},
+      {Edit7, Label17, Unit::PaperMm, AboveAndUpTo(0, 1000), &ArcDimensionSettings::alen},
+      {Edit8, Label16, Unit::Plain, AboveAndBelow(0, 180), &ArcDimensionSettings::aang},
   };
   // A distance that overflows once multiplied by the scale cannot be placed at all.
   const double scale = CurrentLayerGroupScale(*JG);
   for (const NumberField& field : fields) {
     const double value = ToReal(field.edit.Text);
-    const bool placeable = field.unit == Unit::Plain || std::isfinite(value * scale);
-    if (!field.holds(value) || !placeable) {
-      return InputFault{&field.edit, field.label.Caption, {}};
+    if (!field.accepted.Holds(value)) {
+      return InputFault{&field.edit,
+                        NotAcceptedNote(field.label.Caption, field.edit.Text, field.accepted)};
     }
+    if (field.unit == Unit::PaperMm && !std::isfinite(value * scale)) return field.TooLarge();
   }
 
   const ArcDimensionSettings settings = DimensionSettings();
-  const auto message = [](const char16_t* text) { return InputFault{nullptr, {}, text}; };
+  const auto message = [](const char16_t* text) { return InputFault{nullptr, text}; };
   switch (FindArcDimensionFault(*JG, settings)) {
     case ArcDimensionFault::None:
       return std::nullopt;
@@ -270,7 +275,7 @@ std::optional<InputFault> TForm1::FirstInputFault() {
       ArcDimensionSettings alone = neutral;
       alone.*field.setting = settings.*field.setting;
       if (FindArcDimensionFault(*JG, alone) == ArcDimensionFault::OutOfRange) {
-        return InputFault{&field.edit, field.label.Caption, {}};
+        return field.TooLarge();
       }
     }
   }
@@ -280,9 +285,12 @@ std::optional<InputFault> TForm1::FirstInputFault() {
 void TForm1::Button1Click() {
   if (const std::optional<InputFault> fault = FirstInputFault()) {
     if (fault->field != nullptr) {
+      // The field is focused with its text selected, ready to be typed over; the tip beside it
+      // says what it accepts.
       SetFocus(*fault->field);
+      ShowTip(*fault->field, fault->text);
     } else {
-      ShowMessage(fault->message);
+      ShowMessage(fault->text);
     }
     return;
   }

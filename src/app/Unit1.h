@@ -36,12 +36,12 @@ enum class ExchangeFileState {
   Unreadable,  // there, but it could not be read
 };
 
-// Why OK would refuse the dialog's values: the field it would move the focus to, with the text of
-// the label that names it, or the message it would show.
+// Why OK would refuse the dialog's values: the field it would move the focus to, or null when it
+// shows a message instead; and the text the user is shown, a line each: for a field, what it
+// accepts (the balloon tip at the field and the preview pane's note), otherwise the message.
 struct InputFault {
-  ui::Control* field = nullptr;  // null when OK shows a message
-  std::u16string fieldLabel;     // the caption of the field's label
-  std::u16string message;        // OK's message text, when field is null
+  ui::Control* field = nullptr;
+  std::u16string text;
 };
 
 class TForm1 : public ui::Form {

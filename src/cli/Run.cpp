@@ -144,7 +144,9 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
       out.flush();
       return result.unwritten.empty() ? kExitOk : kExitNotWritten;
     case DialogOutcome::FocusMoved:
+      // The field, then the balloon tip at it, its further lines each on a line of its own.
       out << "focus " << Utf16ToUtf8(result.detail) << "\n";
+      if (!result.tip.empty()) out << "tip " << Utf16ToUtf8(result.tip) << "\n";
       return kExitRefused;
     case DialogOutcome::MessageShown:
       out << "message " << Utf16ToUtf8(result.detail) << "\n";

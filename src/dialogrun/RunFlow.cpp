@@ -89,7 +89,7 @@ DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogS
   if (script.afterEachState) script.afterEachState(form);
   for (const DialogInput& input : script.inputs) {
     if (std::optional<std::u16string> fault = EnterDialogInput(form, input)) {
-      return {DialogOutcome::BadInput, *fault, {}};
+      return {DialogOutcome::BadInput, *fault, {}, {}};
     }
     if (script.afterEachState) script.afterEachState(form);
   }
@@ -113,10 +113,15 @@ DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogS
   }
   const bool messageShown = backend.Messages().size() > messagesBefore;
   if (form.IsClosed()) {
-    return {DialogOutcome::Closed, messageShown ? backend.Messages().back() : std::u16string(),
-            form.UnwrittenFiles};
+    return {DialogOutcome::Closed,
+            messageShown ? backend.Messages().back() : std::u16string(),
+            form.UnwrittenFiles,
+            {}};
   }
-  if (messageShown) return {DialogOutcome::MessageShown, backend.Messages().back(), {}};
+  if (messageShown) return {DialogOutcome::MessageShown, backend.Messages().back(), {}, {}};
   const ui::Control* focused = backend.Focused();
-  return {DialogOutcome::FocusMoved, focused != nullptr ? focused->Name : std::u16string(), {}};
+  return {DialogOutcome::FocusMoved,
+          focused != nullptr ? focused->Name : std::u16string(),
+          {},
+          backend.Tip()};
 }

@@ -35,7 +35,8 @@ struct DialogScript {
 enum class DialogOutcome {
   Closed,        // the window closed; after OK, unwritten names the files that could not be
                  // saved, and detail is the message box that told it (empty when all were saved)
-  FocusMoved,    // OK refused a value: detail is the focused control's name
+  FocusMoved,    // OK refused a value: detail is the focused control's name, tip what the
+                 // balloon tip at it says
   MessageShown,  // OK refused the points: detail is the message's text
   BadInput,      // an input could not be entered: detail says why; nothing was pressed
 };
@@ -44,6 +45,7 @@ struct DialogResult {
   DialogOutcome outcome = DialogOutcome::Closed;
   std::u16string detail;
   std::vector<std::u16string> unwritten;  // Closed after OK: the files that could not be saved
+  std::u16string tip;                     // FocusMoved: the balloon tip's text, a line each
 };
 
 // Enters value into the named control the way a user would: an edit's text on one line (each CR

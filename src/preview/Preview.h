@@ -28,8 +28,8 @@ using SceneSource = std::function<void(SceneSink&)>;
 // not grow with the drawing. The view is fitted to fitTo, or to the whole drawing when fitTo is
 // empty. The root element carries data-view="MINX MAXY PX_PER_UNIT MARGIN": a drawing point
 // (x, y) lies at the pixel (MARGIN + (x - MINX) * PX_PER_UNIT, MARGIN + (MAXY - y) * PX_PER_UNIT).
-// A note, when not empty, is written as one line in the picture's top-left corner. Returns false
-// when out failed.
+// A note, when not empty, is written in the picture's top-left corner, each of its lines (split
+// at "\n") under the one before. Returns false when out failed.
 bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo = Bounds{},
               std::u16string_view note = {});
 

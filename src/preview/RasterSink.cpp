@@ -232,15 +232,21 @@ void RasterSink::Draw(const Pin& pin) {
 }
 
 void RasterSink::Note(std::u16string_view text) {
-  if (text.empty()) return;
-  const int band =
-      std::min(image_.height, static_cast<int>(std::ceil(style::kNoteBandPx * markScale_)));
+  const std::vector<std::u16string_view> lines = NoteLines(text);
+  if (lines.empty()) return;
+  const double bandPx =
+      style::kNoteBandPx + style::kNoteLineStepPx * static_cast<double>(lines.size() - 1);
+  const int band = std::min(image_.height, static_cast<int>(std::ceil(bandPx * markScale_)));
   for (int y = 0; y < band; ++y) {
     uint32_t* row = image_.pixels.data() + static_cast<size_t>(y) * image_.width;
     for (int x = 0; x < image_.width; ++x) BlendPixel(row[x], 0xFFFFFF, kNoteBandAlpha);
   }
-  Text(text, {style::kNoteLeftPx * markScale_, style::kNoteBaselinePx * markScale_},
-       style::kNoteTextPx * markScale_, 0.0, 0.0, style::kPinRgb);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const double baseline =
+        style::kNoteBaselinePx + style::kNoteLineStepPx * static_cast<double>(i);
+    Text(lines[i], {style::kNoteLeftPx * markScale_, baseline * markScale_},
+         style::kNoteTextPx * markScale_, 0.0, 0.0, style::kPinRgb);
+  }
 }
 
 // The text's characters along its direction from its baseline's start, each stretched so that

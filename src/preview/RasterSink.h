@@ -32,7 +32,7 @@ class RasterSink : public SceneSink {
   void Draw(const Dot& dot) override;
   void Draw(const Pin& pin) override;
 
-  // One line of text along the picture's top edge, on a light band (the reason OK would refuse).
+  // Text along the picture's top edge, a line each, on a light band (why OK would refuse).
   void Note(std::u16string_view text);
 
  private:

@@ -398,10 +398,19 @@ bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo,
   head += "\" font-family=\"IPAGothic, 'IPA Gothic', sans-serif\">\n";
   head += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   source(svg);
-  if (!note.empty()) {
+  const std::vector<std::u16string_view> lines = NoteLines(note);
+  for (size_t i = 0; i < lines.size(); ++i) {
     std::string& tail = svg.Buffer();
-    tail += "<text x=\"8\" y=\"20\" font-size=\"14\" fill=\"#e00000\" xml:space=\"preserve\">";
-    AppendXmlText(tail, note);
+    tail += "<text x=\"";
+    AppendNumber(tail, style::kNoteLeftPx);
+    tail += "\" y=\"";
+    AppendNumber(tail, style::kNoteBaselinePx + style::kNoteLineStepPx * static_cast<double>(i));
+    tail += "\" font-size=\"";
+    AppendNumber(tail, style::kNoteTextPx);
+    tail += "\" fill=\"";
+    tail += style::kPinColourHex;
+    tail += "\" xml:space=\"preserve\">";
+    AppendXmlText(tail, lines[i]);
     tail += "</text>\n";
   }
   svg.Buffer() += "</svg>\n";

@@ -211,6 +211,17 @@ bool MakeCurve(double cx, double cy, double r, double he, double ka, double sa, 
          IsFinite({cx - reach, cy - reach});
 }
 
+std::vector<std::u16string_view> NoteLines(std::u16string_view note) {
+  std::vector<std::u16string_view> lines;
+  if (note.empty()) return lines;
+  for (size_t start = 0;;) {
+    const size_t end = note.find(u'\n', start);
+    lines.push_back(note.substr(start, end - start));
+    if (end == std::u16string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
 void DrawMarker(Pt at, double angleDeg, double scale, int code, int rgb, SceneSink& sink) {
   // Shapes in paper millimetres, the marker's direction along +x, its point at the origin; their
   // reaches are the table's.

@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace preview {
@@ -133,6 +134,9 @@ Pt Middle(const Bounds& extent);
 // The dash pattern of a host line-type code, in pixels as "on off on off ..."; "" for a solid
 // line.
 const char* DashPattern(int lineType);
+
+// The note's lines, split at its line breaks: every picture draws them one under the other.
+std::vector<std::u16string_view> NoteLines(std::u16string_view note);
 
 // Points on an elliptic arc about (cx, cy) with radius r, flattening he (minor / major axis) and
 // tilt ka, from sa counter-clockwise to ea (degrees, unnormalised); equal angles give the whole

@@ -13,10 +13,11 @@ inline constexpr double kPinNumberGapPx = 2.0;  // between the circle's box and 
 inline constexpr double kPinNumberPx = 14.0;
 inline constexpr int kPinRgb = 0x0000E0;  // red, as a drawing colour
 inline constexpr char kPinColourHex[] = "#e00000";
-// The note (why OK would refuse): one line in the top-left corner.
+// The note (why OK would refuse): its lines in the top-left corner, on a band across the picture.
 inline constexpr double kNoteLeftPx = 8.0;
-inline constexpr double kNoteBaselinePx = 20.0;
+inline constexpr double kNoteBaselinePx = 20.0;  // the first line's
+inline constexpr double kNoteLineStepPx = 20.0;  // from one line's baseline to the next
 inline constexpr double kNoteTextPx = 14.0;
-inline constexpr double kNoteBandPx = 28.0;
+inline constexpr double kNoteBandPx = 28.0;  // for one line; each further line adds a step
 
 }  // namespace preview::style

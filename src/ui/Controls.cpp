@@ -93,10 +93,23 @@ void Form::ShowMessage(const std::u16string& text) {
   if (backend_ != nullptr && !closed_) backend_->ShowMessage(*this, text);
 }
 
+void Form::ShowTip(Control& control, const std::u16string& text) {
+  if (backend_ == nullptr || closed_) return;
+  backend_->ShowTip(control, text);
+  tipShown_ = true;
+}
+
+void Form::HideTip() {
+  if (!tipShown_ || backend_ == nullptr) return;
+  tipShown_ = false;
+  backend_->HideTip();
+}
+
 void Form::Close() {
   // A second close from inside OnClose, or after the window is gone, does nothing.
   if (closed_ || closing_) return;
   closing_ = true;
+  HideTip();
   if (OnClose) OnClose();
   closed_ = true;
   if (backend_ != nullptr) backend_->Close(*this);
@@ -118,6 +131,7 @@ void Form::Show() {
 
 void Form::Click(PushButton& button) {
   if (backend_ == nullptr || closed_) return;
+  HideTip();
   ReadBackAll();
   if (button.OnClick) button.OnClick();
   if (!closed_) PushAll();
@@ -148,6 +162,7 @@ void Form::PressEscape() {
 
 void Form::UserEdited(Edit& edit) {
   if (closed_) return;
+  HideTip();
   if (backend_ != nullptr) backend_->ReadBack(edit);
   KeepOnOneLine(edit);
   if (edit.OnChange) edit.OnChange();
@@ -162,6 +177,7 @@ void Form::CloseBox() {
 
 void Form::UserChanged() {
   if (backend_ == nullptr || closed_) return;
+  HideTip();
   ReadBackAll();
   if (OnChange) OnChange();
 }

@@ -149,6 +149,10 @@ class PushButton : public Control {
   bool IsCancel = false;
   bool WordWrap = false;        // the caption shows on one line per blank-separated part
   std::optional<Font> OwnFont;  // empty: the form's font
+  // Pressed by a click or by its Alt key, the button gives the keyboard focus back to the control
+  // that had it, so that the next Enter still presses the default button. (Pressed from the
+  // keyboard while it has the focus, it keeps it: it had it before.)
+  bool ReturnsFocus = false;
   std::function<void()> OnClick;
 };
 
@@ -193,7 +197,10 @@ class Form : public Control {
   void SetFocus(Control& control);
   void RepaintNow(Label& label);  // pushes the label's caption out and paints it at once
   void ShowMessage(const std::u16string& text);  // modal, one OK button
-  void Close();                                  // OnClose, then the window is gone
+  // A balloon tip pointing at the control, with the text a line each. It goes with the user's
+  // next key or click (each entry point below takes it away before it acts).
+  void ShowTip(Control& control, const std::u16string& text);
+  void Close();  // OnClose, then the window is gone
   bool IsClosed() const { return closed_; }
 
   // ---- Called by a backend when the user acts ---------------------------------------------------
@@ -218,11 +225,13 @@ class Form : public Control {
  private:
   friend class Control;
   void Register(Control* control) { controls_.push_back(control); }
+  void HideTip();
 
   std::vector<Control*> controls_;
   WindowBackend* backend_ = nullptr;
   bool closed_ = false;
   bool closing_ = false;
+  bool tipShown_ = false;
 };
 
 }  // namespace ui

@@ -36,6 +36,12 @@ class WindowBackend {
   // Shows a modal message box with the text and one OK button; returns when it is closed.
   virtual void ShowMessage(const Form& form, const std::u16string& text) = 0;
 
+  // Shows a balloon tip with the text (a line each) pointing at the control, in place of any tip
+  // shown before. It stays until HideTip; a backend with a screen also takes it away at the user's
+  // next key or click of its own accord.
+  virtual void ShowTip(const Control& control, const std::u16string& text) = 0;
+  virtual void HideTip() = 0;
+
   // Destroys the window; a message loop that runs for it ends.
   virtual void Close(const Form& form) = 0;
 };

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ double ToReal(std::u16string_view text);
 // to.
 int32_t ToInt(std::string_view text);
 double ToReal(std::string_view text);
+
+// The text as ToReal reads it, or nothing when ToReal gives 0 because the text is no real within
+// the double range: "0", " -0.0" and "0e5" read as 0, while "", "abc", "１" and "1e400" give
+// nothing.
+std::optional<double> ReadReal(std::u16string_view text);
 
 // --- Writing numbers -------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "util/MyFunc.h"
@@ -135,8 +136,10 @@ bool ReadPlainDecimal(std::basic_string_view<Char> text, double& value) {
   return true;
 }
 
+// The text as a real, or nothing when it is no real within the double range (ToReal reads that
+// as 0).
 template <typename Char>
-double RealOf(std::basic_string_view<Char> text) {
+std::optional<double> RealIn(std::basic_string_view<Char> text) {
   if (double value; ReadPlainDecimal(text, value)) return value;
   size_t i = SkipBlanks(text);
   const size_t numberStart = i;
@@ -149,15 +152,15 @@ double RealOf(std::basic_string_view<Char> text) {
     decimals = ReadDigits(text, i, whole);
     mantissaDigits += decimals;
   }
-  if (mantissaDigits == 0) return 0;
+  if (mantissaDigits == 0) return std::nullopt;
   const bool hasExponent = i < text.size() && (Is(text[i], 'e') || Is(text[i], 'E'));
   if (hasExponent) {
     ++i;
     if (i < text.size() && (Is(text[i], '+') || Is(text[i], '-'))) ++i;
     uint64_t exponent = 0;
-    if (ReadDigits(text, i, exponent) == 0) return 0;
+    if (ReadDigits(text, i, exponent) == 0) return std::nullopt;
   }
-  if (i != text.size()) return 0;
+  if (i != text.size()) return std::nullopt;
   if (!hasExponent && mantissaDigits <= kExactDigits) {
     return ShortDecimal(whole, decimals, Is(text[numberStart], '-'));
   }
@@ -175,7 +178,7 @@ double RealOf(std::basic_string_view<Char> text) {
   for (size_t k = 0; k < length; ++k) narrow[k] = static_cast<char>(text[from + k]);
   double value = 0;
   const auto result = std::from_chars(narrow, narrow + length, value);
-  if (result.ec != std::errc() || result.ptr != narrow + length) return 0;
+  if (result.ec != std::errc() || result.ptr != narrow + length) return std::nullopt;
   return value;
 }
 
@@ -299,12 +302,16 @@ int32_t ToInt(std::string_view text) {
   return IntOf(text);
 }
 
+std::optional<double> ReadReal(std::u16string_view text) {
+  return RealIn(text);
+}
+
 double ToReal(std::u16string_view text) {
-  return RealOf(text);
+  return RealIn(text).value_or(0.0);
 }
 
 double ToReal(std::string_view text) {
-  return RealOf(text);
+  return RealIn(text).value_or(0.0);
 }
 
 std::u16string IntStr(int32_t value) {

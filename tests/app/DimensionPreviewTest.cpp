@@ -134,8 +134,10 @@ void ExpectPreviewIsOk(const std::string& host, const std::vector<DialogInput>& 
   if (o.ok.outcome == DialogOutcome::MessageShown) {
     EXPECT_EQ(Utf16ToUtf8(o.picture.refusal), Utf16ToUtf8(o.ok.detail));
   } else {
+    // The tip OK shows at the field says what the pane says.
     EXPECT_NE(o.picture.refusal.find(u"」"), std::u16string::npos)
         << Utf16ToUtf8(o.picture.refusal) << " for " << Utf16ToUtf8(o.ok.detail);
+    EXPECT_EQ(Utf16ToUtf8(o.ok.tip), Utf16ToUtf8(o.picture.refusal));
   }
 }
 
@@ -189,17 +191,30 @@ TEST(DimensionPreview, DrawsWhatOkWritesForRandomStates) {
   }
 }
 
-TEST(DimensionPreview, RefusalNamesTheFieldByItsLabelOrGivesOksMessage) {
+// The pane says what the field to mend accepts (and the tip at the field says the same), or gives
+// OK's message.
+TEST(DimensionPreview, RefusalSaysWhatTheFieldAcceptsOrGivesOksMessage) {
   const struct {
     std::vector<DialogInput> inputs;
     std::string host;
     const char* refusal;
   } cases[] = {
-      {{{u"Edit1", u"0"}}, kHostFile, "「端点倍率」の値を直してください"},
-      {{{u"Edit5", u"-1"}}, kHostFile, "「計測点と寸法補助線の距離」の値を直してください"},
-      {{{u"Edit6", u"-0.1"}}, kHostFile, "「寸法補助線のはみ出し距離」の値を直してください"},
-      {{{u"Edit7", u"1000.5"}}, kHostFile, "「長さ」の値を直してください"},
-      {{{u"Edit8", u"180"}}, kHostFile, "「角度」の値を直してください"},
+      {{{u"Edit1", u"0"}}, kHostFile, "「端点倍率」は 0 より大きい数にしてください"},
+      {{{u"Edit5", u"-1"}}, kHostFile, "「計測点と寸法補助線の距離」は 0 以上の数にしてください"},
+      {{{u"Edit6", u"-0.1"}}, kHostFile, "「寸法補助線のはみ出し距離」は 0 以上の数にしてください"},
+      {{{u"Edit7", u"1000.5"}}, kHostFile, "「長さ」は 0 より大きく 1000 以下の数にしてください"},
+      {{{u"Edit8", u"180"}}, kHostFile, "「角度」は 0 より大きく 180 未満の数にしてください"},
+      {{{u"Edit7", u"3mm"}},
+       kHostFile,
+       "「長さ」は 0 より大きく 1000 以下の数にしてください\n"
+       "「3mm」は数として読めないので、0 とみなされます"},
+      {{{u"Edit8", u" "}},
+       kHostFile,
+       "「角度」は 0 より大きく 180 未満の数にしてください\n空欄は 0 とみなされます"},
+      {{{u"Edit1", u"ｘ２"}},
+       kHostFile,
+       "「端点倍率」は 0 より大きい数にしてください\n"
+       "「ｘ2」は全角の文字を含むので、0 とみなされます"},
       {{},
        "hp1 5 5\r\nhp2 5 5\r\nhp3 9 9\r\nhp4 0 0\r\n",
        "計測円弧半径（中心点～始点）が極小です"},
@@ -208,13 +223,18 @@ TEST(DimensionPreview, RefusalNamesTheFieldByItsLabelOrGivesOksMessage) {
       {{},
        "hp1 -1e308 0\r\nhp2 1e308 0\r\nhp3 0 5\r\nhp4 0 9\r\n",
        "指示点の座標が作図できる範囲を超えています"},
-      {{{u"Edit5", u"1e308"}}, kHostFile, "「計測点と寸法補助線の距離」の値を直してください"},
+      {{{u"Edit5", u"1e308"}},
+       kHostFile,
+       "「計測点と寸法補助線の距離」の値が大きすぎて、寸法を作図できません"},
       {{}, "hp1 5 5\r\nhp2 9 9\r\n", "指示点が 2 点しかありません。CAD で 4 点を指示してください"},
   };
   for (const auto& c : cases) {
     const Outcome o = PreviewThenOk(c.host, c.inputs);
     EXPECT_EQ(Utf16ToUtf8(o.picture.refusal), c.refusal);
     EXPECT_NE(o.ok.outcome, DialogOutcome::Closed);
+    if (o.ok.outcome == DialogOutcome::FocusMoved) {
+      EXPECT_EQ(Utf16ToUtf8(o.ok.tip), c.refusal);
+    }
     EXPECT_TRUE(o.picture.dimension.paths.empty());
     EXPECT_TRUE(o.picture.dimension.curves.empty());
     // The points stay in view and circled.

@@ -107,7 +107,10 @@ TEST(Unit1Ok, EachValueCheckMovesTheFocusToItsFieldAndWritesNothing) {
       EXPECT_EQ(result.outcome, DialogOutcome::FocusMoved);
       EXPECT_EQ(result.detail, c.focus);
       EXPECT_EQ(dialog.backend.FocusedName(), c.focus);
+      // No message box: a balloon tip at the field says what it accepts.
       EXPECT_TRUE(dialog.backend.Messages().empty());
+      EXPECT_EQ(dialog.backend.TipAt(), dialog.backend.Focused());
+      EXPECT_NE(dialog.backend.Tip().find(u"数にしてください"), std::u16string::npos);
       EXPECT_FALSE(dialog.backend.Closed());
       EXPECT_FALSE(dialog.form->OKflag);
       EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), kHostFile);
@@ -159,6 +162,22 @@ TEST(Unit1Ok, DistanceThatOverflowsInDrawingUnitsMovesTheFocus) {
       EXPECT_FALSE(folder.Exists("ArcDim.dat"));
     }
   }
+}
+
+// Full-width digits reach a field only from a settings file written by hand (typing turns them
+// into ASCII): OK refuses them, and the tip says that they were read as 0 and why.
+TEST(Unit1Ok, TipNamesFullWidthTextFromTheSettingsFile) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  folder.WriteSettings({"10", "20", "0", "0", "0", "0", "1", "", "", "0.5", "2", "2", "３"});
+  HeadlessDialog dialog(folder);
+  const DialogResult result = dialog.Run({Inputs{}, {}, DialogEnding::Ok});
+  EXPECT_EQ(result.outcome, DialogOutcome::FocusMoved);
+  EXPECT_EQ(result.detail, u"Edit7");
+  EXPECT_EQ(result.tip,
+            u"「長さ」は 0 より大きく 1000 以下の数にしてください\n"
+            u"「３」は全角の文字を含むので、0 とみなされます");
+  EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), kHostFile);
 }
 
 TEST(Unit1Ok, ValueChecksRunInOrderBeforeThePointChecks) {

@@ -10,7 +10,10 @@
 //   paste:NAME=TEXT           put the text on the clipboard and paste it into an edit
 //   select:NAME=INDEX         choose a list entry, as a click on it does
 //   click:NAME                press a button, check box or radio button
+//   mouse:NAME                press and release the left mouse button over the control's middle
 //   key:RETURN|ESCAPE|TAB     press a key in the control that has the focus
+//   alt:LETTER                press Alt with the letter (a button's keyboard mnemonic) in the
+//                             control that has the focus
 //   move:LEFT,TOP             move the window, as dragging its title bar does
 //   closebox                  the close box (system menu Close)
 //   drop:NAME                 open a drop-down list
@@ -18,6 +21,9 @@
 //   expect-text:NAME=TEXT     an edit's or label's text, or a list's chosen entry
 //   expect-index:NAME=INDEX   a list's chosen entry index (-1: none)
 //   expect-checked:NAME=0|1   a check box's or radio button's state
+//   expect-all-selected:NAME  an edit's whole text is selected
+//   expect-tip:NAME=TEXT      a balloon tip at the control shows TEXT ("|" for each line break)
+//   expect-no-tip             no balloon tip is shown
 //   expect-tabs:A,B,...       Tab moves the focus through these controls in this order
 //   expect-message:TEXT       a message box with this text ("|" for each line break), the title
 //                             and one OK button; OK it
@@ -70,6 +76,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -207,6 +214,7 @@ class Driver {
       return true;
     }
     if (verb == L"key") return Key(arg, why);
+    if (verb == L"alt") return AltKey(arg, why);
     if (verb == L"expect-tabs") return ExpectTabs(arg, why);
     if (verb == L"expect-frame") return ExpectFrame(why);
     if (verb == L"expect-place") return ExpectPlace(arg, why);
@@ -222,6 +230,7 @@ class Driver {
     if (verb == L"wheel") return Wheel(_wtoi(arg.c_str()), why);
     if (verb == L"answers") return Answers(_wtoi(name.c_str()), _wtoi(value.c_str()), why);
     if (verb == L"pane-settles") return PaneSettles(_wtoi(arg.c_str()), why);
+    if (verb == L"expect-no-tip") return ExpectNoTip(why);
 
     HWND control = Find(name);
     if (control == nullptr) {
@@ -262,6 +271,14 @@ class Driver {
       PostMessageW(control, BM_CLICK, 0, 0);
       return true;
     }
+    if (verb == L"mouse") {
+      RECT rect{};
+      GetClientRect(control, &rect);
+      const LPARAM middle = MAKELPARAM(rect.right / 2, rect.bottom / 2);
+      PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+      PostMessageW(control, WM_LBUTTONUP, 0, middle);
+      return true;
+    }
     if (verb == L"click-sent") {
       SendMessageW(control, BM_CLICK, 0, 0);
       return true;
@@ -289,6 +306,15 @@ class Driver {
       const LRESULT index = SendMessageW(control, CB_GETCURSEL, 0, 0);
       if (index == _wtoi(value.c_str())) return true;
       why = "index " + std::to_string(index);
+      return false;
+    }
+    if (verb == L"expect-tip") return ExpectTip(control, value, why);
+    if (verb == L"expect-all-selected") {
+      const LRESULT selection = SendMessageW(control, EM_GETSEL, 0, 0);
+      const int length = static_cast<int>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
+      if (LOWORD(selection) == 0 && HIWORD(selection) == length) return true;
+      why = "selected " + std::to_string(LOWORD(selection)) + " to " +
+            std::to_string(HIWORD(selection)) + " of " + std::to_string(length);
       return false;
     }
     if (verb == L"expect-checked") {
@@ -460,6 +486,25 @@ class Driver {
     return true;
   }
 
+  // Alt held with the letter: the key goes down and up as a system key (context code set), which
+  // the window's loop translates into the character that the dialog navigation matches against
+  // the buttons' mnemonics.
+  bool AltKey(const std::wstring& letter, std::string& why) {
+    if (letter.size() != 1 || !std::iswalpha(letter[0])) {
+      why = "not a letter";
+      return false;
+    }
+    HWND target = Focused();
+    if (target == nullptr) target = window_;
+    const WPARAM key = static_cast<WPARAM>(std::towupper(letter[0]));
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    constexpr LPARAM kAltHeld = 1LL << 29;
+    PostMessageW(target, WM_SYSKEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16) | kAltHeld);
+    PostMessageW(target, WM_SYSKEYUP, key,
+                 1 | (static_cast<LPARAM>(scan) << 16) | kAltHeld | (3LL << 30));
+    return true;
+  }
+
   bool ExpectTabs(const std::wstring& names, std::string& why) {
     size_t start = 0;
     while (start <= names.size()) {
@@ -543,6 +588,65 @@ class Driver {
       ok = false;
     }
     return ok;
+  }
+
+  // The program's tooltip windows that are on the screen.
+  std::vector<HWND> ShownTips() const {
+    struct Search {
+      DWORD pid;
+      std::vector<HWND> found;
+    } search{process_.dwProcessId, {}};
+    EnumWindows(
+        [](HWND hwnd, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          if (ProcessOf(hwnd) == s->pid && IsWindowVisible(hwnd) &&
+              ClassOf(hwnd) == L"tooltips_class32") {
+            s->found.push_back(hwnd);
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
+  // One tip on the screen, next to the control (its balloon reaches across the control's middle,
+  // its edge within a line of the control's lower or upper edge), with the text; a tooltip
+  // answers WM_GETTEXT with the text it shows.
+  bool ExpectTip(HWND control, const std::wstring& text, std::string& why) {
+    std::vector<HWND> tips;
+    WaitFor([&] { return !(tips = ShownTips()).empty(); }, 2000);
+    if (tips.size() != 1) {
+      why = std::to_string(tips.size()) + " tips on the screen";
+      return false;
+    }
+    std::wstring shown = WindowText(tips[0]);
+    std::erase(shown, L'\r');
+    std::wstring expected = text;
+    std::replace(expected.begin(), expected.end(), L'|', L'\n');
+    if (shown != expected) {
+      why = "the tip says \"" + Utf8(shown) + "\"";
+      return false;
+    }
+    RECT tip{}, field{};
+    GetWindowRect(tips[0], &tip);
+    GetWindowRect(control, &field);
+    const int middle = (field.left + field.right) / 2;
+    const int line = field.bottom - field.top;
+    const bool below = std::abs(tip.top - field.bottom) <= line;
+    const bool above = std::abs(tip.bottom - field.top) <= line;
+    if (tip.left > middle || tip.right < middle || !(below || above)) {
+      why = "the tip stands at " + std::to_string(tip.left) + "," + std::to_string(tip.top) +
+            " to " + std::to_string(tip.right) + "," + std::to_string(tip.bottom) +
+            ", away from the control";
+      return false;
+    }
+    return true;
+  }
+
+  bool ExpectNoTip(std::string& why) {
+    if (WaitFor([&] { return ShownTips().empty(); }, 2000)) return true;
+    why = "a tip says \"" + Utf8(WindowText(ShownTips().front())) + "\"";
+    return false;
   }
 
   bool ExpectOpen(std::string& why) {

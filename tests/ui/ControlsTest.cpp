@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class SmallForm : public ui::Form {
       log.push_back("ok");
       if (Name1.Text.empty()) {
         SetFocus(Name1);
+        ShowTip(Name1, u"a name, please");
         return;
       }
       Close();
@@ -115,6 +117,28 @@ TEST(Controls, ShowFocusesFirstTabStopAndEnterRunsTheDefaultButton) {
   form.PressEscape();
   form.CloseBox();
   EXPECT_EQ(form.log.size(), 4u);
+}
+
+// A tip stays until the user's next action of any kind.
+TEST(Controls, ATipGoesWithTheUsersNextAction) {
+  const std::function<void(SmallForm&)> nextActions[] = {
+      [](SmallForm& form) { form.UserEdited(form.Name2); },
+      [](SmallForm& form) { form.UserChanged(); },
+      [](SmallForm& form) { form.PressEscape(); },
+      [](SmallForm& form) { form.CloseBox(); },
+  };
+  for (const auto& next : nextActions) {
+    SmallForm form;
+    ui::HeadlessBackend backend;
+    form.Attach(backend);
+    form.Show();
+    form.PressEnter();  // Name1 is empty: the handler points a tip at it
+    EXPECT_EQ(backend.TipAt(), &form.Name1);
+    EXPECT_EQ(backend.Tip(), u"a name, please");
+    next(form);
+    EXPECT_TRUE(backend.Tip().empty());
+    EXPECT_EQ(backend.TipAt(), nullptr);
+  }
 }
 
 TEST(Controls, EnterPressesAFocusedPushButtonAndOtherwiseTheDefaultButton) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -115,6 +116,19 @@ TEST(ToReal, FollowsTheNumberGrammar) {
     EXPECT_EQ(ToReal(c.text), c.expected) << Utf16ToUtf8(c.text);
     EXPECT_EQ(ToReal(Utf16ToUtf8(c.text)), c.expected) << Utf16ToUtf8(c.text);
   }
+}
+
+// ToReal's 0 for a text that is no real is told apart from a real zero.
+TEST(ReadReal, TellsAZeroFromNoNumber) {
+  for (const char16_t* zero : {u"0", u" -0.0", u"+.0", u"0e5", u"0.000"}) {
+    const std::optional<double> value = ReadReal(zero);
+    ASSERT_TRUE(value.has_value()) << Utf16ToUtf8(zero);
+    EXPECT_EQ(*value, 0.0);
+  }
+  for (const char16_t* none : {u"", u" ", u"abc", u"１", u"3ｍｍ", u"1e", u"1e400", u"0x10"}) {
+    EXPECT_FALSE(ReadReal(none).has_value()) << Utf16ToUtf8(none);
+  }
+  EXPECT_EQ(ReadReal(u"2.5e-1"), 0.25);
 }
 
 TEST(ToReal, ReadsLongDigitStringsExactly) {

@@ -35,6 +35,16 @@ void HeadlessBackend::ShowMessage(const Form&, const std::u16string& text) {
   messages_.push_back(text);
 }
 
+void HeadlessBackend::ShowTip(const Control& control, const std::u16string& text) {
+  tip_ = text;
+  tipAt_ = &control;
+}
+
+void HeadlessBackend::HideTip() {
+  tip_.clear();
+  tipAt_ = nullptr;
+}
+
 void HeadlessBackend::Close(const Form&) {
   closed_ = true;
 }

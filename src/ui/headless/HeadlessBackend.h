@@ -1,7 +1,7 @@
 // A backend without a screen: it keeps no controls of its own (the model is what the user sees)
 // and records what the window did, so that tests and the console companion can read which
-// control has the focus, which messages were shown, what the status label showed when it was
-// repainted, where the window stands and whether it closed.
+// control has the focus, which messages were shown, which balloon tip is shown, what the status
+// label showed when it was repainted, where the window stands and whether it closed.
 #pragma once
 
 #include <string>
@@ -20,6 +20,8 @@ class HeadlessBackend : public WindowBackend {
   void SetFocus(const Control& control) override;
   void RepaintNow(const Label& label) override;
   void ShowMessage(const Form& form, const std::u16string& text) override;
+  void ShowTip(const Control& control, const std::u16string& text) override;
+  void HideTip() override;
   void Close(const Form& form) override;
 
   // The user drags the window to (left, top); the form reads it back before its next handler.
@@ -36,6 +38,9 @@ class HeadlessBackend : public WindowBackend {
   std::u16string FocusedName() const;
   // Every message box shown, in order.
   const std::vector<std::u16string>& Messages() const { return messages_; }
+  // The balloon tip now shown (empty when none), and the control it points at (null when none).
+  const std::u16string& Tip() const { return tip_; }
+  const Control* TipAt() const { return tipAt_; }
   // Every immediate repaint: the label's name and the caption it showed.
   const std::vector<std::pair<std::u16string, std::u16string>>& Repaints() const {
     return repaints_;
@@ -49,6 +54,8 @@ class HeadlessBackend : public WindowBackend {
   bool closed_ = false;
   const Control* focused_ = nullptr;
   std::vector<std::u16string> messages_;
+  std::u16string tip_;
+  const Control* tipAt_ = nullptr;
   std::vector<std::pair<std::u16string, std::u16string>> repaints_;
   int32_t left_ = 0;
   int32_t top_ = 0;

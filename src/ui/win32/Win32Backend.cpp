@@ -8,6 +8,7 @@
 #include "ui/DpiScale.h"
 #include "ui/WindowPlacement.h"
 #include "ui/win32/CentredEdit.h"
+#include "ui/win32/FocusReturningButton.h"
 #include "ui/win32/PreviewPane.h"
 #include "ui/win32/WideText.h"
 #include "ui/win32/Win32Dpi.h"
@@ -21,6 +22,27 @@ constexpr wchar_t kPanelClass[] = L"ArcDimPanel";
 constexpr int kFirstControlId = 1000;
 // Rows a drop-down list shows when it is open.
 constexpr int kDroppedRows = 12;
+// The widest a balloon tip's line grows before it wraps, in designed units: room for a field's
+// name and what it accepts on one line.
+constexpr int32_t kTipWidth = 420;
+
+// A key or a click of the user's, anywhere in the window: it takes a balloon tip away.
+bool TakesTipAway(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::u16string WindowText(HWND hwnd) {
   std::u16string text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
@@ -173,7 +195,7 @@ int IdOf(const Control& control, int index) {
 }  // namespace
 
 Win32Backend::Win32Backend(HINSTANCE instance, int iconResource)
-    : instance_(instance), iconResource_(iconResource) {}
+    : instance_(instance), iconResource_(iconResource), tip_(instance) {}
 
 Win32Backend::~Win32Backend() {
   if (window_ != nullptr) DestroyWindow(window_);
@@ -382,6 +404,10 @@ HWND Win32Backend::CreateControl(const Control& control, HWND parentWindow) {
     SendMessageW(hwnd, EM_LIMITTEXT,
                  static_cast<WPARAM>(static_cast<const Edit&>(control).MaxLength), 0);
   }
+  if (control.Kind == ControlKind::PushButton &&
+      static_cast<const PushButton&>(control).ReturnsFocus) {
+    ReturnFocusAfterPress(hwnd);
+  }
   PlaceControl(control);
   if (ImeOff(control)) ImmAssociateContext(hwnd, nullptr);
   return hwnd;
@@ -511,6 +537,16 @@ void Win32Backend::ShowMessage(const Form& form, const std::u16string& text) {
   MessageBoxW(window_, Wide(text), Wide(form.Caption), MB_OK);
 }
 
+void Win32Backend::ShowTip(const Control& control, const std::u16string& text) {
+  HWND hwnd = WindowOf(control);
+  if (window_ == nullptr || hwnd == nullptr) return;
+  tip_.Show(window_, hwnd, text, windowFont_, Scaled(kTipWidth));
+}
+
+void Win32Backend::HideTip() {
+  tip_.Hide();
+}
+
 void Win32Backend::Close(const Form&) {
   if (window_ == nullptr) return;
   HWND window = window_;
@@ -535,6 +571,7 @@ int Win32Backend::Run(Form& form) {
                      static_cast<short>(HIWORD(msg.lParam))};
       if (WindowFromPoint(at) == pane_->Window()) msg.hwnd = pane_->Window();
     }
+    if (tip_.Shown() && TakesTipAway(msg.message)) tip_.Hide();
     if (HandleDialogKey(msg)) continue;
     if (window_ != nullptr && IsDialogMessageW(window_, &msg)) continue;
     TranslateMessage(&msg);
@@ -752,8 +789,10 @@ LRESULT Win32Backend::HandleFormMessage(HWND hwnd, UINT message, WPARAM wParam, 
   if (HandleCommonMessage(hwnd, message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_ACTIVATE:
-      // Keep the focused control across deactivation, as a dialog does.
+      // Keep the focused control across deactivation, as a dialog does. A tip does not stay
+      // over the window the user turned to.
       if (LOWORD(wParam) == WA_INACTIVE) {
+        tip_.Hide();
         HWND focused = GetFocus();
         if (focused != nullptr && IsChild(hwnd, focused)) focus_ = focused;
       } else if (focus_ != nullptr && IsWindow(focus_)) {
@@ -767,6 +806,7 @@ LRESULT Win32Backend::HandleFormMessage(HWND hwnd, UINT message, WPARAM wParam, 
     case WM_DPICHANGED: {
       // Moved to a monitor of another density: lay the window out anew and take the rectangle
       // the system suggests, which keeps the window where the user put it.
+      tip_.Hide();
       ApplyDpi(LOWORD(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,

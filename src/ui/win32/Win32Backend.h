@@ -2,7 +2,7 @@
 // (a fixed dialog-like main window, panels, statics, edits, drop-down lists, buttons), keeps them
 // in step with the model and runs the message loop. Enter and Esc press the form's default and
 // cancel buttons wherever the focus is, unless a drop-down list is open; Tab follows the model's
-// tab order. The model's places and font sizes are units of 96 DPI: the window is laid out at
+// tab order. A balloon tip goes with the user's next key or click. The model's places and font sizes are units of 96 DPI: the window is laid out at
 // its monitor's density when it is created and again when it moves to a monitor of another
 // density. The window's logic never sees a handle.
 #pragma once
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ui/WindowBackend.h"
+#include "ui/win32/BalloonTip.h"
 
 namespace ui {
 
@@ -35,6 +36,8 @@ class Win32Backend : public WindowBackend {
   void SetFocus(const Control& control) override;
   void RepaintNow(const Label& label) override;
   void ShowMessage(const Form& form, const std::u16string& text) override;
+  void ShowTip(const Control& control, const std::u16string& text) override;
+  void HideTip() override;
   void Close(const Form& form) override;
 
   // The window that realises the form's Pane control; without one the pane is not shown. Give it
@@ -99,6 +102,7 @@ class Win32Backend : public WindowBackend {
   HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
   int dpi_ = 96;
   PreviewPane* pane_ = nullptr;
+  BalloonTip tip_;  // at a refused field until the user's next key or click
   bool pushing_ = false;  // a push is under way: the controls' change notices are our own
   HFONT windowFont_ = nullptr;
   std::unordered_map<const Control*, HFONT> ownFonts_;  // labels with a font of their own
