@@ -18,6 +18,37 @@ struct PointMarker {
 };
 constexpr std::array<PointMarker, 4> kPointMarkers = {{{"-", 1}, {"ln", 2}, {"ci", 3}, {"ch", 4}}};
 
+// The number of an "hhp" key: the digits after "hhp", up to the last marker found ("ln", "ci" or
+// "ch").
+template <typename KeyChar>
+int32_t NextEntityPointNumber(std::basic_string_view<KeyChar> key) {
+  size_t end = key.size();
+  for (const std::string_view marker : {"ln", "ci", "ch"}) {
+    const size_t p = FindWord(key, marker);
+    if (p != key.npos && p >= 3) end = p - 3;
+  }
+  return ToInt(key.substr(3, end));
+}
+
+// The point number of an "hp" key and the way of indication of its marker, the last one found.
+struct PointKey {
+  int32_t n;
+  int32_t sta;
+};
+
+template <typename KeyChar>
+PointKey IndicatedPointKey(std::basic_string_view<KeyChar> key) {
+  auto number = key.substr(2);
+  int32_t sta = 0;
+  for (const PointMarker& marker : kPointMarkers) {
+    const size_t p = FindWord(key, marker.text);
+    if (p == key.npos) continue;
+    number = key.substr(2, p - 2);  // the key begins with "hp", where no marker is found
+    sta = marker.sta;
+  }
+  return {ToInt(number), sta};
+}
+
 }  // namespace
 
 template <typename Char>
@@ -38,13 +69,7 @@ bool TJGdata::ReadGroupingLine(const ReaderLine<Char>& f) {
   } else if (BeginsWithWord(key, "hp") && f.Count() >= 3) {
     ReadIndicatedPoint(f);
   } else if (BeginsWithWord(key, "hhp")) {
-    // The digits after "hhp", up to the last marker found ("ln", "ci" or "ch").
-    size_t end = key.size();
-    for (const std::string_view marker : {"ln", "ci", "ch"}) {
-      const size_t p = FindWord(key, marker);
-      if (p != key.npos && p >= 3) end = p - 3;
-    }
-    w_IPNo = ToInt(key.substr(3, end));
+    w_IPNo = f.SearchWords(key, [](auto text) { return NextEntityPointNumber(text); });
   } else {
     return false;
   }
@@ -52,21 +77,11 @@ bool TJGdata::ReadGroupingLine(const ReaderLine<Char>& f) {
 }
 
 // "hp", the point number and an optional marker, then x and y. Numbers outside 1 to 99 are ignored.
-// The markers are ASCII, so their positions part the key alike in its bytes and in its text.
 template <typename Char>
 void TJGdata::ReadIndicatedPoint(const ReaderLine<Char>& f) {
-  const auto key = f.Field(0);
-  auto number = key.substr(2);
-  int32_t sta = 0;
-  for (const PointMarker& marker : kPointMarkers) {
-    const size_t p = FindWord(key, marker.text);
-    if (p == key.npos) continue;
-    number = key.substr(2, p - 2);  // the key begins with "hp", where no marker is found
-    sta = marker.sta;
-  }
-  const int32_t n = ToInt(number);
-  if (n < 1 || n > 99) return;
-  IPoints[static_cast<size_t>(n)] = TJwwIndPoint{true, f.Real(1), f.Real(2), sta};
+  const PointKey key = f.SearchWords(f.Field(0), [](auto text) { return IndicatedPointKey(text); });
+  if (key.n < 1 || key.n > 99) return;
+  IPoints[static_cast<size_t>(key.n)] = TJwwIndPoint{true, f.Real(1), f.Real(2), key.sta};
   ++IPointN;
 }
 

@@ -8,10 +8,13 @@
 // A line is split as it comes from the file: as the bytes of a file in a byte encoding (UTF-8 or
 // the ANSI code page; Char = char), or as UTF-16 text (Char = char16_t). The separators are ASCII
 // and no byte of any other character of these encodings is one of them (platform::ReadFileLines),
-// so the bytes split exactly as their text does. Keys are compared and numbers read on the bytes;
-// only the fields that become texts are decoded.
+// so the bytes split exactly as their text does. Keys are compared and numbers read on the bytes
+// (each character beyond ASCII begins with a byte beyond ASCII, where a comparison or a number
+// stops); only the fields that become texts are decoded, and a key that is searched for a word
+// inside it where its bytes could mislead (SearchWords).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +72,21 @@ class ReaderLine {
   std::u16string_view DecodedView(View part) const;
   // True for an empty or blank line, which the reader ignores.
   bool IsBlank() const { return count_ == 1 && fields_[0].size == 0; }
+
+  // Calls search(text) with the text in which to look for ASCII words inside part (a point
+  // marker, "file="), and returns what it returns: part itself where a word found in it is that
+  // word of its text, otherwise part decoded. An ASCII word found in UTF-8 or UTF-16 is always
+  // the word, since no other character holds an ASCII unit; in the ANSI code page only in bytes
+  // that are all ASCII, since the second byte of a double-byte character may be an ASCII letter.
+  template <typename Search>
+  auto SearchWords(View part, Search&& search) const {
+    const bool alike =
+        !kMarksBytes || encoding_ != platform::TextEncoding::Ansi ||
+        std::all_of(part.begin(), part.end(), [](Char c) { return UnitValue(c) < 0x80; });
+    if (alike) return search(part);
+    const std::u16string text = Decoded(part);
+    return search(std::u16string_view(text));
+  }
 
  private:
   // Trivial, so that the array costs nothing per line: only fields below count_ are ever read.

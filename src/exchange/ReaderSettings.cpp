@@ -29,7 +29,8 @@ bool TJGdata::ReadSettingLine(const ReaderLine<Char>& f) {
   const int32_t a = f.Count();
   // "=" ends the separation, so a key holding "file=" is the whole line, a single field. The name
   // is the key without its first five characters, wherever "file=" stands in it.
-  if (a == 1 && FindWord(key, "file=") != key.npos) {
+  const auto holdsFileName = [](auto text) { return FindWord(text, "file=") != text.npos; };
+  if (a == 1 && f.SearchWords(key, holdsFileName)) {
     ZumenFile = TailFrom(f.Text(0), 5);
     return true;
   }

@@ -75,6 +75,12 @@ const std::vector<std::u16string> kLines = {
     u"lc10 255",
     u"sc 0 0 5 1 0 0 360 100",
     u"so 0 0 5 1 0 0 360 2.5",
+    // In code page 932 the second bytes of these katakana are the letters "c" and "f": the words
+    // looked for inside a key must not be found in them.
+    u"hp6ci\u30C4h 5 6",
+    u"hhp4ci\u30C4h",
+    u"ci 0 0 7",
+    u"\u30C7ile=C:\\x",
 };
 
 std::string DumpOfFile(const std::string& bytes) {
@@ -97,7 +103,8 @@ TEST(ReaderEncodings, EveryEncodingGivesTheSameDrawing) {
     }
   }
   const std::string text = DumpOfFile(utf16);
-  EXPECT_NE(text.find("\"EntN\": 21"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"EntN\": 22"), std::string::npos) << text;
+  EXPECT_NE(text.find("{\"n\": 6, \"x\": 5, \"y\": 6, \"sta\": 3}"), std::string::npos) << text;
   EXPECT_EQ(DumpOfFile(platform::EncodeTextLines(kLines, platform::TextEncoding::Utf8)), text);
 
   // Code page 932 holds every character but the Greek letter and the face.
