@@ -2,16 +2,25 @@
 //
 // Generates a host file of 1,000,000 entity lines (segments, polylines, circles, arcs, texts with
 // Japanese and blanks, points, markers, corner and circular solids, dimensions, with attribute
-// lines between them; UTF-8 with its byte-order mark) in a temporary folder, then reads it with
-// TJGdata::OpenTempFile in a fresh process, five times. Each read process reports its time and its
-// peak resident memory (getrusage ru_maxrss at the end of the read, which covers the loaded and
-// decoded text, the line walk and the filled tables, plus the process's own start-up memory,
-// reported separately).
+// lines between them; UTF-8 with its byte-order mark) in a temporary folder. Then, five rounds,
+// each of three fresh processes one after the other, so that all three meet the same machine:
+//   - the reader: TJGdata::OpenTempFile on the file; the process reports its time and its peak
+//     resident memory (getrusage ru_maxrss at the end of the read, which covers the piece of the
+//     file being read and the filled tables, plus the process's own start-up memory, reported
+//     separately);
+//   - the whole run: `arcdim-cli run DIR` on a fresh copy of the file (copied before the clock
+//     starts), which reads it, runs the dialog with OK, draws the dimension and saves; its time
+//     and its peak resident memory (wait4);
+//   - the yardstick: mawk splitting every line of the file into fields and summing the second.
+// It prints each round and the medians, with the targets: the reader at least 400 MB/s, the whole
+// run at most 1.0 x mawk's time and at most 2 x the file in peak memory.
 //
-// Usage: bench_read_exchange_file [ENTITY_LINES]
+// Usage: bench_read_exchange_file [ENTITY_LINES] [--reader BENCH_PROGRAM] [--cli ARCDIM_CLI]
+//        (--reader and --cli measure another build's reader and console program instead)
 //        bench_read_exchange_file --generate FILE ENTITY_LINES   (only writes the file)
 //        bench_read_exchange_file --read FILE                    (one read, as each run does)
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -191,13 +200,51 @@ int ReadOnce(const char* path) {
   return 0;
 }
 
-// Reads in fresh processes; on a shared machine single reads vary, so the best and the median
+// Rounds of fresh processes; on a shared machine single runs vary, so the best and the median
 // are both reported.
-constexpr int kRuns = 5;
+constexpr int kRounds = 5;
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+struct ChildFigures {
+  double wall = 0.0;    // seconds
+  double cpu = 0.0;     // user + system seconds
+  double peakMB = 0.0;  // peak resident memory
+  bool ok = false;
+};
+
+// Runs a program (looked up in PATH) with its arguments in a fresh process, its standard output
+// thrown away, and waits for it.
+ChildFigures RunChild(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::fflush(stdout);  // or the child would write what is still buffered once more
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!std::freopen("/dev/null", "wb", stdout)) _exit(126);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  ChildFigures f;
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) < 0) return f;
+  f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  f.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  f.peakMB = usage.ru_maxrss * 1024.0 / 1e6;
+  f.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return f;
+}
+
+// True when the program can be found in PATH.
+bool Installed(const std::string& program) {
+  return RunChild({"sh", "-c", "command -v " + program + " >/dev/null"}).ok;
 }
 
 // Writes the host file of at least `target` entity lines; returns the number written.
@@ -216,10 +263,24 @@ int main(int argc, char** argv) {
   if (argc == 3 && mode == "--read") return ReadOnce(argv[2]);
   // Only writes the file, for profiling the read on its own.
   if (argc == 4 && mode == "--generate") return Generate(argv[2], std::atol(argv[3])) > 0 ? 0 : 1;
-  const long target = argc > 1 ? std::atol(argv[1]) : 1000000;
-  if (argc > 2 || target <= 0) {
-    std::fprintf(stderr, "usage: %s [ENTITY_LINES]\n", argv[0]);
-    return 2;
+  // Another build's reader (the --read of its benchmark program) and console program may be
+  // measured in place of this build's, beside the same mawk.
+  long target = 1000000;
+  std::string reader = fs::read_symlink("/proc/self/exe").string();
+  std::string cli = ARCDIM_CLI;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--reader" && i + 1 < argc) {
+      reader = argv[++i];
+    } else if (arg == "--cli" && i + 1 < argc) {
+      cli = argv[++i];
+    } else if (i == 1 && std::atol(argv[i]) > 0) {
+      target = std::atol(argv[i]);
+    } else {
+      std::fprintf(stderr, "usage: %s [ENTITY_LINES] [--reader BENCH_PROGRAM] [--cli ARCDIM_CLI]\n",
+                   argv[0]);
+      return 2;
+    }
   }
 
   const fs::path folder = fs::temp_directory_path() / ("arcdim_bench_" + std::to_string(getpid()));
@@ -230,10 +291,17 @@ int main(int argc, char** argv) {
   std::printf("exchange file: %ld entity lines, %.1f MB (UTF-8 with byte-order mark)\n", written,
               megabytes);
 
-  const std::string command =
-      fs::read_symlink("/proc/self/exe").string() + " --read '" + file.string() + "'";
-  std::vector<double> seconds, cpuSeconds, peakRatios;
-  for (int run = 1; run <= kRuns; ++run) {
+  const std::string command = "'" + reader + "' --read '" + file.string() + "'";
+  const fs::path runFolder = folder / "run";
+  fs::create_directories(runFolder);
+  const bool withMawk = Installed("mawk");
+  if (!withMawk) std::printf("mawk is not installed (./scripts/install-deps installs it)\n");
+
+  std::vector<double> seconds, cpuSeconds, peakRatios, runSeconds, runPeakRatios, mawkSeconds;
+  std::vector<double> copySeconds;
+  for (int round = 1; round <= kRounds; ++round) {
+    // The reader alone.
+    std::fflush(stdout);
     FILE* child = popen(command.c_str(), "r");
     double s = 0, cpu = 0;
     int entities = 0;
@@ -242,7 +310,7 @@ int main(int argc, char** argv) {
                                          &rssStart, &rssPeak) == 5;
     if (child) pclose(child);
     if (!ok) {
-      std::printf("read %d failed\n", run);
+      std::printf("round %d: the read failed\n", round);
       continue;
     }
     seconds.push_back(s);
@@ -252,8 +320,30 @@ int main(int argc, char** argv) {
     std::printf(
         "read %d: %.3f s (%.0f MB/s), processor time %.3f s (%.0f MB/s), %d entities; peak memory "
         "%.1f MB = %.2f x the file (the process starts at %.1f MB)\n",
-        run, s, megabytes / s, cpu, megabytes / cpu, entities, peakMegabytes,
+        round, s, megabytes / s, cpu, megabytes / cpu, entities, peakMegabytes,
         peakMegabytes / megabytes, rssStart * 1024.0 / 1e6);
+
+    // The whole run, on a fresh copy: OK replaces the file with the drawing commands.
+    const auto copyStart = std::chrono::steady_clock::now();
+    fs::copy_file(file, runFolder / "JWC_TEMP.TXT", fs::copy_options::overwrite_existing);
+    copySeconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - copyStart).count());
+    const ChildFigures run = RunChild({cli, "run", runFolder.string()});
+    if (!run.ok) {
+      std::printf("round %d: arcdim-cli run failed\n", round);
+      continue;
+    }
+    runSeconds.push_back(run.wall);
+    runPeakRatios.push_back(run.peakMB / megabytes);
+    std::printf("run %d: %.3f s, processor time %.3f s; peak memory %.1f MB = %.2f x the file\n",
+                round, run.wall, run.cpu, run.peakMB, run.peakMB / megabytes);
+
+    // The yardstick: every line split into its fields, one field summed.
+    if (!withMawk) continue;
+    const ChildFigures awk = RunChild({"mawk", "{ s += $2 } END { print s }", file.string()});
+    if (!awk.ok) continue;
+    mawkSeconds.push_back(awk.wall);
+    std::printf("mawk %d: %.3f s, processor time %.3f s\n", round, awk.wall, awk.cpu);
   }
   if (!seconds.empty()) {
     const double best = *std::min_element(seconds.begin(), seconds.end());
@@ -264,7 +354,24 @@ int main(int argc, char** argv) {
         "time %.3f s (%.0f MB/s); highest peak memory %.2f x the file\n",
         best, megabytes / best, median, megabytes / median, bestCpu, megabytes / bestCpu,
         *std::max_element(peakRatios.begin(), peakRatios.end()));
+    std::printf("target: the reader at least 400 MB/s: median %.0f MB/s\n", megabytes / median);
+  }
+  if (!runSeconds.empty()) {
+    const double peak = *std::max_element(runPeakRatios.begin(), runPeakRatios.end());
+    std::printf(
+        "whole run: best %.3f s, median %.3f s (copying the file in before it: median "
+        "%.3f s); highest peak memory %.2f x the file\n",
+        *std::min_element(runSeconds.begin(), runSeconds.end()), Median(runSeconds),
+        Median(copySeconds), peak);
+    std::printf("target: peak memory of the whole run at most 2 x the file: %.2f x\n", peak);
+  }
+  if (!runSeconds.empty() && !mawkSeconds.empty()) {
+    const double run = Median(runSeconds), awk = Median(mawkSeconds);
+    std::printf("mawk's field pass: best %.3f s, median %.3f s\n",
+                *std::min_element(mawkSeconds.begin(), mawkSeconds.end()), awk);
+    std::printf("target: the whole run at most 1.0 x mawk: median %.3f s / %.3f s = %.2f x\n", run,
+                awk, run / awk);
   }
   fs::remove_all(folder);
-  return seconds.empty() ? 1 : 0;
+  return seconds.empty() || runSeconds.empty() ? 1 : 0;
 }

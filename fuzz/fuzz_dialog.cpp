@@ -10,7 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "app/DimensionPreview.h"
-#include "cli/RunFlow.h"
+#include "dialogrun/RunFlow.h"
 #include "preview/Preview.h"
 #include "util/Utf.h"
 

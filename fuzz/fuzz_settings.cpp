@@ -2,7 +2,7 @@
 // held, the settings the window saves from it read back to the same settings: saving what was
 // loaded is a fixed point after one round.
 #include "FuzzSupport.h"
-#include "cli/RunFlow.h"
+#include "dialogrun/RunFlow.h"
 
 namespace {
 

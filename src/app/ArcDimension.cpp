@@ -15,14 +15,9 @@
 
 namespace {
 
-// Flag written ahead of each of the dimension's entities ("z3").
-constexpr int kDimensionEntityAttr = 4;
 
-// Indicated point numbers of the host's "hp" lines.
+// The host's number ("hp1") of the centre; start, end and direction point follow it.
 constexpr std::size_t kCentrePoint = 1;
-constexpr std::size_t kStartPoint = 2;
-constexpr std::size_t kEndPoint = 3;
-constexpr std::size_t kDirectionPoint = 4;
 
 // The numbered text styles of Mojisyu.
 constexpr int kFirstTextStyle = 1;
@@ -30,12 +25,6 @@ constexpr int kLastTextStyle = 10;
 
 void ShowStatus(const StatusTextSink& showStatus, const char16_t* text) {
   if (showStatus) showStatus(text);
-}
-
-// A point the host did not send stands at (0, 0); so does one past the table.
-PlanePoint IndicatedPoint(const TJGdata& jg, std::size_t n) {
-  if (n >= jg.IPoints.size()) return PlanePoint{};
-  return PlanePoint{jg.IPoints[n].x, jg.IPoints[n].y};
 }
 
 bool IsNumberedTextStyle(int n) {
@@ -104,6 +93,17 @@ bool IsDrawable(const EndMarkerPlan& marker) {
 
 }  // namespace
 
+DimensionPoints ReadDimensionPoints(const TJGdata& jg) {
+  DimensionPoints points;
+  for (int i = 0; i < DimensionPoints::kCount; ++i) {
+    const std::size_t n = kCentrePoint + static_cast<std::size_t>(i);
+    if (n >= jg.IPoints.size()) continue;  // stands at (0, 0), not sent
+    points.at[static_cast<std::size_t>(i)] = PlanePoint{jg.IPoints[n].x, jg.IPoints[n].y};
+    points.sent[static_cast<std::size_t>(i)] = jg.IPoints[n].flg;
+  }
+  return points;
+}
+
 double CurrentLayerGroupScale(const TJGdata& jg) {
   if (jg.CurLGrp < 0 || static_cast<std::size_t>(jg.CurLGrp) >= jg.LGrpScale.size()) return 1.0;
   return jg.LGrpScale[static_cast<std::size_t>(jg.CurLGrp)];
@@ -115,10 +115,9 @@ ArcDimensionPlan PlanArcDimension(const TJGdata& jg, const ArcDimensionSettings&
   const double gap = settings.g * scale;
   const double overshoot = std::fabs(settings.o) * scale;
 
-  const PlanePoint c = IndicatedPoint(jg, kCentrePoint);
-  const PlanePoint a = IndicatedPoint(jg, kStartPoint);
-  const PlanePoint b = IndicatedPoint(jg, kEndPoint);
-  const PlanePoint q = IndicatedPoint(jg, kDirectionPoint);
+  const DimensionPoints points = ReadDimensionPoints(jg);
+  const PlanePoint c = points.centre(), a = points.start(), b = points.end();
+  const PlanePoint q = points.direction();
   const double rayDeg = AngleDeg(q.x - c.x, q.y - c.y);
 
   ArcDimensionPlan plan;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "app/ArcDimensionGeometry.h"
 #include "exchange/JwwGaibu.h"
 
 // Every dialog value the dimension reads, already converted the way the window converts them
@@ -37,6 +38,9 @@ struct ArcDimensionSettings {
 // Drawing units per paper mm of the current layer group, the factor every dialog length is
 // multiplied by; a group number outside the table leaves paper mm unscaled.
 double CurrentLayerGroupScale(const TJGdata& jg);
+
+// Points 1 to 4 of the host's file, as the dimension takes them.
+DimensionPoints ReadDimensionPoints(const TJGdata& jg);
 
 // Shows a status text at once (the window sets its status label and repaints it immediately).
 using StatusTextSink = std::function<void(const std::u16string&)>;

@@ -4,30 +4,23 @@
 #include <array>
 #include <cmath>
 
+#include "exchange/PointMarkers.h"
 #include "util/MyFunc.h"
 
 namespace {
 
 constexpr int kLineArrow = 0;
 
-// Flag written ahead of each of the dimension's entities ("z3").
-constexpr int kDimensionEntityAttr = 4;
-
-// How far each point marker of the list reaches along the dimension line at size factor 1,
-// paper mm, by list index; index 0, the line arrow, depends on its length and angle.
-const std::array<double, 12> kPointMarkerReach = {
-    0.0, 7.5, 1.25, 1.25, 1.25, 1.25, 7.5, 1.25, 1.25 * std::sqrt(2.0), 7.5, 1.25 * std::sqrt(2.0),
-    7.5};
 
 double LineArrowReach(double alen, double aang) {
   return static_cast<double>(alen * std::cos(aang * kFullPi / 180.0L));
 }
 
-// Reach of one end's marker in drawing units. Point markers grow with ms; an index outside the
-// list has no entry of its own and reaches as far as a line arrow.
+// Reach of one end's marker in drawing units. Point markers (list index = host code) grow with
+// ms; an index outside the list has no entry of its own and reaches as far as a line arrow.
 double MarkerReach(int kind, const ArcDimensionSettings& settings, double scale) {
-  const bool listed = kind > kLineArrow && kind < static_cast<int>(kPointMarkerReach.size());
-  double reach = listed ? kPointMarkerReach[kind] : LineArrowReach(settings.alen, settings.aang);
+  const PointMarkerKind* marker = PointMarker(kind);
+  double reach = marker != nullptr ? marker->reach : LineArrowReach(settings.alen, settings.aang);
   if (kind > kLineArrow) reach *= settings.ms;
   return reach * scale;
 }

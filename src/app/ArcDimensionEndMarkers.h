@@ -8,6 +8,9 @@
 #include "app/ArcDimension.h"
 #include "app/ArcDimensionGeometry.h"
 
+// The "z" flag written ahead of each of the dimension's entities ("z3").
+inline constexpr int kDimensionEntityAttr = 4;
+
 // One end's marker as it is written: a line arrow (kind 0) as two lines from its tip at `at` to
 // arrowEnds, or a point marker of code `kind` at `at`, size factor `size`, turned to `direction`.
 struct EndMarkerPlan {

@@ -53,3 +53,9 @@ TextPlacement PlaceValueText(PlanePoint d1, PlanePoint d2, double textLength, do
                        static_cast<double>(10 * std::cos(radians)),
                        static_cast<double>(10 * std::sin(radians))};
 }
+
+int DimensionPoints::SentCount() const {
+  int count = 0;
+  for (bool s : sent) count += s;
+  return count;
+}

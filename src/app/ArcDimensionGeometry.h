@@ -3,9 +3,26 @@
 // axis; lengths are drawing units (paper mm already multiplied by the layer group's scale).
 #pragma once
 
+#include <array>
+
 struct PlanePoint {
   double x = 0.0;
   double y = 0.0;
+};
+
+// The four indicated points a dimension is built from, read once from the exchange object:
+// centre (point 1), start (2), end (3) and direction point (4). A point the host did not send
+// stands at (0, 0) and is not counted as sent.
+struct DimensionPoints {
+  static constexpr int kCount = 4;
+  std::array<PlanePoint, kCount> at{};
+  std::array<bool, kCount> sent{};
+
+  const PlanePoint& centre() const { return at[0]; }
+  const PlanePoint& start() const { return at[1]; }
+  const PlanePoint& end() const { return at[2]; }
+  const PlanePoint& direction() const { return at[3]; }
+  int SentCount() const;
 };
 
 // pi at full extended precision, for the dimension's own conversions between degrees and

@@ -8,17 +8,10 @@
 
 namespace {
 
-// The dimension's own points: centre, start point, end point and direction point.
-constexpr int kFirstDimensionPoint = 1;
-constexpr int kLastDimensionPoint = 4;
-
 // The four points as the builder reads them: a point the host did not send stands at (0, 0).
-preview::Bounds DimensionPoints(const TJGdata& jg) {
+preview::Bounds DimensionPointsBox(const TJGdata& jg) {
   preview::Bounds box;
-  for (int n = kFirstDimensionPoint; n <= kLastDimensionPoint; ++n) {
-    if (static_cast<size_t>(n) < jg.IPoints.size())
-      box.Add(preview::Pt{jg.IPoints[n].x, jg.IPoints[n].y});
-  }
+  for (const PlanePoint& p : ReadDimensionPoints(jg).at) box.Add(preview::Pt{p.x, p.y});
   return box;
 }
 
@@ -35,11 +28,11 @@ std::u16string AsReadBack(const TJGdata& jg) {
 
 // The indicated points among the four that the host sent, circled and numbered.
 std::vector<preview::Pin> DimensionPins(const TJGdata& jg) {
+  const DimensionPoints points = ReadDimensionPoints(jg);
   std::vector<preview::Pin> pins;
-  for (int n = kFirstDimensionPoint; n <= kLastDimensionPoint; ++n) {
-    if (static_cast<size_t>(n) >= jg.IPoints.size()) break;
-    const TJwwIndPoint& p = jg.IPoints[n];
-    if (p.flg) pins.push_back(preview::Pin{{p.x, p.y}, n});
+  for (int i = 0; i < DimensionPoints::kCount; ++i) {
+    const size_t at = static_cast<size_t>(i);
+    if (points.sent[at]) pins.push_back(preview::Pin{{points.at[at].x, points.at[at].y}, i + 1});
   }
   return pins;
 }
@@ -76,19 +69,15 @@ void DimensionPreview::DrawHost(preview::SceneSink& sink) const {
   preview::VisitScene(*form_.JG, withoutPins);
 }
 
-int DimensionPreview::HostVersion() {
-  if (form_.JG.get() != versionOf_) {
-    versionOf_ = form_.JG.get();
-    ++hostVersion_;
-  }
-  return hostVersion_;
+int DimensionPreview::HostVersion() const {
+  return form_.JGGeneration;
 }
 
 DimensionPicture DimensionPreview::Current() {
   DimensionPicture picture;
   const TJGdata* jg = form_.JG.get();
   if (jg == nullptr) return picture;
-  picture.fit = DimensionPoints(*jg);
+  picture.fit = DimensionPointsBox(*jg);
   if (const std::optional<InputFault> fault = form_.FirstInputFault()) {
     picture.refusal = fault->text;
     picture.dimension.pins = DimensionPins(*jg);

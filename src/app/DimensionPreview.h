@@ -39,7 +39,7 @@ class DimensionPreview {
   // exchange object.
   void DrawHost(preview::SceneSink& sink) const;
   // A number that changes whenever what DrawHost draws does (a new exchange object).
-  int HostVersion();
+  int HostVersion() const;
 
   DimensionPicture Current();
 
@@ -49,6 +49,4 @@ class DimensionPreview {
 
  private:
   TForm1& form_;
-  const TJGdata* versionOf_ = nullptr;
-  int hostVersion_ = 0;
 };

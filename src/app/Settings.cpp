@@ -1,11 +1,12 @@
 // The settings file: the user's last dialog choices and the window position, one value per line
 // in a fixed order of 17 lines and an 18th for the preview pane, beside the executable under its
-// name with ".dat".
+// name with ".dat". One table says what each line holds, for reading and for writing.
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/ArcDimensionValueText.h"
 #include "app/Unit1.h"
 #include "platform/Platform.h"
 #include "util/MyFunc.h"
@@ -13,17 +14,75 @@
 
 namespace {
 
+// The lines the first versions wrote; the line after them says whether the preview pane was open
+// ("1" or "0"). A file of 17 lines, as earlier versions wrote it, opens the pane closed; readers
+// that take 17 lines are unaffected.
 constexpr size_t kSettingsLines = 17;
-// The line after them: whether the preview pane was open ("1" or "0"). A file of 17 lines, as
-// earlier versions wrote it, opens the pane closed; readers that take 17 lines are unaffected.
-constexpr size_t kPreviewLine = kSettingsLines + 1;
 // The most of a line that is read: far more than any field holds (at most 32 characters). Only
 // the lines used are read, so that a huge file under the name costs no more than a small one.
 constexpr size_t kSettingsLineUnits = 1024;
 
-// The unit line's texts: "mm" selects millimetres; anything else metres.
-constexpr char16_t kUnitMillimetres[] = u"mm";
-constexpr char16_t kUnitMetres[] = u"ｍ";
+// One line of the file: how the window takes it, and what the window writes there. Reading and
+// writing stand side by side, so that the two cannot drift apart.
+struct SettingsLine {
+  void (*read)(TForm1& form, const std::u16string& line);
+  std::u16string (*write)(const TForm1& form);
+};
+
+std::u16string Flag(bool on) {
+  return on ? u"1" : u"0";
+}
+
+// A number field's line. A line break inside a text would move every later value a line down on
+// reading.
+template <ui::Edit TForm1::*field>
+constexpr SettingsLine kEditLine = {
+    [](TForm1& form, const std::u16string& line) { (form.*field).Text = line; },
+    [](const TForm1& form) { return OnOneLine((form.*field).Text); }};
+
+// A list's line: read as the entry to select once the lists are filled, written as the entry
+// selected now.
+template <int32_t TForm1::*stored, ui::DropDown TForm1::*list>
+constexpr SettingsLine kListLine = {
+    [](TForm1& form, const std::u16string& line) { form.*stored = ToInt(line); },
+    [](const TForm1& form) { return IntStr((form.*list).ItemIndex); }};
+
+constexpr SettingsLine kLines[] = {
+    {[](TForm1& form, const std::u16string& line) { form.Fmx = ToInt(line); },
+     [](const TForm1& form) { return IntStr(form.Fmx); }},
+    {[](TForm1& form, const std::u16string& line) { form.Fmy = ToInt(line); },
+     [](const TForm1& form) { return IntStr(form.Fmy); }},
+    kListLine<&TForm1::cb1, &TForm1::ComboBox1>,
+    kListLine<&TForm1::cb2, &TForm1::ComboBox2>,
+    kListLine<&TForm1::cb3, &TForm1::ComboBox3>,
+    kListLine<&TForm1::cb4, &TForm1::ComboBox4>,
+    kEditLine<&TForm1::Edit1>,
+    kEditLine<&TForm1::Edit2>,
+    kEditLine<&TForm1::Edit3>,
+    kEditLine<&TForm1::Edit4>,
+    kEditLine<&TForm1::Edit5>,
+    kEditLine<&TForm1::Edit6>,
+    kEditLine<&TForm1::Edit7>,
+    kEditLine<&TForm1::Edit8>,
+    // The unit: its text "mm" selects millimetres; anything else metres.
+    {[](TForm1& form, const std::u16string& line) {
+       if (StripSpaces(line) == kUnitMillimetres) {
+         form.RadioButton1.Check();
+       } else {
+         form.RadioButton2.Check();
+       }
+     },
+     [](const TForm1& form) {
+       return std::u16string(form.RadioButton2.Checked ? kUnitMetres : kUnitMillimetres);
+     }},
+    {[](TForm1& form, const std::u16string& line) { form.CheckBox1.Checked = ToInt(line) != 0; },
+     [](const TForm1& form) { return Flag(form.CheckBox1.Checked); }},
+    {[](TForm1& form, const std::u16string& line) { form.CheckBox2.Checked = ToInt(line) != 0; },
+     [](const TForm1& form) { return Flag(form.CheckBox2.Checked); }},
+    {[](TForm1& form, const std::u16string& line) { form.PreviewOpen = ToInt(line) != 0; },
+     [](const TForm1& form) { return Flag(form.PreviewOpen); }},
+};
+static_assert(std::size(kLines) == kSettingsLines + 1, "17 lines and the pane's line");
 
 }  // namespace
 
@@ -39,82 +98,18 @@ void TForm1::OpenDatFile() {
 
   std::vector<std::u16string> lines;
   platform::TextEncoding encoding = platform::TextEncoding::Utf8;
-  if (!platform::LoadFirstTextLines(DatFile, kPreviewLine, kSettingsLineUnits, lines, encoding)) {
+  if (!platform::LoadFirstTextLines(DatFile, std::size(kLines), kSettingsLineUnits, lines,
+                                    encoding)) {
     return;
   }
-
-  // Each line sets one value by its number; a short file leaves the rest at their defaults, and
-  // lines after the last known one are not read.
-  ui::Edit* const editLines[] = {&Edit1, &Edit2, &Edit3, &Edit4,
-                                 &Edit5, &Edit6, &Edit7, &Edit8};  // lines 7 to 14
-  const size_t count = std::min(lines.size(), kPreviewLine);
-  for (size_t i = 0; i < count; ++i) {
-    const std::u16string& line = lines[i];
-    const size_t number = i + 1;
-    switch (number) {
-      case 1:
-        Fmx = ToInt(line);
-        break;
-      case 2:
-        Fmy = ToInt(line);
-        break;
-      case 3:
-        cb1 = ToInt(line);
-        break;
-      case 4:
-        cb2 = ToInt(line);
-        break;
-      case 5:
-        cb3 = ToInt(line);
-        break;
-      case 6:
-        cb4 = ToInt(line);
-        break;
-      case 15:
-        if (StripSpaces(line) == kUnitMillimetres) {
-          RadioButton1.Check();
-        } else {
-          RadioButton2.Check();
-        }
-        break;
-      case 16:
-        CheckBox1.Checked = ToInt(line) != 0;
-        break;
-      case 17:
-        CheckBox2.Checked = ToInt(line) != 0;
-        break;
-      case kPreviewLine:
-        PreviewOpen = ToInt(line) != 0;
-        break;
-      default:
-        editLines[number - 7]->Text = line;
-        break;
-    }
-  }
+  // A short file leaves the rest at their defaults; lines after the last known one are not read.
+  const size_t count = std::min(lines.size(), std::size(kLines));
+  for (size_t i = 0; i < count; ++i) kLines[i].read(*this, lines[i]);
 }
 
 void TForm1::SaveDatFile() {
-  const std::array<std::u16string, kPreviewLine> lines = {
-      IntStr(Fmx),
-      IntStr(Fmy),
-      IntStr(ComboBox1.ItemIndex),
-      IntStr(ComboBox2.ItemIndex),
-      IntStr(ComboBox3.ItemIndex),
-      IntStr(ComboBox4.ItemIndex),
-      // A line break inside a text would move every later value a line down on reading.
-      OnOneLine(Edit1.Text),
-      OnOneLine(Edit2.Text),
-      OnOneLine(Edit3.Text),
-      OnOneLine(Edit4.Text),
-      OnOneLine(Edit5.Text),
-      OnOneLine(Edit6.Text),
-      OnOneLine(Edit7.Text),
-      OnOneLine(Edit8.Text),
-      RadioButton2.Checked ? kUnitMetres : kUnitMillimetres,
-      CheckBox1.Checked ? u"1" : u"0",
-      CheckBox2.Checked ? u"1" : u"0",
-      PreviewOpen ? u"1" : u"0",
-  };
+  std::vector<std::u16string> lines;
+  for (const SettingsLine& line : kLines) lines.push_back(line.write(*this));
   // A file left under the name after a failed save would be stale or partial: the next start
   // is better off with the defaults.
   if (!platform::SaveTextLines(DatFile, lines, platform::TextEncoding::Utf8)) {

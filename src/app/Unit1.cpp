@@ -4,17 +4,22 @@
 #include <cmath>
 
 #include "app/ArcDimension.h"
+#include "app/ArcDimensionValueText.h"
 #include "app/NumberFieldRules.h"
 #include "app/NumberFieldText.h"
+#include "exchange/PointMarkers.h"
 #include "platform/Paths.h"
 #include "util/MyFunc.h"
 
 namespace {
 
-// The end markers of ComboBox1 and ComboBox2: index 0 is the line arrow, 1 to 11 the host's
-// point-marker codes of the same number.
-const std::u16string kMarkerEntries[] = {u"線矢印", u"△", u"□",  u"Ｏ", u"○",  u"■",
-                                         u"▲",      u"●", u"～", u"＞", u"／", u"△"};
+// The end markers of ComboBox1 and ComboBox2: index 0 is the line arrow, then the host's point
+// markers, each at the index of its code.
+std::vector<std::u16string> MarkerEntries() {
+  std::vector<std::u16string> entries = {u"線矢印"};
+  for (const PointMarkerKind& marker : kPointMarkers) entries.emplace_back(marker.caption);
+  return entries;
+}
 
 // The precisions of ComboBox4: the index is the number of decimals.
 const std::u16string kPrecisionEntries[] = {u"1",        u"0.1",       u"0.01",
@@ -34,8 +39,6 @@ constexpr char16_t kExchangeFileUnreadable[] = u"JWC_TEMP.TXT を読み込めま
 constexpr char16_t kNoIndicatedPoints[] = u"指示点がありません。CAD で 4 点を指示してください";
 constexpr char16_t kTooFewPointsBefore[] = u"指示点が ";
 constexpr char16_t kTooFewPointsAfter[] = u" 点しかありません。CAD で 4 点を指示してください";
-// The four points the dimension is made of: centre, start, end and direction point.
-constexpr int kDimensionPoints = 4;
 
 // The message box of a close after OK that could not write its files: what happened, the files
 // one to a line, and what to check.
@@ -120,7 +123,7 @@ void TForm1::DesignControls() {
   Label20.Caption = u"（点マーカ\u3000線矢印を除く）";
 
   for (ui::DropDown* markers : {&ComboBox1, &ComboBox2}) {
-    markers->Items.assign(std::begin(kMarkerEntries), std::end(kMarkerEntries));
+    markers->Items = MarkerEntries();
     markers->ItemIndex = 0;
   }
   ComboBox3.ImeOff = true;
@@ -144,9 +147,9 @@ void TForm1::DesignControls() {
     d.edit.ImeOff = d.imeOff;
   }
 
-  RadioButton1.Caption = u"mm";
+  RadioButton1.Caption = kUnitMillimetres;
   RadioButton1.Checked = true;
-  RadioButton2.Caption = u"ｍ";
+  RadioButton2.Caption = kUnitMetres;
   CheckBox1.Caption = u"３桁毎カンマの付加";
   CheckBox2.Caption = u"単位の付加";
 }
@@ -162,6 +165,7 @@ void TForm1::FormShow() {
   OKflag = false;
   UnwrittenFiles.clear();
   JG = std::make_unique<TJGdata>();
+  ++JGGeneration;
   const std::u16string exchangeFile = ExeDir + kExchangeFileName;
   if (!FileThere(exchangeFile)) {
     ExchangeFile = ExchangeFileState::Missing;
@@ -201,11 +205,8 @@ std::optional<InputFault> TForm1::ExchangeFileFault() const {
   }
   if (ExchangeFile == ExchangeFileState::Unreadable) return message(kExchangeFileUnreadable);
   // A point the host did not send would stand at (0, 0) and draw a wrong dimension.
-  int sent = 0;
-  for (int n = 1; n <= kDimensionPoints; ++n) {
-    if (JG->IPoints[static_cast<size_t>(n)].flg) ++sent;
-  }
-  if (sent == kDimensionPoints) return std::nullopt;
+  const int sent = ReadDimensionPoints(*JG).SentCount();
+  if (sent == DimensionPoints::kCount) return std::nullopt;
   if (sent == 0) return message(kNoIndicatedPoints);
   return message(kTooFewPointsBefore + IntStr(sent) + kTooFewPointsAfter);
 }

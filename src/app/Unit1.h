@@ -110,6 +110,9 @@ class TForm1 : public ui::Form {
   int32_t cb4 = 0;
   bool PreviewOpen = false;     // the preview pane is shown; saved as the settings file's 18th line
   std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
+  // Counts the exchange objects made so far: a picture drawn from one is known for another's by
+  // it, even where a new object comes to lie at a freed one's address.
+  int32_t JGGeneration = 0;
   ExchangeFileState ExchangeFile = ExchangeFileState::Missing;  // set by FormShow
   // The files that the close after OK could not write (the exchange file, the settings file), in
   // that order. The close shows one message box that names them.

@@ -21,5 +21,3 @@ struct ArcdimCommand {
   Runner run;
 };
 
-// The registered subcommands, in registration order.
-std::span<ArcdimCommand* const> RegisteredCommands();

@@ -24,7 +24,7 @@ template <typename Value>
 void AddField(Object& o, const char* name, const Value& v) {
   if constexpr (HasRecordFields<Value>) {
     o.Add(name, RecordObject(v).Str());
-  } else if constexpr (std::is_same_v<Value, std::u16string>) {
+  } else if constexpr (std::is_convertible_v<const Value&, std::u16string_view>) {
     o.Add(name, std::u16string_view(v));
   } else {
     o.Add(name, v);

@@ -9,7 +9,7 @@
 
 #include "app/DimensionPreview.h"
 #include "cli/Command.h"
-#include "cli/RunFlow.h"
+#include "dialogrun/RunFlow.h"
 #include "platform/Paths.h"
 #include "preview/Png.h"
 #include "preview/Preview.h"

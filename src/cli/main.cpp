@@ -54,10 +54,6 @@ ArcdimCommand::ArcdimCommand(const char* name_, const char* usage_, Runner run_)
   Registry().push_back(this);
 }
 
-std::span<ArcdimCommand* const> RegisteredCommands() {
-  return Registry();
-}
-
 #ifdef _WIN32
 // Windows passes the arguments as UTF-16; the subcommands take UTF-8.
 int wmain(int argc, wchar_t** argv) {

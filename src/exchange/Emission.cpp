@@ -49,13 +49,14 @@ void TJGdata::StopJwwGaibu() {
 
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                        int32_t a7, int32_t a8) {
+  const EmissionOverrides o{a1, a2, a3, a4, a5, a6, a7, a8};
   if (Zusun) SendMem(u"bz");
   for (int32_t i = 0; i < EntN; ++i) {
     if (EscCheckDue(i) && EscapePressed()) {
       StopJwwGaibu();
       break;
     }
-    S_EntEntry(StoredEntryAt(*this, i), a1, a2, a3, a4, a5, a6, a7, a8);
+    S_EntEntry(StoredEntryAt(*this, i), o);
   }
   // Back to the drawing's current layer, also after a stop.
   S_LGrp(CurLGrp);
@@ -71,6 +72,7 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
 // unused number (two billion for a curve numbered 2,000,000,000).
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                         int32_t a7, int32_t a8) {
+  const EmissionOverrides o{a1, a2, a3, a4, a5, a6, a7, a8};
   if (Zusun) SendMem(u"bz");
   bool stopped = false;
   int32_t c = 0;  // the open polyline's curve number; 0 when none is open
@@ -83,7 +85,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
     }
     const TJwwEntNo e = StoredEntryAt(*this, i);
     if (e.yn != kKindLine) {
-      S_EntEntry(e, a1, a2, a3, a4, a5, a6, a7, a8);
+      S_EntEntry(e, o);
       continue;
     }
     const TJwwEntLine* line = StoredRecordOf(*this, Kind<kKindLine>(), e.no);
@@ -91,7 +93,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
     if (line->CrvNo > 0) {
       curveLines.push_back(CurveLine{line->CrvNo, i});
     } else {
-      S_EntLineP(e.no, i, c, a1, a2, a3, a4, a5);  // opens no polyline
+      S_EntLineP(e.no, i, c, o);  // opens no polyline
     }
   }
 
@@ -105,7 +107,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
       c = 0;
       for (size_t k = 0; k < curve.size(); ++k) {
         const int32_t p = k + 1 < curve.size() ? curve[k + 1].position - 1 : pastEnd;
-        S_EntLineP(StoredEntryAt(*this, curve[k].position).no, p, c, a1, a2, a3, a4, a5);
+        S_EntLineP(StoredEntryAt(*this, curve[k].position).no, p, c, o);
       }
       return true;
     });

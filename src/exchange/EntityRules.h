@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/PointMarkers.h"
 #include "util/MyFunc.h"
 
 namespace entity_rules {
@@ -103,9 +104,9 @@ inline int32_t RgbComponent(int32_t v) {
 
 // ---- Points and markers ------------------------------------------------------------------------
 
-// A marker code outside -7 to 11 becomes -3.
+// A marker code outside -7 to the last point marker's code (11) becomes -3.
 inline int32_t MarkerCode(int32_t cod) {
-  return (cod < -7 || cod > 11) ? -3 : cod;
+  return (cod < -7 || cod > kLastPointMarkerCode) ? -3 : cod;
 }
 
 // A marker size factor of at most the tolerance in absolute value becomes 1.

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "exchange/EntityTable.h"
+#include "util/SharedText.h"
 
 // One indicated point of the host's "hp" lines.
 struct TJwwIndPoint {
@@ -86,7 +87,7 @@ struct TJwwEntText {
   double mw = 0.0, mh = 0.0, md = 0.0;  // character width, height, spacing
   double x1 = 0.0, y1 = 0.0;            // position
   double x2 = 0.0, y2 = 0.0;            // direction vector
-  std::u16string fo;                    // font name
+  SharedText fo;                        // font name: one storage for every text of that font
   std::u16string st;                    // the text
   bool operator==(const TJwwEntText&) const = default;
 };
@@ -180,7 +181,9 @@ struct TJwwRgbFrom {
   int32_t rgb = 0;
 };
 
-// One line of the host's file split into its fields (ReaderLine.h).
+// One line of the host's file split into its fields (ReaderLine.h): its bytes (char) or its
+// UTF-16 text (char16_t).
+template <typename Char>
 class ReaderLine;
 
 // Entity kind numbers, shared by the reader, the store and the emission pass; EntityKinds.h
@@ -201,6 +204,20 @@ enum TJwwKind : int32_t {
   kKindSolidE = 13,
   kKindSolidO = 14,
   kKindSolidG = 15,
+};
+
+// The override arguments a1 to a8 of S_EntAll and S_EntAllp, by name: layer group (a1) and layer
+// (a2) apply when they lie in 0..15; colour (a3), line type (a4), width (a5), text colour (a6) and
+// "cc" value (a7) apply unless they are -1; solidRgb (a8) fills the solids when colour is 10.
+struct EmissionOverrides {
+  int32_t layerGroup = -1;
+  int32_t layer = -1;
+  int32_t colour = -1;
+  int32_t lineType = -1;
+  int32_t width = -1;
+  int32_t textColour = -1;
+  int32_t textCc = -1;
+  int32_t solidRgb = 0;
 };
 
 class TJGdata {
@@ -225,7 +242,7 @@ class TJGdata {
   double w_MjsD = 0.0;
   int32_t w_MjsC = 1;
   int32_t w_Mbs = 0;
-  std::u16string w_Font;
+  SharedText w_Font;  // shared with every text stored while it is in force
   int32_t w_Attr = 0;
   int32_t w_CrvNo = 0;
   bool w_CrvFl = false;
@@ -473,24 +490,38 @@ class TJGdata {
   int32_t MapColor(int32_t col) const;     // option colour number -> colour code (mode 1)
   int32_t MapLineType(int32_t ltp) const;  // option line-type number -> line-type code (mode 1)
 
-  // ---- Reader internals (Reader*.cpp)
-  // ------------------------------------------------------------ ParseLine splits one line of the
-  // host's file (ReaderLine.h) and tries the rule groups in order; each group returns true when one
-  // of its rules took the line.
+  // ---- Reader internals (Reader*.cpp) --------------------------------------------------------
+  // ParseLine splits one line of the host's file (ReaderLine.h) and tries the rule groups in
+  // order; each group returns true when one of its rules took the line. The rules read a line as
+  // bytes and as UTF-16 text alike (Char: char or char16_t).
   void ParseLine(std::u16string_view s);
+  template <typename Char>
+  void ParseSplitLine(const ReaderLine<Char>& f);
   void ReserveReadTables(const std::u16string& fn);
-  bool ReadSettingLine(const ReaderLine& f);    // drawing settings, styles, names
-  bool ReadAttributeLine(const ReaderLine& f);  // layer, colour, line type, width, text, points
-  void ReadTextStyleLine(const ReaderLine& f);
-  bool ReadGroupingLine(const ReaderLine& f);  // "pl", "msg", "#", "hp", "hhp"
-  void ReadIndicatedPoint(const ReaderLine& f);
-  void ReadEntityLine(const ReaderLine& f);  // the selected entities
+  template <typename Char>
+  bool ReadSettingLine(const ReaderLine<Char>& f);  // drawing settings, styles, names
+  // Layer, colour, line type, width, text style and font, attribute bits, point colour.
+  template <typename Char>
+  bool ReadAttributeLine(const ReaderLine<Char>& f);
+  template <typename Char>
+  void ReadTextStyleLine(const ReaderLine<Char>& f);
+  template <typename Char>
+  void ReadFontLine(const ReaderLine<Char>& f);
+  template <typename Char>
+  bool ReadGroupingLine(const ReaderLine<Char>& f);  // "pl", "msg", "#", "hp", "hhp"
+  template <typename Char>
+  void ReadIndicatedPoint(const ReaderLine<Char>& f);
+  template <typename Char>
+  void ReadEntityLine(const ReaderLine<Char>& f);  // the selected entities
   template <typename Kind>
   auto& AppendReadEntity(const Kind& kind);  // Kind: an entry of kEntityKinds (EntityKinds.h)
   void EndReadEntity(bool keepGroups);
-  void ReadText(const ReaderLine& f, int32_t no);
-  void ReadSegment(const ReaderLine& f);
-  void ReadCornerSolid(const ReaderLine& f);
+  template <typename Char>
+  void ReadText(const ReaderLine<Char>& f, int32_t no);
+  template <typename Char>
+  void ReadSegment(const ReaderLine<Char>& f);
+  template <typename Char>
+  void ReadCornerSolid(const ReaderLine<Char>& f);
 
   // ---- Store internals (StoreEntities.cpp) ------------------------------------------------------
   // The style fields of a new text (cc, cn, sizes, colour, font) from the attribute state: a
@@ -498,27 +529,27 @@ class TJGdata {
   void SetEntText(TJwwEntText& t) const;
 
   // ---- Emission internals (EmissionWriters.cpp) -------------------------------------------------
-  // Calls the writer of the entry's kind; blocks and unknown kinds are skipped.
-  void S_EntEntry(const TJwwEntNo& e, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
-                  int32_t a6, int32_t a7, int32_t a8);
-  // Per-kind writers; each takes the record's index and the override arguments.
-  void S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
-                  int32_t a5);
-  void S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  void S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  void S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7);
-  void S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
-  void S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
-  void S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                int32_t a7);
-  void S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5, int32_t a8);
-  void S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5, int32_t a8);
-  void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  // Calls the writer of the entry's kind; an entry that names no stored record is skipped.
+  void S_EntEntry(const TJwwEntNo& e, const EmissionOverrides& o);
+  // The writer of kind K: one per kind, or the emission does not compile.
+  template <TJwwKind K>
+  void S_EntKind(int32_t no, const EmissionOverrides& o);
+  // Per-kind writers; each takes the record's index and the pass's overrides.
+  void S_EntLine(int32_t no, const EmissionOverrides& o);
+  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, const EmissionOverrides& o);
+  void S_EntCirc(int32_t no, const EmissionOverrides& o);
+  void S_EntArc(int32_t no, const EmissionOverrides& o);
+  void S_EntText(int32_t no, const EmissionOverrides& o);
+  void S_EntPnt(int32_t no, const EmissionOverrides& o);
+  void S_EntMark(int32_t no, const EmissionOverrides& o);
+  void S_EntDim(int32_t no, const EmissionOverrides& o);
+  void S_EntSld2(int32_t no, const EmissionOverrides& o);
+  void S_EntSld3(int32_t no, const EmissionOverrides& o);
+  void S_EntSld4(int32_t no, const EmissionOverrides& o);
+  void S_EntSldC(int32_t no, const EmissionOverrides& o);
+  void S_EntSldE(int32_t no, const EmissionOverrides& o);
+  void S_EntSldO(int32_t no, const EmissionOverrides& o);
+  void S_EntSldG(int32_t no, const EmissionOverrides& o);
 };
 
 // Appends one record to a growable table by the blocks-of-1000 rule: increments count, grows the

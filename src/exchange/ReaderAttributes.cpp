@@ -7,22 +7,21 @@
 #include "exchange/ReaderLine.h"
 #include "util/MyFunc.h"
 
-using namespace std::string_view_literals;
-
 namespace {
 
 // The one character after a two-letter key, read as a hexadecimal digit: 0 to 15, or 0 when it
 // is missing or not a digit.
-int32_t HexDigitAfterKey(std::u16string_view key) {
-  std::u16string hex = u"$";
-  hex += SubStr(key, 2, 1);
-  const int32_t v = ToInt(hex);
+template <typename Char>
+int32_t HexDigitAfterKey(std::basic_string_view<Char> key) {
+  const Char hex[2] = {Char('$'), key.size() > 2 ? key[2] : Char('$')};
+  const int32_t v = ToInt(std::basic_string_view<Char>(hex, key.size() > 2 ? 2 : 1));
   return v >= 0 && v <= 15 ? v : 0;
 }
 
 // The number that follows a two-letter key, such as 5 in "lc5".
-int32_t NumberAfterKey(std::u16string_view key) {
-  return ToInt(TailFrom(key, 2));
+template <typename Char>
+int32_t NumberAfterKey(std::basic_string_view<Char> key) {
+  return ToInt(key.substr(2));
 }
 
 // Sets a current value from the first line of its setting only.
@@ -34,50 +33,53 @@ void TakeFirst(bool& first, T& current, const T& value) {
 }
 
 // "z1" to "z5": the attribute bit each one sets, 0 for any other key.
-int32_t AttributeBitOf(std::u16string_view key) {
-  if (key.size() != 2 || key[0] != u'z' || key[1] < u'1' || key[1] > u'5') return 0;
-  return 1 << (key[1] - u'1');
+template <typename Char>
+int32_t AttributeBitOf(std::basic_string_view<Char> key) {
+  if (key.size() != 2 || UnitValue(key[0]) != 'z') return 0;
+  const uint32_t digit = UnitValue(key[1]) - '1';
+  return digit <= 4 ? 1 << digit : 0;
 }
 
 }  // namespace
 
-bool TJGdata::ReadAttributeLine(const ReaderLine& f) {
-  const std::u16string_view key = f.Field(0);
+template <typename Char>
+bool TJGdata::ReadAttributeLine(const ReaderLine<Char>& f) {
+  const auto key = f.Field(0);
   const int32_t a = f.Count();
-  if (key.starts_with(u"lg"sv)) {
+  if (!BeginsWithOneOf(key, "lczp")) return false;
+  if (BeginsWithWord(key, "lg")) {
     const int32_t v = HexDigitAfterKey(key);
     w_LGrp = v;
     if (a >= 2) LGrpStat[static_cast<size_t>(v)] = f.Int(1);
     TakeFirst(w_FlgLGrp, CurLGrp, v);
-  } else if (key.starts_with(u"ly"sv)) {
+  } else if (BeginsWithWord(key, "ly")) {
     const int32_t v = HexDigitAfterKey(key);
     w_Lay = v;
     if (a >= 2) LayStat[static_cast<size_t>(w_LGrp * 16 + v)] = f.Int(1);
     TakeFirst(w_FlgLay, CurLay, v);
-  } else if (key.starts_with(u"lc"sv)) {
+  } else if (BeginsWithWord(key, "lc")) {
     const int32_t v = NumberAfterKey(key);
     w_Col = v;
     if (v == 10 && a >= 2) SetSlCol(f.Int(1));  // colour 10 carries the solid colour's RGB value
     TakeFirst(w_FlgCol, CurCol, v);
-  } else if (key.starts_with(u"lt"sv)) {
+  } else if (BeginsWithWord(key, "lt")) {
     w_Ltp = NumberAfterKey(key);
     TakeFirst(w_FlgLtp, CurLtp, w_Ltp);
-  } else if (key.starts_with(u"lw"sv)) {
+  } else if (BeginsWithWord(key, "lw")) {
     w_Wid = NumberAfterKey(key);
     WidF = true;
     TakeFirst(w_FlgWid, CurWid, w_Wid);
-  } else if (key.starts_with(u"cn$"sv)) {
-    w_Font = TailFrom(key, 3);
-    if (CurFont.empty()) CurFont = w_Font;
-  } else if (key.starts_with(u"cn"sv)) {
+  } else if (BeginsWithWord(key, "cn$")) {
+    ReadFontLine(f);
+  } else if (BeginsWithWord(key, "cn")) {
     ReadTextStyleLine(f);
-  } else if (key.starts_with(u"cc"sv)) {
-    const int32_t v = ToInt(SubStr(key, 2, 1));
+  } else if (BeginsWithWord(key, "cc")) {
+    const int32_t v = ToInt(key.substr(2, 1));
     w_Mbs = v >= 0 && v <= 8 ? v : 0;
   } else if (const int32_t bit = AttributeBitOf(key); bit != 0) {
     w_Attr |= bit;
     return true;  // the bits leave an open polyline open
-  } else if (key.starts_with(u"pn"sv)) {
+  } else if (BeginsWithWord(key, "pn")) {
     w_PtCol = NumberAfterKey(key);
   } else {
     return false;
@@ -86,9 +88,19 @@ bool TJGdata::ReadAttributeLine(const ReaderLine& f) {
   return true;
 }
 
+// "cn$" followed by the font name. A name like the one in force keeps its storage, which the
+// texts that follow share.
+template <typename Char>
+void TJGdata::ReadFontLine(const ReaderLine<Char>& f) {
+  const std::u16string_view name = f.DecodedView(f.Field(0).substr(3));
+  if (name != w_Font) w_Font = name;
+  if (CurFont.empty()) CurFont = name;
+}
+
 // "cn" followed by a style number; style 0 (a free size) with four more fields also gives the
 // character width, height, spacing and colour.
-void TJGdata::ReadTextStyleLine(const ReaderLine& f) {
+template <typename Char>
+void TJGdata::ReadTextStyleLine(const ReaderLine<Char>& f) {
   const int32_t v = NumberAfterKey(f.Field(0));
   const bool freeSize = v == 0 && f.Count() >= 5;
   w_Mjs = v;
@@ -108,3 +120,6 @@ void TJGdata::ReadTextStyleLine(const ReaderLine& f) {
     CurMjsC = w_MjsC;
   }
 }
+
+template bool TJGdata::ReadAttributeLine(const ReaderLine<char>&);
+template bool TJGdata::ReadAttributeLine(const ReaderLine<char16_t>&);

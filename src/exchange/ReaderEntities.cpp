@@ -13,10 +13,11 @@
 namespace {
 
 // The text command keys give the number of the text kind; -1 for any other key.
-int32_t TextKindOf(std::u16string_view key) {
+template <typename Char>
+int32_t TextKindOf(std::basic_string_view<Char> key) {
   const auto& keys = Kind<kKindText>().keys;
   for (size_t no = 0; no < keys.size(); ++no) {
-    if (key == keys[no]) return static_cast<int32_t>(no);
+    if (IsWord(key, keys[no])) return static_cast<int32_t>(no);
   }
   return -1;
 }
@@ -32,13 +33,14 @@ constexpr std::u16string_view kSolidEKey = EntityKey<kKindSolidE>();
 constexpr std::u16string_view kSolidOKey = EntityKey<kKindSolidO>();
 constexpr std::u16string_view kSolidGKey = EntityKey<kKindSolidG>();
 
-void SetTextPlacement(TJwwEntText& t, const ReaderLine& f, const std::u16string& font) {
+// The position, direction and text of a text line (its style and font come from SetEntText).
+template <typename Char>
+void SetTextPlacement(TJwwEntText& t, const ReaderLine<Char>& f) {
   t.x1 = f.Real(1);
   t.y1 = f.Real(2);
   t.x2 = f.Real(3);
   t.y2 = f.Real(4);
-  t.fo = font;
-  t.st = f.Field(5);
+  t.st = f.Text(5);
 }
 
 struct Corner {
@@ -84,8 +86,8 @@ void SetCorners(Solid& d, const std::array<Corner, 4>& p, int32_t color) {
 
 // The colour and the placement every circular solid has: centre, radius, flattening, tilt, start
 // and sweep angle.
-template <typename Solid>
-void SetCircularSolid(Solid& s, int32_t color, const ReaderLine& f) {
+template <typename Solid, typename Char>
+void SetCircularSolid(Solid& s, int32_t color, const ReaderLine<Char>& f) {
   s.Color = color;
   s.cx = f.Real(1);
   s.cy = f.Real(2);
@@ -118,15 +120,16 @@ void TJGdata::EndReadEntity(bool keepGroups) {
   w_DimFl = false;
 }
 
-void TJGdata::ReadEntityLine(const ReaderLine& f) {
-  const std::u16string_view key = f.Field(0);
+template <typename Char>
+void TJGdata::ReadEntityLine(const ReaderLine<Char>& f) {
+  const auto key = f.Field(0);
   const int32_t a = f.Count();
-  if (key == kCircleKey && a == 4) {
+  if (IsWord(key, kCircleKey) && a == 4) {
     TJwwEntCircle& c = AppendReadEntity(Kind<kKindCircle>());
     c.cx = f.Real(1);
     c.cy = f.Real(2);
     c.cr = f.Real(3);
-  } else if (key == kCircleKey && a >= 8) {
+  } else if (IsWord(key, kCircleKey) && a >= 8) {
     TJwwEntArc& c = AppendReadEntity(Kind<kKindArc>());
     c.cx = f.Real(1);
     c.cy = f.Real(2);
@@ -138,12 +141,12 @@ void TJGdata::ReadEntityLine(const ReaderLine& f) {
   } else if (const int32_t no = TextKindOf(key); no >= 0 && a >= 6) {
     ReadText(f, no);
     return;
-  } else if (key == kPointKey && a == 3) {
+  } else if (IsWord(key, kPointKey) && a == 3) {
     TJwwEntPnt& p = AppendReadEntity(Kind<kKindPoint>());
     p.att.Col = w_PtCol;
     p.px = f.Real(1);
     p.py = f.Real(2);
-  } else if (key == kPointKey && a >= 6) {
+  } else if (IsWord(key, kPointKey) && a >= 6) {
     TJwwEntMark& m = AppendReadEntity(Kind<kKindMark>());
     m.att.Col = w_PtCol;
     m.px = f.Real(1);
@@ -151,21 +154,21 @@ void TJGdata::ReadEntityLine(const ReaderLine& f) {
     m.bai = f.Real(3);
     m.ang = f.Real(4);
     m.cod = f.Int(5);
-  } else if (key == kBlockKey && a >= 4) {
+  } else if (IsWord(key, kBlockKey) && a >= 4) {
     TJwwEntBlk& b = AppendReadEntity(Kind<kKindBlock>());
     b.px = f.Real(1);
     b.py = f.Real(2);
-    b.nam = f.Field(3);
-  } else if (key == kCornerSolidKey && (a == 5 || a == 7 || a >= 9)) {
+    b.nam = f.Text(3);
+  } else if (IsWord(key, kCornerSolidKey) && (a == 5 || a == 7 || a >= 9)) {
     ReadCornerSolid(f);
-  } else if ((key == kSolidCKey || key == kSolidEKey) && a >= 9) {
-    const bool isSc = key == kSolidCKey;
+  } else if ((IsWord(key, kSolidCKey) || IsWord(key, kSolidEKey)) && a >= 9) {
+    const bool isSc = IsWord(key, kSolidCKey);
     TJwwEntSldC& s =
         isSc ? AppendReadEntity(Kind<kKindSolidC>()) : AppendReadEntity(Kind<kKindSolidE>());
     SetCircularSolid(s, w_SlCol, f);
     s.fl = f.Int(8);
-  } else if ((key == kSolidOKey || key == kSolidGKey) && a >= 9) {
-    const bool isSo = key == kSolidOKey;
+  } else if ((IsWord(key, kSolidOKey) || IsWord(key, kSolidGKey)) && a >= 9) {
+    const bool isSo = IsWord(key, kSolidOKey);
     TJwwEntSldD& s =
         isSo ? AppendReadEntity(Kind<kKindSolidO>()) : AppendReadEntity(Kind<kKindSolidG>());
     SetCircularSolid(s, w_SlCol, f);
@@ -180,7 +183,8 @@ void TJGdata::ReadEntityLine(const ReaderLine& f) {
 }
 
 // A text line; after "msg", a "cs" text completes the dimension with the line held for it.
-void TJGdata::ReadText(const ReaderLine& f, int32_t no) {
+template <typename Char>
+void TJGdata::ReadText(const ReaderLine<Char>& f, int32_t no) {
   if (w_DimFl && no == kDimensionTextKind) {
     TJwwEntDim& d = AppendReadEntity(Kind<kKindDim>());
     CopyEntAttr(d.lin.att, EntSunLine.att);
@@ -192,19 +196,20 @@ void TJGdata::ReadText(const ReaderLine& f, int32_t no) {
     SetEntAttr(d.txt.att);
     d.txt.no = kDimensionTextKind;
     SetEntText(d.txt);
-    SetTextPlacement(d.txt, f, w_Font);
+    SetTextPlacement(d.txt, f);
   } else {
     TJwwEntText& t = AppendReadEntity(Kind<kKindText>());
     t.no = no;
     SetEntText(t);
-    SetTextPlacement(t, f, w_Font);
+    SetTextPlacement(t, f);
   }
   EndReadEntity(false);
 }
 
 // A four-field line: a line segment, which joins the polyline begun by "pl" while one is open, or
 // inside a dimension its line, held until the dimension's text arrives.
-void TJGdata::ReadSegment(const ReaderLine& f) {
+template <typename Char>
+void TJGdata::ReadSegment(const ReaderLine<Char>& f) {
   if (w_DimFl) {
     SetEntAttr(EntSunLine.att);
     EntSunLine.CrvNo = 0;
@@ -224,7 +229,8 @@ void TJGdata::ReadSegment(const ReaderLine& f) {
 }
 
 // An "sl" line of two, three or four corners, stored as the solid of the corners that remain.
-void TJGdata::ReadCornerSolid(const ReaderLine& f) {
+template <typename Char>
+void TJGdata::ReadCornerSolid(const ReaderLine<Char>& f) {
   const auto corner = [&f](int32_t k) { return Corner{f.Real(2 * k - 1), f.Real(2 * k)}; };
   SolidCorners s;
   if (f.Count() == 5) {
@@ -250,3 +256,8 @@ void TJGdata::ReadCornerSolid(const ReaderLine& f) {
     d.y4 = s.p[3].y;
   }
 }
+
+template void TJGdata::ReadEntityLine(const ReaderLine<char>&);
+template void TJGdata::ReadEntityLine(const ReaderLine<char16_t>&);
+template void TJGdata::ReadSegment(const ReaderLine<char>&);
+template void TJGdata::ReadSegment(const ReaderLine<char16_t>&);

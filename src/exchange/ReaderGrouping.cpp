@@ -8,44 +8,68 @@
 #include "exchange/ReaderLine.h"
 #include "util/MyFunc.h"
 
-using namespace std::string_view_literals;
-
 namespace {
 
 // The markers that may follow the number of an "hp" line, with the way of indication each stands
 // for. A later marker found overrides an earlier one.
 struct PointMarker {
-  std::u16string_view text;
+  std::string_view text;
   int32_t sta;
 };
-constexpr std::array<PointMarker, 4> kPointMarkers = {
-    {{u"-", 1}, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}}};
+constexpr std::array<PointMarker, 4> kPointMarkers = {{{"-", 1}, {"ln", 2}, {"ci", 3}, {"ch", 4}}};
+
+// The number of an "hhp" key: the digits after "hhp", up to the last marker found ("ln", "ci" or
+// "ch").
+template <typename KeyChar>
+int32_t NextEntityPointNumber(std::basic_string_view<KeyChar> key) {
+  size_t end = key.size();
+  for (const std::string_view marker : {"ln", "ci", "ch"}) {
+    const size_t p = FindWord(key, marker);
+    if (p != key.npos && p >= 3) end = p - 3;
+  }
+  return ToInt(key.substr(3, end));
+}
+
+// The point number of an "hp" key and the way of indication of its marker, the last one found.
+struct PointKey {
+  int32_t n;
+  int32_t sta;
+};
+
+template <typename KeyChar>
+PointKey IndicatedPointKey(std::basic_string_view<KeyChar> key) {
+  auto number = key.substr(2);
+  int32_t sta = 0;
+  for (const PointMarker& marker : kPointMarkers) {
+    const size_t p = FindWord(key, marker.text);
+    if (p == key.npos) continue;
+    number = key.substr(2, p - 2);  // the key begins with "hp", where no marker is found
+    sta = marker.sta;
+  }
+  return {ToInt(number), sta};
+}
 
 }  // namespace
 
-bool TJGdata::ReadGroupingLine(const ReaderLine& f) {
-  const std::u16string_view key = f.Field(0);
-  if (key == u"pl"sv) {
+template <typename Char>
+bool TJGdata::ReadGroupingLine(const ReaderLine<Char>& f) {
+  const auto key = f.Field(0);
+  if (!BeginsWithOneOf(key, "pm#h")) return false;
+  if (IsWord(key, "pl")) {
     // Past the largest number every further polyline shares it rather than wrap to negative.
     if (w_CrvNo < std::numeric_limits<int32_t>::max()) ++w_CrvNo;
     w_CrvFl = true;
     w_DimFl = false;
-  } else if (key == u"msg"sv) {
+  } else if (IsWord(key, "msg")) {
     w_DimFl = true;
     w_CrvFl = false;
-  } else if (key == u"#"sv) {
+  } else if (IsWord(key, "#")) {
     w_CrvFl = false;
     w_DimFl = false;
-  } else if (key.starts_with(u"hp"sv) && f.Count() >= 3) {
+  } else if (BeginsWithWord(key, "hp") && f.Count() >= 3) {
     ReadIndicatedPoint(f);
-  } else if (key.starts_with(u"hhp"sv)) {
-    // The digits after "hhp", up to the last marker found ("ln", "ci" or "ch").
-    int32_t end = StrLen(key);
-    for (const std::u16string_view marker : {u"ln", u"ci", u"ch"}) {
-      const int32_t p = PosOf(marker, key);
-      if (p >= 3) end = p - 3;
-    }
-    w_IPNo = ToInt(SubStr(key, 3, end));
+  } else if (BeginsWithWord(key, "hhp")) {
+    w_IPNo = f.SearchWords(key, [](auto text) { return NextEntityPointNumber(text); });
   } else {
     return false;
   }
@@ -53,18 +77,13 @@ bool TJGdata::ReadGroupingLine(const ReaderLine& f) {
 }
 
 // "hp", the point number and an optional marker, then x and y. Numbers outside 1 to 99 are ignored.
-void TJGdata::ReadIndicatedPoint(const ReaderLine& f) {
-  const std::u16string_view key = f.Field(0);
-  std::u16string number = TailFrom(key, 2);
-  int32_t sta = 0;
-  for (const PointMarker& marker : kPointMarkers) {
-    const int32_t p = PosOf(marker.text, key);
-    if (p == -1) continue;
-    number = SubStr(key, 2, p - 2);
-    sta = marker.sta;
-  }
-  const int32_t n = ToInt(number);
-  if (n < 1 || n > 99) return;
-  IPoints[static_cast<size_t>(n)] = TJwwIndPoint{true, f.Real(1), f.Real(2), sta};
+template <typename Char>
+void TJGdata::ReadIndicatedPoint(const ReaderLine<Char>& f) {
+  const PointKey key = f.SearchWords(f.Field(0), [](auto text) { return IndicatedPointKey(text); });
+  if (key.n < 1 || key.n > 99) return;
+  IPoints[static_cast<size_t>(key.n)] = TJwwIndPoint{true, f.Real(1), f.Real(2), key.sta};
   ++IPointN;
 }
+
+template bool TJGdata::ReadGroupingLine(const ReaderLine<char>&);
+template bool TJGdata::ReadGroupingLine(const ReaderLine<char16_t>&);

@@ -3,8 +3,9 @@
 // Judged by its key alone, each line of the host's file can add at most one entity, to one of a
 // few tables. Counting these lines first lets every table be reserved once, so that a large
 // selection is read without moving a table to new storage as it grows: moving would cost time and,
-// while the old and the new storage both exist, memory. Only the start of each line is looked at,
-// and the file is not decoded for it. The counts are upper bounds for the lines the host writes (a
+// while the old and the new storage both exist, memory. Only the key of each line is looked at,
+// in the file's own bytes where it is in a byte encoding. The counts are upper bounds for the
+// lines the host writes (a
 // "ci" line may become a circle or an arc); storage that is reserved but never filled stays
 // untouched, and a table that receives more than was counted (a line of an unknown key taken for a
 // segment) simply grows. The tables' lengths still follow the blocks-of-1000 rule as entities
@@ -27,8 +28,11 @@ namespace {
 // for a few blanks before it and the separator after it.
 constexpr size_t kKeyRoom = 8;
 
-// The key of a line: the first run of characters up to a blank, tab, double quote or "=".
-std::u16string_view KeyOf(std::u16string_view line) {
+// The key of a line, looked for in its start: the first run of characters up to a blank, tab,
+// double quote or "=". A key cut off by the end of the start is longer than any entity key.
+template <typename Char>
+std::basic_string_view<Char> KeyOf(std::basic_string_view<Char> line) {
+  line = line.substr(0, kKeyRoom);
   size_t begin = 0;
   while (begin < line.size() && IsSeparator(line[begin])) ++begin;
   size_t end = begin;
@@ -37,66 +41,92 @@ std::u16string_view KeyOf(std::u16string_view line) {
 }
 
 // Every entity key has two letters: the key's code is the two code units in one number.
-constexpr uint32_t KeyCode(std::u16string_view key) {
-  return key.size() == 2 ? uint32_t{key[0]} | uint32_t{key[1]} << 16 : 0;
+template <typename Char>
+constexpr uint32_t KeyCode(std::basic_string_view<Char> key) {
+  return key.size() == 2 ? UnitValue(key[0]) | UnitValue(key[1]) << 16 : 0;
 }
 
 // The kinds that a line of each entity key may add, as one bit per kind number: the keys and
-// kinds of kEntityKinds turned around, once, when the program is compiled.
+// kinds of kEntityKinds turned around, once, when the program is compiled, into a table where a
+// key is found in a step or two: each at the place its code hashes to, or the next free one.
 struct KeyKinds {
-  uint32_t code;
-  uint32_t kinds;
+  uint32_t code = 0;  // 0: a free place
+  uint32_t kinds = 0;
 };
 
-constexpr size_t kKeyCount = [] {
-  size_t n = 0;
-  ForEachKind([&n](const auto& kind) { n += kind.keys.size(); });
-  return n;
-}();
+constexpr size_t kKeyPlaces = 64;
 
-constexpr std::array<KeyKinds, kKeyCount> kKeyKinds = [] {
-  std::array<KeyKinds, kKeyCount> table{};
-  size_t used = 0;
+constexpr size_t HashPlace(uint32_t code) {
+  return (code * 0x9E3779B1u) >> 26;  // the top six bits of a multiplicative hash
+}
+
+constexpr std::array<KeyKinds, kKeyPlaces> kKeyKinds = [] {
+  std::array<KeyKinds, kKeyPlaces> table{};
   ForEachKind([&](const auto& kind) {
     for (std::u16string_view key : kind.keys) {
-      size_t k = 0;
-      while (k < used && table[k].code != KeyCode(key)) ++k;
-      if (k == used) table[used++].code = KeyCode(key);
-      table[k].kinds |= uint32_t{1} << kind.yn;
+      size_t p = HashPlace(KeyCode(key));
+      while (table[p].code != 0 && table[p].code != KeyCode(key)) p = (p + 1) % kKeyPlaces;
+      table[p].code = KeyCode(key);
+      table[p].kinds |= uint32_t{1} << kind.yn;
     }
   });
   return table;
 }();
 
+// The place of the key's code in kKeyKinds; kKeyPlaces when it is no entity key.
+constexpr size_t PlaceOf(uint32_t code) {
+  if (code == 0) return kKeyPlaces;
+  for (size_t p = HashPlace(code);; p = (p + 1) % kKeyPlaces) {
+    if (kKeyKinds[p].code == code) return p;
+    if (kKeyKinds[p].code == 0) return kKeyPlaces;
+  }
+}
+
 static_assert(
     [] {
       bool twoLetters = true;
+      size_t keys = 0;
       ForEachKind([&](const auto& kind) {
-        for (std::u16string_view key : kind.keys) twoLetters = twoLetters && key.size() == 2;
+        for (std::u16string_view key : kind.keys) {
+          twoLetters = twoLetters && key.size() == 2;
+          ++keys;
+        }
       });
-      return twoLetters;
+      return twoLetters && keys < kKeyPlaces / 2;
     }(),
-    "the line start is searched for keys of two letters");
+    "the line start is searched for keys of two letters, in a table at most half full");
 
-// Upper bounds of the entities that the lines can add, by the kind of their table.
+// Upper bounds of the entities that the lines can add: the lines of each entity key, and those
+// that begin with a number, counted as they come and turned into counts of kinds at the end.
 struct ReadCounts {
-  std::array<int64_t, kEntityKindCount + 1> kind{};
-  int64_t entities = 0;
+  std::array<int64_t, kKeyPlaces + 1> byPlace{};  // the last: lines of no entity key
+  int64_t segments = 0;
 
-  void Add(std::u16string_view key) {
+  template <typename Char>
+  void Add(std::basic_string_view<Char> key) {
     // A line segment has no key: its line begins with a number.
-    if (StartsLikeNumber(key)) return Count(uint32_t{1} << kKindLine);
-    const uint32_t code = KeyCode(key);
-    if (code == 0) return;
-    for (const KeyKinds& k : kKeyKinds) {
-      if (k.code == code) return Count(k.kinds);
+    if (StartsLikeNumber(key)) {
+      ++segments;
+    } else {
+      ++byPlace[PlaceOf(KeyCode(key))];
     }
   }
 
-  // One line that may add one entity to any one of the kinds given.
-  void Count(uint32_t kinds) {
-    ++entities;
-    for (; kinds != 0; kinds &= kinds - 1) ++kind[static_cast<size_t>(std::countr_zero(kinds))];
+  // The lines that may add an entity of each kind, and that may add an entity at all.
+  std::array<int64_t, kEntityKindCount + 1> Kinds() const {
+    std::array<int64_t, kEntityKindCount + 1> kind{};
+    kind[kKindLine] = segments;
+    for (size_t p = 0; p < kKeyPlaces; ++p) {
+      for (uint32_t k = kKeyKinds[p].kinds; k != 0; k &= k - 1) {
+        kind[static_cast<size_t>(std::countr_zero(k))] += byPlace[p];
+      }
+    }
+    return kind;
+  }
+  int64_t Entities() const {
+    int64_t n = segments;
+    for (size_t p = 0; p < kKeyPlaces; ++p) n += byPlace[p];
+    return n;
   }
 };
 
@@ -120,12 +150,17 @@ void ReserveFor(EntityTable<T>& table, int32_t count, int64_t extra) {
 }  // namespace
 
 void TJGdata::ReserveReadTables(const std::u16string& fn) {
-  ReadCounts c;
-  platform::TextEncoding ignored;
-  platform::ReadTextLines(fn, ignored, [&c](std::u16string_view start) { c.Add(KeyOf(start)); },
-                          {.startUnits = kKeyRoom});
-  ReserveFor(EntNo, EntN, c.entities);
+  class LinesToCounts final : public platform::LineReceiver {
+   public:
+    void BeginFile(platform::TextEncoding) override {}
+    void ByteLine(std::string_view line) override { counts.Add(KeyOf(line)); }
+    void TextLine(std::u16string_view line) override { counts.Add(KeyOf(line)); }
+    ReadCounts counts;
+  } receiver;
+  platform::ReadFileLines(fn, receiver);
+  const std::array<int64_t, kEntityKindCount + 1> kinds = receiver.counts.Kinds();
+  ReserveFor(EntNo, EntN, receiver.counts.Entities());
   ForEachKind([&](const auto& kind) {
-    ReserveFor(TableOf(*this, kind), CountOf(*this, kind), c.kind[kind.yn]);
+    ReserveFor(TableOf(*this, kind), CountOf(*this, kind), kinds[kind.yn]);
   });
 }

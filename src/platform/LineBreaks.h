@@ -1,11 +1,18 @@
-// Finding line ends quickly: CR and LF are searched a machine word at a time. Internal to the
+// Finding line ends quickly: in bytes the CRs and LFs of 64 bytes at a time are marked, sixteen
+// at a time (where the processor has SSE2, as every x86-64 processor has), and the lines are taken
+// from mark to mark; in UTF-16 text they are searched a machine word at a time. Internal to the
 // platform layer.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -34,12 +41,48 @@ size_t NextBreak(std::basic_string_view<Char> text, size_t from) {
   return n;
 }
 
+#if defined(__SSE2__)
+// Bit k set when byte at + k of bytes is a CR or an LF; bytes past the end count as neither.
+inline uint64_t BreaksOf64(std::string_view bytes, size_t at) {
+  if (at + 64 > bytes.size()) {
+    // The last bytes are marked from a copy, so that nothing past them is read.
+    alignas(16) char tail[64] = {};
+    std::memcpy(tail, bytes.data() + at, bytes.size() - at);
+    return BreaksOf64(std::string_view(tail, sizeof tail), 0);
+  }
+  const char* const block = bytes.data() + at;
+  uint64_t breaks = 0;
+  for (int k = 0; k < 64; k += 16) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + k));
+    const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\r')),
+                                       _mm_cmpeq_epi8(b, _mm_set1_epi8('\n')));
+    breaks |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(found))} << k;
+  }
+  return breaks;
+}
+#endif
+
 // Calls onLine for each line of text. Lines end at CR LF, a lone CR or a lone LF; a final line
 // break adds no empty line. The views point into text.
 template <typename Char, typename OnLine>
 void SplitLines(std::basic_string_view<Char> text, OnLine&& onLine) {
   const size_t n = text.size();
   size_t begin = 0;
+#if defined(__SSE2__)
+  if constexpr (sizeof(Char) == 1) {
+    for (size_t at = 0; at < n; at += 64) {
+      for (uint64_t breaks = BreaksOf64(text, at); breaks != 0; breaks &= breaks - 1) {
+        size_t i = at + static_cast<size_t>(std::countr_zero(breaks));
+        if (i < begin) continue;  // the LF of a CR LF, taken with its CR
+        onLine(text.substr(begin, i - begin));
+        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        begin = i + 1;
+      }
+    }
+    if (begin < n) onLine(text.substr(begin));
+    return;
+  }
+#endif
   for (size_t i = NextBreak(text, 0); i < n; i = NextBreak(text, begin)) {
     onLine(text.substr(begin, i - begin));
     if (text[i] == Char('\r') && i + 1 < n && text[i + 1] == Char('\n')) ++i;

@@ -19,16 +19,11 @@ namespace platform {
 // is in the ANSI code page (Windows: the system's; elsewhere: code page 932, Shift-JIS).
 enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
-// How ReadTextLines reads a file.
+// How ReadTextLines and ReadFileLines read a file.
 struct LineReading {
   // The bytes read at a time (at least 4): memory holds one such piece and its decoded form, or
   // the longest line when that is longer.
   size_t pieceBytes = size_t{1} << 18;
-  // 0: every line whole. Otherwise only the start of each line, at most this many code units,
-  // for a caller that looks at nothing else; a file in UTF-8 or the ANSI code page is then not
-  // decoded: its ASCII characters stand as they are, and each byte outside ASCII comes as one
-  // U+FFFD.
-  size_t startUnits = 0;
 };
 
 // Reads the file piece by piece in one pass and calls onLine for each of its lines. The encoding
@@ -41,6 +36,33 @@ struct LineReading {
 bool ReadTextLines(const std::u16string& path, TextEncoding& encoding,
                    const std::function<void(std::u16string_view)>& onLine,
                    const LineReading& how = {});
+
+// What ReadFileLines delivers a file's lines to.
+class LineReceiver {
+ public:
+  // Once, before the first line: the encoding that the file's byte-order mark announces.
+  virtual void BeginFile(TextEncoding encoding) = 0;
+  // Each line of a file in a byte encoding (UTF-8 or the ANSI code page), as its own bytes.
+  virtual void ByteLine(std::string_view line) = 0;
+  // Each line of a UTF-16 file, decoded.
+  virtual void TextLine(std::u16string_view line) = 0;
+
+ protected:
+  ~LineReceiver() = default;
+};
+
+// Reads the file as ReadTextLines does, in one pass, and delivers its lines to receiver; the
+// views are valid during the call only. A file in UTF-8 or the ANSI code page is not decoded: its
+// lines come as their bytes (the mark removed), which AppendDecodedBytes turns into the text
+// ReadTextLines gives. The line ends (CR, LF) and the blank, tab, double quote and "=" are ASCII,
+// and in these encodings the bytes of every other character lie outside this set, whether the
+// character is valid or not; so a line may be cut at those bytes before it is decoded, and its
+// pieces decode to the pieces of its text. False as for ReadTextLines.
+bool ReadFileLines(const std::u16string& path, LineReceiver& receiver, const LineReading& how = {});
+
+// Appends bytes of a file in this encoding (without its byte-order mark), decoded as
+// ReadTextLines decodes the file's text, to text.
+void AppendDecodedBytes(std::string_view bytes, TextEncoding encoding, std::u16string& text);
 
 // Reads the whole file into lines, as ReadTextLines gives them. On failure lines and encoding are
 // left as they were.

@@ -6,9 +6,8 @@
 // multi-byte character (UTF-8, the double-byte ANSI code pages, UTF-16 surrogate pairs), so every
 // piece decodes to exactly the text that the whole file decodes to there.
 //
-// Callers that look only at the first characters of each line can have just those: in a byte
-// encoding (UTF-8 or ANSI) the lines are then found in the bytes themselves, nothing is decoded,
-// and a line's ASCII bytes stand for their characters.
+// A caller that can take the lines of a file in a byte encoding (UTF-8 or ANSI) as their bytes
+// has them so: the lines are then found in the bytes themselves and nothing is decoded.
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -23,10 +22,10 @@ namespace {
 
 class LineStream {
  public:
-  // Delivers whole lines, or (startUnits > 0) at most their first startUnits code units.
-  LineStream(system::InputFile& file, size_t pieceBytes,
-             const std::function<void(std::u16string_view)>& onLine, size_t startUnits = 0)
-      : file_(file), onLine_(onLine), startUnits_(startUnits) {
+  // Delivers the lines to receiver: as bytes where the encoding is a byte encoding and
+  // bytesWanted holds, otherwise decoded.
+  LineStream(system::InputFile& file, size_t pieceBytes, LineReceiver& receiver, bool bytesWanted)
+      : file_(file), receiver_(receiver), bytesWanted_(bytesWanted) {
     // A piece holds at least the longest byte-order mark and a code unit after it.
     bytes_.resize(std::max<size_t>(pieceBytes, 4));
   }
@@ -40,7 +39,9 @@ class LineStream {
     encoding_ =
         EncodingByMark(std::string_view(bytes_.data(), std::min<size_t>(filled_, 3)), markLength);
     unit_ = encoding_ == TextEncoding::Utf16LE || encoding_ == TextEncoding::Utf16BE ? 2 : 1;
+    byteLines_ = bytesWanted_ && unit_ == 1;
     Consume(markLength);
+    receiver_.BeginFile(encoding_);
     while (!atEnd) {
       const size_t cut = AfterLastBreak();
       if (cut > 0) {
@@ -93,31 +94,15 @@ class LineStream {
   // Delivers the lines of the first count bytes. A CR LF that the cut parted is one line end: the
   // LF at the start of this piece ends no further line.
   void Deliver(size_t count) {
-    if (startUnits_ > 0 && unit_ == 1) {
-      DeliverStarts(std::string_view(bytes_.data(), count));
+    if (byteLines_) {
+      std::string_view bytes(bytes_.data(), count);
+      SkipLfAfterCr(bytes);
+      SplitLines(bytes, [this](std::string_view line) { receiver_.ByteLine(line); });
       return;
     }
     std::u16string_view text = Decode(std::string_view(bytes_.data(), count));
     SkipLfAfterCr(text);
-    if (startUnits_ == 0) {
-      SplitLines(text, onLine_);
-    } else {
-      SplitLines(text, [this](std::u16string_view line) { onLine_(line.substr(0, startUnits_)); });
-    }
-  }
-
-  // The starts of the lines in bytes of a byte encoding; any byte outside ASCII becomes U+FFFD.
-  void DeliverStarts(std::string_view bytes) {
-    SkipLfAfterCr(bytes);
-    const auto deliver = [this](std::string_view line) {
-      const size_t n = std::min(line.size(), startUnits_);
-      for (size_t k = 0; k < n; ++k) {
-        const auto byte = static_cast<unsigned char>(line[k]);
-        start_[k] = byte < 0x80 ? byte : kReplacementCharacter;
-      }
-      onLine_(std::u16string_view(start_.data(), n));
-    };
-    SplitLines(bytes, deliver);
+    SplitLines(text, [this](std::u16string_view line) { receiver_.TextLine(line); });
   }
 
   template <typename Char>
@@ -147,28 +132,77 @@ class LineStream {
   }
 
   system::InputFile& file_;
-  const std::function<void(std::u16string_view)>& onLine_;
+  LineReceiver& receiver_;
+  const bool bytesWanted_;
   TextEncoding encoding_ = TextEncoding::Ansi;
-  size_t unit_ = 1;          // bytes per code unit before decoding
-  std::string bytes_;        // read but not yet delivered bytes at the front, then room to read
-  size_t filled_ = 0;        // bytes at the front of bytes_
-  std::u16string decoded_;   // the decoded piece
-  const size_t startUnits_;  // 0: whole lines; else the units of each line's start delivered
-  std::u16string start_ = std::u16string(startUnits_, u' ');  // one line's start, widened
-  bool afterCr_ = false;  // the last piece delivered ended with a CR
+  size_t unit_ = 1;         // bytes per code unit before decoding
+  bool byteLines_ = false;  // lines are delivered as their bytes
+  std::string bytes_;       // read but not yet delivered bytes at the front, then room to read
+  size_t filled_ = 0;       // bytes at the front of bytes_
+  std::u16string decoded_;  // the decoded piece
+  bool afterCr_ = false;    // the last piece delivered ended with a CR
 };
+
+// Every line decoded, to one function.
+class TextLinesTo final : public LineReceiver {
+ public:
+  explicit TextLinesTo(const std::function<void(std::u16string_view)>& onLine) : onLine_(onLine) {}
+  void BeginFile(TextEncoding) override {}
+  void ByteLine(std::string_view) override {}  // never called: the stream decodes
+  void TextLine(std::u16string_view line) override { onLine_(line); }
+
+ private:
+  const std::function<void(std::u16string_view)>& onLine_;
+};
+
+bool ReadLines(const std::u16string& path, LineReceiver& receiver, bool bytesWanted,
+               TextEncoding& encoding, const LineReading& how) try {
+  system::InputFile file(path);
+  if (!file.ok()) return false;
+  LineStream stream(file, how.pieceBytes, receiver, bytesWanted);
+  return stream.Run(encoding);
+} catch (const std::bad_alloc&) {
+  return false;
+}
 
 }  // namespace
 
 bool ReadTextLines(const std::u16string& path, TextEncoding& encoding,
-                   const std::function<void(std::u16string_view)>& onLine,
-                   const LineReading& how) try {
-  system::InputFile file(path);
-  if (!file.ok()) return false;
-  LineStream stream(file, how.pieceBytes, onLine, how.startUnits);
-  return stream.Run(encoding);
-} catch (const std::bad_alloc&) {
-  return false;
+                   const std::function<void(std::u16string_view)>& onLine, const LineReading& how) {
+  TextLinesTo receiver(onLine);
+  return ReadLines(path, receiver, false, encoding, how);
+}
+
+bool ReadFileLines(const std::u16string& path, LineReceiver& receiver, const LineReading& how) {
+  TextEncoding ignored;
+  return ReadLines(path, receiver, true, ignored, how);
+}
+
+void AppendDecodedBytes(std::string_view bytes, TextEncoding encoding, std::u16string& text) {
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      AppendUtf8AsUtf16(bytes, text);
+      return;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+      const size_t start = text.size();
+      text.resize(start + (bytes.size() + 1) / 2);
+      DecodeUtf16(bytes.data(), bytes.size(), encoding == TextEncoding::Utf16BE,
+                  text.data() + start);
+      return;
+    }
+    case TextEncoding::Ansi:
+      break;
+  }
+  // ASCII stands for itself in every ANSI code page; most texts of a drawing are such, and they
+  // need no conversion.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; })) {
+    const size_t start = text.size();
+    text.resize(start + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), text.begin() + static_cast<ptrdiff_t>(start));
+    return;
+  }
+  text += system::DecodeAnsi(bytes);
 }
 
 }  // namespace platform

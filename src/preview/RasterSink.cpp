@@ -8,6 +8,7 @@
 #include <string>
 
 #include "preview/Style.h"
+#include "util/Utf.h"
 
 namespace preview {
 
@@ -42,16 +43,9 @@ bool FinitePt(Pt p) {
 // The text's code points; an unpaired surrogate is U+FFFD.
 template <typename Visit>
 void ForEachCharacter(std::u16string_view text, Visit visit) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (!visit(c)) return;
+  for (size_t i = 0, units = 1; i < text.size(); i += units) {
+    const char32_t c = CodePointAt(text, i, units);
+    if (!visit(IsSurrogate(c) ? char32_t{kReplacementCharacter} : c)) return;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "exchange/PointMarkers.h"
+
 namespace preview {
 
 namespace {
@@ -221,33 +223,37 @@ std::vector<std::u16string_view> NoteLines(std::u16string_view note) {
 }
 
 void DrawMarker(Pt at, double angleDeg, double scale, int code, int rgb, SceneSink& sink) {
-  // Shapes in paper millimetres, the marker's direction along +x, its point at the origin. The
-  // triangles and the open arrow reach 7.5 behind the point; the square and circles 1.25 round
-  // it; the tilde and the slash run between the square's corners (1.25 x sqrt 2 from the point).
+  // Shapes in paper millimetres, the marker's direction along +x, its point at the origin; their
+  // reaches are the table's.
   const std::vector<Pt> arrow = {{0, 0}, {-7.5, 1.25}, {-7.5, -1.25}};
-  const std::vector<Pt> wideArrow = {{0, 0}, {-7.5, 2.5}, {-7.5, -2.5}};
   const std::vector<Pt> square = {{-1.25, -1.25}, {1.25, -1.25}, {1.25, 1.25}, {-1.25, 1.25}};
   auto shape = [&](const std::vector<Pt>& local, bool closed, bool filled) {
     DrawShape(local, closed, filled, at, angleDeg, scale, rgb, sink);
   };
   auto round = [&](double radius, bool filled) { DrawRound(radius, filled, at, scale, rgb, sink); };
-  switch (code) {
-    case 1:
+  const PointMarkerKind* marker = PointMarker(code);
+  if (marker == nullptr) {
+    // Any other code: a neutral cross.
+    shape({{-1, -1}, {1, 1}}, false, false);
+    return shape({{-1, 1}, {1, -1}}, false, false);
+  }
+  switch (marker->shape) {
+    case MarkerShape::Arrow:
       return shape(arrow, true, false);
-    case 2:
+    case MarkerShape::Square:
       return shape(square, true, false);
-    case 3:
+    case MarkerShape::DoubleCircle:
       round(1.25, false);
       return round(0.6, false);
-    case 4:
+    case MarkerShape::Circle:
       return round(1.25, false);
-    case 5:
+    case MarkerShape::FilledSquare:
       return shape(square, true, true);
-    case 6:
+    case MarkerShape::FilledArrow:
       return shape(arrow, true, true);
-    case 7:
+    case MarkerShape::FilledCircle:
       return round(1.25, true);
-    case 8: {
+    case MarkerShape::Tilde: {
       std::vector<Pt> tilde;
       const double half = 1.25 * std::numbers::sqrt2;  // from the point to a corner
       for (int i = 0; i <= 16; ++i) {
@@ -257,16 +263,12 @@ void DrawMarker(Pt at, double angleDeg, double scale, int code, int rgb, SceneSi
       }
       return shape(tilde, false, false);
     }
-    case 9:
+    case MarkerShape::OpenArrow:
       return shape({{-7.5, 1.25}, {0, 0}, {-7.5, -1.25}}, false, false);
-    case 10:
+    case MarkerShape::Slash:
       return shape({{-1.25, -1.25}, {1.25, 1.25}}, false, false);
-    case 11:
-      return shape(wideArrow, true, false);
-    default:
-      // Any other code: a neutral cross.
-      shape({{-1, -1}, {1, 1}}, false, false);
-      return shape({{-1, 1}, {1, -1}}, false, false);
+    case MarkerShape::WideArrow:
+      return shape({{0, 0}, {-7.5, 2.5}, {-7.5, -2.5}}, true, false);
   }
 }
 

@@ -33,6 +33,13 @@ int32_t ToInt(std::u16string_view text);
 // reaches a file (a value too small for it, such as 1e-400, gives 0 as well).
 double ToReal(std::u16string_view text);
 
+// The same two rules on the bytes of a text in a byte encoding (UTF-8 or an ANSI code page). Only
+// ASCII characters can be part of a number, and in these encodings every other character begins
+// with a byte beyond ASCII, where reading stops: the bytes read exactly as the text they decode
+// to.
+int32_t ToInt(std::string_view text);
+double ToReal(std::string_view text);
+
 // The text as ToReal reads it, or nothing when ToReal gives 0 because the text is no real within
 // the double range: "0", " -0.0" and "0e5" read as 0, while "", "abc", "１" and "1e400" give
 // nothing.

@@ -11,21 +11,43 @@
 namespace {
 
 // --- Reading -------------------------------------------------------------------------------------
+//
+// Numbers are read from UTF-16 text and from the bytes of a text in a byte encoding (UTF-8 or an
+// ANSI code page) by the same code: only ASCII characters can be part of a number, and every
+// character beyond ASCII, whether one code unit or several bytes, makes the text unreadable.
 
-bool IsDigit(char16_t unit) {
-  return unit >= u'0' && unit <= u'9';
+// The value of a code unit or byte; a byte is taken unsigned, so that none beyond ASCII can pass
+// for an ASCII character.
+constexpr uint32_t UnitValue(char16_t unit) {
+  return unit;
+}
+constexpr uint32_t UnitValue(char byte) {
+  return static_cast<unsigned char>(byte);
 }
 
-int HexDigitValue(char16_t unit) {
-  if (IsDigit(unit)) return unit - u'0';
-  if (unit >= u'a' && unit <= u'f') return unit - u'a' + 10;
-  if (unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
+template <typename Char>
+bool IsDigit(Char unit) {
+  return UnitValue(unit) - '0' <= 9;
+}
+
+template <typename Char>
+int HexDigitValue(Char unit) {
+  const uint32_t c = UnitValue(unit);
+  if (c - '0' <= 9) return static_cast<int>(c - '0');
+  if (c - 'a' <= 5) return static_cast<int>(c - 'a' + 10);
+  if (c - 'A' <= 5) return static_cast<int>(c - 'A' + 10);
   return -1;
 }
 
-size_t SkipBlanks(std::u16string_view text) {
+template <typename Char>
+bool Is(Char unit, char ascii) {
+  return UnitValue(unit) == static_cast<uint32_t>(ascii);
+}
+
+template <typename Char>
+size_t SkipBlanks(std::basic_string_view<Char> text) {
   size_t i = 0;
-  while (i < text.size() && text[i] == u' ') ++i;
+  while (i < text.size() && Is(text[i], ' ')) ++i;
   return i;
 }
 
@@ -35,10 +57,11 @@ constexpr size_t kExactDigits = 15;
 
 // Advances i over a run of digits and returns their count; the digits are appended to whole as
 // decimal places (the sum wraps for long runs, where it is not used).
-size_t ReadDigits(std::u16string_view text, size_t& i, uint64_t& whole) {
+template <typename Char>
+size_t ReadDigits(std::basic_string_view<Char> text, size_t& i, uint64_t& whole) {
   const size_t start = i;
   for (; i < text.size(); ++i) {
-    const unsigned digit = static_cast<unsigned>(text[i]) - u'0';  // a non-digit wraps above 9
+    const uint32_t digit = UnitValue(text[i]) - '0';  // a non-digit wraps above 9
     if (digit > 9) break;
     whole = whole * 10 + digit;
   }
@@ -53,6 +76,110 @@ double ShortDecimal(uint64_t whole, size_t decimals, bool negative) {
       1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const double value = static_cast<double>(whole) / kPowersOfTen[decimals];
   return negative ? -value : value;
+}
+
+template <typename Char>
+int32_t IntOf(std::basic_string_view<Char> text) {
+  size_t i = SkipBlanks(text);
+  bool negative = false;
+  if (i < text.size() && (Is(text[i], '+') || Is(text[i], '-'))) negative = Is(text[i++], '-');
+  int base = 10;
+  if (i < text.size() && (Is(text[i], '$') || Is(text[i], 'x') || Is(text[i], 'X'))) {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && Is(text[i], '0') &&
+             (Is(text[i + 1], 'x') || Is(text[i + 1], 'X'))) {
+    base = 16;
+    i += 2;
+  }
+  if (i == text.size()) return 0;
+  // The magnitude may reach 2^31 only for a negative value; hexadecimal obeys the same bound.
+  const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+  int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const int digit = base == 16
+                          ? HexDigitValue(text[i])
+                          : (IsDigit(text[i]) ? static_cast<int>(UnitValue(text[i]) - '0') : -1);
+    if (digit < 0) return 0;
+    magnitude = magnitude * base + digit;
+    if (magnitude > limit) return 0;
+  }
+  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+// Most numbers of a host's file are plain decimals such as -1234.567: an optional minus, digits
+// with at most one point, no more than kExactDigits digits. They are read in one pass, to the value
+// the full rules below give them; false for any other text.
+template <typename Char>
+bool ReadPlainDecimal(std::basic_string_view<Char> text, double& value) {
+  const Char* p = text.data();
+  const Char* const end = p + text.size();
+  const bool negative = p != end && Is(*p, '-');
+  if (negative) ++p;
+  uint64_t whole = 0;
+  size_t digits = 0;
+  const Char* point = nullptr;
+  for (; p != end; ++p) {
+    const uint32_t digit = UnitValue(*p) - '0';
+    if (digit <= 9) {
+      whole = whole * 10 + digit;
+      ++digits;
+    } else if (Is(*p, '.') && point == nullptr) {
+      point = p;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > kExactDigits) return false;
+  value =
+      ShortDecimal(whole, point == nullptr ? 0 : static_cast<size_t>(end - point - 1), negative);
+  return true;
+}
+
+// The text as a real, or nothing when it is no real within the double range (ToReal reads that
+// as 0).
+template <typename Char>
+std::optional<double> RealIn(std::basic_string_view<Char> text) {
+  if (double value; ReadPlainDecimal(text, value)) return value;
+  size_t i = SkipBlanks(text);
+  const size_t numberStart = i;
+  if (i < text.size() && (Is(text[i], '+') || Is(text[i], '-'))) ++i;
+  uint64_t whole = 0;
+  size_t decimals = 0;
+  size_t mantissaDigits = ReadDigits(text, i, whole);
+  if (i < text.size() && Is(text[i], '.')) {
+    ++i;
+    decimals = ReadDigits(text, i, whole);
+    mantissaDigits += decimals;
+  }
+  if (mantissaDigits == 0) return std::nullopt;
+  const bool hasExponent = i < text.size() && (Is(text[i], 'e') || Is(text[i], 'E'));
+  if (hasExponent) {
+    ++i;
+    if (i < text.size() && (Is(text[i], '+') || Is(text[i], '-'))) ++i;
+    uint64_t exponent = 0;
+    if (ReadDigits(text, i, exponent) == 0) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  if (!hasExponent && mantissaDigits <= kExactDigits) {
+    return ShortDecimal(whole, decimals, Is(text[numberStart], '-'));
+  }
+
+  // from_chars takes no "+" sign; everything left is ASCII, so it narrows unit by unit.
+  const size_t from = Is(text[numberStart], '+') ? numberStart + 1 : numberStart;
+  char shortText[128];
+  std::string longText;
+  char* narrow = shortText;
+  const size_t length = text.size() - from;
+  if (length > sizeof shortText) {
+    longText.resize(length);
+    narrow = longText.data();
+  }
+  for (size_t k = 0; k < length; ++k) narrow[k] = static_cast<char>(text[from + k]);
+  double value = 0;
+  const auto result = std::from_chars(narrow, narrow + length, value);
+  if (result.ec != std::errc() || result.ptr != narrow + length) return std::nullopt;
+  return value;
 }
 
 // --- Writing -------------------------------------------------------------------------------------
@@ -168,76 +295,23 @@ std::u16string FixedDigits(double value, int n, bool grouped) {
 }  // namespace
 
 int32_t ToInt(std::u16string_view text) {
-  size_t i = SkipBlanks(text);
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  int base = 10;
-  if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
-    base = 16;
-    ++i;
-  } else if (i + 1 < text.size() && text[i] == u'0' &&
-             (text[i + 1] == u'x' || text[i + 1] == u'X')) {
-    base = 16;
-    i += 2;
-  }
-  if (i == text.size()) return 0;
-  // The magnitude may reach 2^31 only for a negative value; hexadecimal obeys the same bound.
-  const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
-  int64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    const int digit =
-        base == 16 ? HexDigitValue(text[i]) : (IsDigit(text[i]) ? text[i] - u'0' : -1);
-    if (digit < 0) return 0;
-    magnitude = magnitude * base + digit;
-    if (magnitude > limit) return 0;
-  }
-  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+  return IntOf(text);
+}
+
+int32_t ToInt(std::string_view text) {
+  return IntOf(text);
 }
 
 std::optional<double> ReadReal(std::u16string_view text) {
-  size_t i = SkipBlanks(text);
-  const size_t numberStart = i;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
-  uint64_t whole = 0;
-  size_t decimals = 0;
-  size_t mantissaDigits = ReadDigits(text, i, whole);
-  if (i < text.size() && text[i] == u'.') {
-    ++i;
-    decimals = ReadDigits(text, i, whole);
-    mantissaDigits += decimals;
-  }
-  if (mantissaDigits == 0) return std::nullopt;
-  const bool hasExponent = i < text.size() && (text[i] == u'e' || text[i] == u'E');
-  if (hasExponent) {
-    ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
-    uint64_t exponent = 0;
-    if (ReadDigits(text, i, exponent) == 0) return std::nullopt;
-  }
-  if (i != text.size()) return std::nullopt;
-  if (!hasExponent && mantissaDigits <= kExactDigits) {
-    return ShortDecimal(whole, decimals, text[numberStart] == u'-');
-  }
-
-  // from_chars takes no "+" sign; everything left is ASCII, so it narrows code unit by unit.
-  const size_t from = text[numberStart] == u'+' ? numberStart + 1 : numberStart;
-  char shortText[128];
-  std::string longText;
-  char* narrow = shortText;
-  const size_t length = text.size() - from;
-  if (length > sizeof shortText) {
-    longText.resize(length);
-    narrow = longText.data();
-  }
-  for (size_t k = 0; k < length; ++k) narrow[k] = static_cast<char>(text[from + k]);
-  double value = 0;
-  const auto result = std::from_chars(narrow, narrow + length, value);
-  if (result.ec != std::errc() || result.ptr != narrow + length) return std::nullopt;
-  return value;
+  return RealIn(text);
 }
 
 double ToReal(std::u16string_view text) {
-  return ReadReal(text).value_or(0.0);
+  return RealIn(text).value_or(0.0);
+}
+
+double ToReal(std::string_view text) {
+  return RealIn(text).value_or(0.0);
 }
 
 std::u16string IntStr(int32_t value) {

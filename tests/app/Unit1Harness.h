@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/Unit1.h"
-#include "cli/RunFlow.h"
+#include "dialogrun/RunFlow.h"
 #include "support/ScratchFolder.h"
 #include "ui/headless/HeadlessBackend.h"
 

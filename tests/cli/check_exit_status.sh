@@ -71,6 +71,14 @@ grep -qx "arcdim-cli run: cannot write $work/readonly/ArcDim.dat" "$work/err" ||
 cmp -s "$work/readonly/JWC_TEMP.TXT" <(printf "$host") ||
   fail "read-only folder: the host's file was changed"
 
+# A host file the user cannot read: OK says so and writes nothing.
+folder unreadable
+chmod 000 "$work/unreadable/JWC_TEMP.TXT"
+run run "$work/unreadable"
+[[ $status == 3 && $(cat "$work/out") == "message JWC_TEMP.TXT を読み込めません" &&
+   ! -e "$work/unreadable/ArcDim.dat" ]] ||
+  fail "unreadable host file: status $status, stdout '$(cat "$work/out")'"
+
 # Cancel writes nothing and so cannot fail to write.
 run run "$work/readonly" --cancel
 [[ $status == 0 && ! -s "$work/err" ]] || fail "cancel: status $status"

@@ -106,6 +106,52 @@ TEST(ReaderFile, EmptyAndBlankFilesChangeNothing) {
   }
 }
 
+// Every text stored while a font is in force holds that font's one storage, however long its name.
+TEST(ReaderFile, TextsShareTheFontInForce) {
+  const std::string name(10000, 'F');
+  std::string bytes = kUtf8Mark + "cn\"$" + name + "\r\n";
+  for (int i = 0; i < 50; ++i) bytes += "ch 0 0 1 0 \"t\r\nmsg\r\n0 0 1 0\r\ncs 0 0 1 0 \"1\r\n";
+  bytes += "cn$other\r\nch 0 0 1 0 \"t\r\ncn$other\r\nch 0 0 1 0 \"u\r\n";
+  TempFile file(bytes);
+  TJGdata jg;
+  ASSERT_TRUE(jg.OpenTempFile(file.Name()));
+  ASSERT_EQ(jg.EntTextN, 52);
+  ASSERT_EQ(jg.EntDimN, 50);
+  for (int32_t i = 0; i < 50; ++i) {
+    EXPECT_EQ(jg.EntText[i].fo.size(), name.size());
+    EXPECT_TRUE(jg.EntText[i].fo.SharesStorageWith(jg.EntText[0].fo));
+    EXPECT_TRUE(jg.EntDim[i].txt.fo.SharesStorageWith(jg.EntText[0].fo));
+  }
+  // A font line that repeats the name in force changes nothing, not even the storage.
+  EXPECT_EQ(jg.EntText[50].fo, u"other");
+  EXPECT_TRUE(jg.EntText[51].fo.SharesStorageWith(jg.EntText[50].fo));
+  EXPECT_EQ(jg.CurFont.size(), name.size());
+}
+
+// Files read one after another into the same drawing add to its tables. Each table's storage
+// grows by at least half at a time, so that it moves a few times in all rather than once for each
+// file: reading 150 files must not cost 150 moves of every table.
+TEST(ReaderFile, ReadingManyFilesIntoOneDrawingMovesEachTableAFewTimes) {
+  std::string bytes = "ci 0 0 1\n";
+  for (int i = 0; i < 1000; ++i) bytes += "0 0 " + std::to_string(i) + " 1\n";
+  TempFile file(bytes);
+  TJGdata jg;
+  int lineMoves = 0, orderMoves = 0;
+  for (int read = 0; read < 150; ++read) {
+    const TJwwEntLine* lines = jg.EntLine.data();
+    const TJwwEntNo* order = jg.EntNo.data();
+    ASSERT_TRUE(jg.OpenTempFile(file.Name()));
+    lineMoves += jg.EntLine.data() != lines;
+    orderMoves += jg.EntNo.data() != order;
+  }
+  EXPECT_EQ(jg.EntLineN, 150000);
+  EXPECT_EQ(jg.EntN, 150150);
+  EXPECT_EQ(jg.EntLine[149999].x2, 999.0);
+  // Growing by half, each moves 13 times here; growing by what one file needs, 150 times.
+  EXPECT_LE(lineMoves, 20);
+  EXPECT_LE(orderMoves, 20);
+}
+
 TEST(ReaderFile, FixtureOfAHostSelection) {
   TJGdata jg;
   ASSERT_TRUE(jg.OpenTempFile(fs::path(ARCDIM_TEST_DATA_DIR "/reader/selection.txt").u16string()));

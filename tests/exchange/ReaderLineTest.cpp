@@ -1,21 +1,44 @@
-// Splitting a line of the host's file into its key and fields.
+// Splitting a line of the host's file into its key and fields, as UTF-16 text and as the bytes of
+// a file in UTF-8 or the ANSI code page.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "exchange/ReaderLine.h"
+#include "util/Utf.h"
 
 namespace {
 
-std::vector<std::u16string> FieldsOf(std::u16string_view line) {
-  const ReaderLine f(line);
-  std::vector<std::u16string> out;
+using platform::TextEncoding;
+using Fields = std::vector<std::u16string>;
+
+Fields FieldsOf(std::u16string_view line) {
+  ReaderLine<char16_t> f;
+  f.Split(line);
+  Fields out;
   for (int32_t k = 0; k < f.Count(); ++k) out.emplace_back(f.Field(k));
   return out;
 }
 
-using Fields = std::vector<std::u16string>;
+// The fields of a line of bytes, each decoded.
+Fields FieldsOfBytes(std::string_view line, TextEncoding encoding) {
+  ReaderLine<char> f(encoding);
+  f.Split(line);
+  Fields out;
+  for (int32_t k = 0; k < f.Count(); ++k) out.push_back(f.Text(k));
+  return out;
+}
+
+bool HasLoneSurrogate(std::u16string_view text) {
+  size_t units;
+  for (size_t i = 0; i < text.size(); i += units) {
+    if (IsSurrogate(CodePointAt(text, i, units))) return true;
+  }
+  return false;
+}
 
 TEST(ReaderLine, SplitsAtBlanksAndTabsUntilAQuoteOrEquals) {
   const struct {
@@ -40,27 +63,41 @@ TEST(ReaderLine, SplitsAtBlanksAndTabsUntilAQuoteOrEquals) {
       {u"ch 1 \"", {u"ch", u"1", u""}},
       // Ideographic spaces, half-width katakana and surrogate pairs are ordinary characters.
       {u"a\u3000b \uFF71\uFF72 \xD840\xDC0Bz", {u"a\u3000b", u"\uFF71\uFF72", u"\xD840\xDC0Bz"}},
-      {u"\xDC00 \xD800", {u"\xDC00", u"\xD800"}},  // lone surrogates too
+      {u"\xDC00 \xD800", {u"\xDC00", u"\xD800"}},  // lone surrogates too (UTF-16 only)
   };
-  for (const auto& c : cases) EXPECT_EQ(FieldsOf(c.line), c.fields);
+  for (const auto& c : cases) {
+    EXPECT_EQ(FieldsOf(c.line), c.fields);
+    // The same line in a UTF-8 file, split on its bytes.
+    if (HasLoneSurrogate(c.line)) continue;
+    EXPECT_EQ(FieldsOfBytes(Utf16ToUtf8(c.line), TextEncoding::Utf8), c.fields);
+  }
 }
 
 TEST(ReaderLine, BlankLinesAreRecognised) {
-  for (std::u16string_view line : {u"", u" ", u"  \t ", u"\""}) {
-    EXPECT_TRUE(ReaderLine(line).IsBlank());
-  }
-  EXPECT_FALSE(ReaderLine(u" x").IsBlank());
-  EXPECT_FALSE(ReaderLine(u"\"\"").IsBlank());  // the second quote is the key
+  const auto blank = [](std::u16string_view line) {
+    ReaderLine<char16_t> f;
+    f.Split(line);
+    ReaderLine<char> b(TextEncoding::Utf8);
+    const std::string bytes = Utf16ToUtf8(line);
+    b.Split(bytes);
+    EXPECT_EQ(f.IsBlank(), b.IsBlank());
+    return f.IsBlank();
+  };
+  for (std::u16string_view line : {u"", u" ", u"  \t ", u"\""}) EXPECT_TRUE(blank(line));
+  EXPECT_FALSE(blank(u" x"));
+  EXPECT_FALSE(blank(u"\"\""));  // the second quote is the key
 }
 
 TEST(ReaderLine, FieldsBeyondTheCountAreEmptyAndReadAsZero) {
-  const ReaderLine f(u"hk 12.5 x");
+  ReaderLine<char> f(TextEncoding::Utf8);
+  f.Split("hk 12.5 x");
   EXPECT_EQ(f.Count(), 3);
   EXPECT_EQ(f.Real(1), 12.5);
   EXPECT_EQ(f.Real(2), 0.0);
   EXPECT_TRUE(f.Field(3).empty());
   EXPECT_TRUE(f.Field(-1).empty());
   EXPECT_EQ(f.Int(399), 0);
+  EXPECT_EQ(f.Text(3), u"");
 }
 
 TEST(ReaderLine, KeepsTheFirst400FieldsOfALongerLine) {
@@ -69,16 +106,80 @@ TEST(ReaderLine, KeepsTheFirst400FieldsOfALongerLine) {
     line += u' ';
     line += static_cast<char16_t>(u'0' + i % 10);
   }
-  const ReaderLine f(line);
-  EXPECT_EQ(f.Count(), ReaderLine::kMaxFields);
+  ReaderLine<char16_t> f;
+  f.Split(line);
+  EXPECT_EQ(f.Count(), ReaderLine<char16_t>::kMaxFields);
   EXPECT_EQ(f.Field(399), u"9");
   EXPECT_TRUE(f.Field(400).empty());
 
   // Exactly 400 fields and a trailing blank: the empty 401st field is dropped as well.
   std::u16string exact = u"k";
   for (int i = 1; i < 400; ++i) exact += u" 1";
-  EXPECT_EQ(ReaderLine(exact + u" ").Count(), 400);
-  EXPECT_EQ(ReaderLine(exact + u" \"text").Count(), 400);
+  f.Split(exact + u" ");
+  EXPECT_EQ(f.Count(), 400);
+  f.Split(exact + u" \"text");
+  EXPECT_EQ(f.Count(), 400);
+}
+
+// Byte runs for lines of a UTF-8 or ANSI file: the separators, characters of several bytes whole
+// and cut short, lead bytes of code page 932 before a separator, double-byte characters whose
+// second byte is ASCII, bytes that are invalid in either encoding, digits and number signs.
+const std::vector<std::string> kRuns = {
+    " ",
+    "\t",
+    "\"",
+    "=",
+    "a",
+    "1",
+    "-",
+    ".",
+    "e",
+    "$",
+    "x",
+    "\x82\xA0",
+    "\x83\x5C",
+    "\x81\x40",
+    "\xB1",
+    "\x82",
+    "\x81",
+    "\x80",
+    "\xFF",
+    "\xE3\x81\x82",
+    "\xE3\x81",
+    "\xE3",
+    "\xC0\xA0",
+    "\xED\xA0\x80",
+    "\xF0\x9F\x98\x80",
+    "\xEF\xBC\x91",
+    std::string(1, '\0'),
+};
+
+// The splitting of a line's bytes and the reading of its fields give what splitting and reading
+// its decoded text gives: texts, numbers and the count alike. This is what lets the reader work on
+// the file's own bytes.
+TEST(ReaderLine, BytesSplitAndReadAsTheirDecodedText) {
+  std::mt19937 random(28);
+  ReaderLine<char> bytes(TextEncoding::Utf8);
+  ReaderLine<char16_t> text;
+  for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Ansi}) {
+    bytes.SetEncoding(encoding);
+    for (int round = 0; round < 4000; ++round) {
+      std::string line;
+      const int runs = static_cast<int>(random() % 16);
+      for (int i = 0; i < runs; ++i) line += kRuns[random() % kRuns.size()];
+      std::u16string decoded;
+      platform::AppendDecodedBytes(line, encoding, decoded);
+      bytes.Split(line);
+      text.Split(decoded);
+      ASSERT_EQ(bytes.Count(), text.Count()) << line;
+      for (int32_t k = 0; k < text.Count(); ++k) {
+        EXPECT_EQ(bytes.Text(k), text.Field(k)) << line;
+        EXPECT_EQ(bytes.Int(k), text.Int(k)) << line;
+        const double a = bytes.Real(k), b = text.Real(k);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << line;
+      }
+    }
+  }
 }
 
 }  // namespace

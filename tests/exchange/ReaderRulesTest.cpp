@@ -14,11 +14,11 @@ const std::u16string kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
 
 TEST(ReaderRules, DrawingSettings) {
   TJGdata jg;
-  ReadLines(jg, {u"file=C:\\plans\\my plan", u"hk 30.5",
-                 u"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16.5", u"hzs 420 297",
-                 u"hcw 1 2 3 4 5 6 7 8 9 10", u"hch 11 12 13 14 15 16 17 18 19 20",
-                 u"hcd 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1", u"hcc 1 2 3 4 5 6 7 8 9 10", u"bz",
-                 u"hn -1 -2 3 4"});
+  ReadLines(jg,
+            {u"file=C:\\plans\\my plan", u"hk 30.5", u"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16.5",
+             u"hzs 420 297", u"hcw 1 2 3 4 5 6 7 8 9 10", u"hch 11 12 13 14 15 16 17 18 19 20",
+             u"hcd 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1", u"hcc 1 2 3 4 5 6 7 8 9 10", u"bz",
+             u"hn -1 -2 3 4"});
   EXPECT_EQ(jg.ZumenFile, u"C:\\plans\\my plan");
   EXPECT_EQ(jg.Jikukaku, 30.5);
   EXPECT_EQ(jg.LGrpScale[0], 1.0);

@@ -29,7 +29,7 @@ struct TJGdataTestAccess {
   double& MjsD() { return jg.w_MjsD; }
   int32_t& MjsC() { return jg.w_MjsC; }
   int32_t& Mbs() { return jg.w_Mbs; }
-  std::u16string& Font() { return jg.w_Font; }
+  SharedText& Font() { return jg.w_Font; }
   int32_t& Attr() { return jg.w_Attr; }
   int32_t& CrvNo() { return jg.w_CrvNo; }
   bool& CrvFl() { return jg.w_CrvFl; }

@@ -74,9 +74,30 @@ TEST(ReadTextLines, GivesTheLinesOfTheWholeFileWhereverThePiecesAreCut) {
   }
 }
 
-// The start of each line, up to its first character outside ASCII, is the start of the line that
-// ReadTextLines gives.
-TEST(ReadTextLines, GivesTheAsciiStartOfEveryLineWhenAskedForStarts) {
+// Collects what ReadFileLines delivers, each line as text.
+class CollectedLines final : public platform::LineReceiver {
+ public:
+  void BeginFile(TextEncoding e) override {
+    ++begun;
+    encoding = e;
+  }
+  void ByteLine(std::string_view line) override {
+    ++byteLines;
+    lines.emplace_back();
+    platform::AppendDecodedBytes(line, encoding, lines.back());
+  }
+  void TextLine(std::u16string_view line) override { lines.emplace_back(line); }
+
+  int begun = 0;
+  TextEncoding encoding = TextEncoding::Ansi;
+  size_t byteLines = 0;
+  Lines lines;
+};
+
+// A file in UTF-8 or the ANSI code page comes as the bytes of its lines, undecoded; decoded line
+// by line they are the lines ReadTextLines gives (which decodes the file piece by piece). A UTF-16
+// file comes decoded.
+TEST(ReadFileLines, GivesLinesOfBytesThatDecodeToTheLinesOfTheText) {
   std::mt19937 random(12);
   ScratchFolder folder;
   const std::u16string file = folder.Name(u"in.txt");
@@ -86,29 +107,23 @@ TEST(ReadTextLines, GivesTheAsciiStartOfEveryLineWhenAskedForStarts) {
                                                      : TextEncoding::Utf16LE;
     for (int round = 0; round < 100; ++round) {
       WriteBytes(folder.path() / "in.txt", mark + RandomBody(random, encoding));
-      Lines lines;
+      Lines whole;
       TextEncoding ignored;
-      ASSERT_TRUE(platform::ReadTextLines(
-          file, ignored, [&lines](std::u16string_view line) { lines.emplace_back(line); }));
-      for (size_t units : {1, 3}) {
-        Lines starts;
-        ASSERT_TRUE(platform::ReadTextLines(
-            file, ignored, [&starts](std::u16string_view s) { starts.emplace_back(s); },
-            {.pieceBytes = 5, .startUnits = units}));
-        ASSERT_EQ(starts.size(), lines.size()) << "round " << round;
-        for (size_t k = 0; k < lines.size(); ++k) {
-          const std::u16string& line = lines[k];
-          size_t ascii = 0;
-          while (ascii < std::min(units, line.size()) && line[ascii] < 0x80) ++ascii;
-          EXPECT_LE(starts[k].size(), units);
-          EXPECT_EQ(starts[k].substr(0, ascii), line.substr(0, ascii)) << "round " << round;
-        }
+      ASSERT_TRUE(platform::LoadTextLines(file, whole, ignored));
+      for (size_t piece : {5, 1 << 18}) {
+        CollectedLines collected;
+        ASSERT_TRUE(platform::ReadFileLines(file, collected, {.pieceBytes = piece}));
+        EXPECT_EQ(collected.begun, 1);
+        EXPECT_EQ(collected.encoding, encoding);
+        EXPECT_EQ(collected.lines, whole) << "piece " << piece << ", round " << round;
+        const bool byteEncoding = encoding != TextEncoding::Utf16LE;
+        EXPECT_EQ(collected.byteLines, byteEncoding ? whole.size() : 0);
       }
     }
   }
 }
 
-TEST(ReadTextLines, FailsForAMissingFileAndAFolder) {
+TEST(ReadTextLines, BothFailForAMissingFileAndAFolder) {
   ScratchFolder folder;
   int lines = 0;
   const auto count = [&lines](std::u16string_view) { ++lines; };
@@ -118,6 +133,9 @@ TEST(ReadTextLines, FailsForAMissingFileAndAFolder) {
   EXPECT_FALSE(platform::ReadTextLines(u"", encoding, count));
   EXPECT_EQ(lines, 0);
   EXPECT_EQ(encoding, TextEncoding::Utf16BE);
+  CollectedLines collected;
+  EXPECT_FALSE(platform::ReadFileLines(folder.Name(u"missing.txt"), collected));
+  EXPECT_EQ(collected.begun, 0);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/RunFlow.h"
+#include "dialogrun/RunFlow.h"
 #include "platform/Platform.h"
 #include "support/ScratchFolder.h"
 #include "util/Utf.h"

@@ -16,6 +16,7 @@ struct IntCase {
   int32_t expected;
 };
 
+// Each case is read as UTF-16 text and as its UTF-8 bytes, which must read alike.
 TEST(ToInt, ReadsWholeTextOrGivesZero) {
   const IntCase cases[] = {
       {u"", 0},
@@ -32,6 +33,8 @@ TEST(ToInt, ReadsWholeTextOrGivesZero) {
       {u"1.0", 0},
       {u"\t42", 0},
       {u"\uFF14\uFF12", 0},  // full-width digits are not digits
+      {u"4\u00B2", 0},       // nor is a superscript two
+      {u"$\uFF21", 0},
       {u"007", 7},
       {u"$1F", 31},
       {u"$1f", 31},
@@ -58,7 +61,8 @@ TEST(ToInt, ReadsWholeTextOrGivesZero) {
       {u"$FFFFFFFF", 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ToInt(c.text), c.expected) << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(ToInt(c.text), c.expected) << Utf16ToUtf8(c.text);
+    EXPECT_EQ(ToInt(Utf16ToUtf8(c.text)), c.expected) << Utf16ToUtf8(c.text);
   }
 }
 
@@ -99,9 +103,18 @@ TEST(ToReal, FollowsTheNumberGrammar) {
       {u"0.1", 0.1},
       {u"123456789012345.6", 123456789012345.6},
       {u"1.7976931348623157e308", 1.7976931348623157e308},
+      {u"-.5", -0.5},
+      {u"1/2", 0},
+      {u"1.2/", 0},
+      {u"12345678901234.5", 12345678901234.5},  // sixteen characters, fifteen digits
+      {u"-1234567890123.45", -1234567890123.45},
+      {u"1234567890123456", 1234567890123456},  // sixteen digits: the full conversion
+      {u"1\u30002", 0},                         // an ideographic space is no blank
+      {u"\uFF11", 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ToReal(c.text), c.expected) << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(ToReal(c.text), c.expected) << Utf16ToUtf8(c.text);
+    EXPECT_EQ(ToReal(Utf16ToUtf8(c.text)), c.expected) << Utf16ToUtf8(c.text);
   }
 }
 
@@ -122,6 +135,7 @@ TEST(ToReal, ReadsLongDigitStringsExactly) {
   // Longer than any short buffer: the value must still be the correctly rounded one.
   const std::u16string longText = u"0." + std::u16string(200, u'0') + u"1e201";
   EXPECT_EQ(ToReal(longText), 1.0);
+  EXPECT_EQ(ToReal(Utf16ToUtf8(longText)), 1.0);
   EXPECT_EQ(ToReal(u" " + longText + u"x"), 0.0);
 }
 
@@ -142,6 +156,9 @@ TEST(ToReal, MatchesAFullDecimalParseAtEveryLength) {
     const double read = ToReal(std::u16string(text.begin(), text.end()));
     EXPECT_EQ(read, expected) << text;
     EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
+    const double readBytes = ToReal(text);
+    EXPECT_EQ(readBytes, expected) << text;
+    EXPECT_EQ(std::signbit(readBytes), std::signbit(expected)) << text;
   }
 }
 

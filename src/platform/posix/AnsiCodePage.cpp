@@ -27,6 +27,9 @@ class Conversion {
   size_t operator()(char** in, size_t* inLeft, char** out, size_t* outLeft) {
     return ::iconv(cd_, in, inLeft, out, outLeft);
   }
+  void Reset() {
+    if (ok()) ::iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+  }
 
  private:
   iconv_t cd_;
@@ -46,7 +49,10 @@ std::u16string DecodeAnsi(std::string_view bytes) {
   // has more code units than the file has bytes.
   std::u16string text;
   ResizeLarge(text, bytes.size());
-  Conversion convert(kNativeUtf16, kAnsiCodePage);
+  // Opening a conversion costs far more than converting a short text, and the reader decodes the
+  // texts of a drawing one by one: each thread keeps one, back in its initial state for each call.
+  thread_local Conversion convert(kNativeUtf16, kAnsiCodePage);
+  convert.Reset();
   char* in = const_cast<char*>(bytes.data());
   size_t inLeft = bytes.size();
   char16_t* out = text.data();

@@ -1,4 +1,4 @@
-#include "cli/RunFlow.h"
+#include "dialogrun/RunFlow.h"
 
 #include <charconv>
 #include <string_view>
