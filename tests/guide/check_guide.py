@@ -7,7 +7,8 @@ usage: check_guide.py GUIDE SOURCE_DIR
   sources (escapes decoded, the "&" of a keyboard mnemonic left out, as the screen shows it). A
   quote whose whole content is a <kbd> element is what a user typed, and is not checked.
 - The table of end markers (id "markers-table") has a row for each entry of the program's marker
-  list, in its order: the row quotes the entry and shows its picture, marker-KK.png.
+  lists, in their order (the line arrow, then the host's point markers by code): the row quotes
+  the entry and shows its picture, marker-KK.png.
 - Every picture the guide shows exists beside it where its link points.
 - A browser shows every line break of the source as a blank, and Japanese has no blanks between
   words: each paragraph, list item, table cell, caption and heading is one line of the source,
@@ -25,7 +26,11 @@ import sys
 LITERAL = re.compile(r'(?:u8|u|L)?"((?:[^"\\\n]|\\.)*)"')
 ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|x[0-9a-fA-F]+|.)")
 SIMPLE_ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\", '"': '"', "'": "'", "0": "\0"}
-MARKER_LIST = re.compile(r"kMarkerEntries\[\]\s*=\s*\{(.*?)\};", re.DOTALL)
+# The end-marker lists' entries: the first text of MarkerEntries (the line arrow), then the
+# captions of the host's point markers by code, from their table kPointMarkers.
+MARKER_ENTRIES = re.compile(r"MarkerEntries\(\)\s*\{(.*?)\n\}", re.DOTALL)
+POINT_MARKERS = re.compile(r"kPointMarkers\[\]\s*=\s*\{(.*?)\n\};", re.DOTALL)
+POINT_MARKER_ROW = re.compile(r'\{\s*(\d+)\s*,\s*(?:u8|u|L)?"((?:[^"\\\n]|\\.)*)"')
 
 # Elements whose text is one run of text in a browser.
 TEXT_BLOCKS = {"title", "h1", "h2", "h3", "h4", "h5", "h6", "p", "li", "dt", "dd", "td", "th",
@@ -66,12 +71,19 @@ def program_texts(source_dir):
 
 
 def marker_entries(source_dir):
-    """The end-marker list's entries, in order, or None when the sources hold no such list."""
+    """The end-marker lists' entries in order, or None when the sources do not show them."""
+    line_arrow, point_markers = None, None
     for source in source_texts(source_dir):
-        found = MARKER_LIST.search(source)
-        if found:
-            return [decode_escapes(body) for body in LITERAL.findall(found.group(1))]
-    return None
+        entries = MARKER_ENTRIES.search(source)
+        if entries and LITERAL.search(entries.group(1)):
+            line_arrow = decode_escapes(LITERAL.search(entries.group(1)).group(1))
+        table = POINT_MARKERS.search(source)
+        if table:
+            rows = sorted((int(code), caption) for code, caption in POINT_MARKER_ROW.findall(table.group(1)))
+            point_markers = [decode_escapes(caption) for _, caption in rows]
+    if line_arrow is None or not point_markers:
+        return None
+    return [line_arrow] + point_markers
 
 
 class GuideReader(html.parser.HTMLParser):
@@ -146,7 +158,8 @@ def layout_problems(reader):
 def marker_problems(reader, source_dir):
     entries = marker_entries(source_dir)
     if entries is None:
-        return ["the sources hold no list kMarkerEntries to check the table of end markers against"]
+        return ["the sources show no end-marker list (MarkerEntries, kPointMarkers) to check the "
+                "table of end markers against"]
     found = []
     if len(reader.marker_rows) != len(entries):
         found.append(f"the table of end markers has {len(reader.marker_rows)} rows with a picture, "
