@@ -21,7 +21,8 @@ constexpr int kDiscPoints = 24;
 // The note's band: white, slightly see-through, so that the drawing under it still shows.
 constexpr uint32_t kNoteBandAlpha = 230;
 
-std::vector<double> DashLengths(int lineType) {
+// The dash pattern of a line type in pixels ("on off on off ..."), empty for a solid line.
+std::vector<double> ParseDashes(int lineType) {
   std::vector<double> lengths;
   const char* p = DashPattern(lineType);
   const char* end = p + std::strlen(p);
@@ -34,6 +35,17 @@ std::vector<double> DashLengths(int lineType) {
     while (p < end && *p == ' ') ++p;
   }
   return lengths;
+}
+
+// The same, parsed once: the line types 1 to 9 have patterns of their own, every other code
+// shares one. A selection strokes its primitives by the hundred thousand.
+const std::vector<double>& DashLengths(int lineType) {
+  static const std::vector<std::vector<double>> patterns = [] {
+    std::vector<std::vector<double>> all;
+    for (int type = 0; type <= 9; ++type) all.push_back(ParseDashes(type));
+    return all;
+  }();
+  return patterns[lineType >= 1 && lineType <= 9 ? lineType : 0];
 }
 
 bool FinitePt(Pt p) {
@@ -97,7 +109,7 @@ void RasterSink::StrokePolyline(const std::vector<Pt>& points, size_t first, siz
 }
 
 void RasterSink::Stroke(const std::vector<PixelRun>& runs, double widthPx, int rgb, int lineType) {
-  const std::vector<double> dashes = DashLengths(lineType);
+  const std::vector<double>& dashes = DashLengths(lineType);
   double period = 0.0;
   for (double d : dashes) period += d;
   std::vector<Pt> piece;
@@ -269,7 +281,7 @@ void RasterSink::Text(std::u16string_view text, Pt at, double size, double angle
   };
   double pen = 0.0;
   size_t visited = 0;
-  std::vector<Pt> placed;
+  std::vector<Pt>& placed = placed_;
   ForEachCharacter(text, [&](char32_t c) {
     if (++visited % 256 == 0 && Cancelled()) return false;
     const GlyphOutline& glyph = glyphs_.Glyph(c);

@@ -54,6 +54,7 @@ class RasterSink : public SceneSink {
   Rasterizer raster_;
   std::vector<PixelRun> runs_;
   std::vector<std::vector<Pt>> contours_;
+  std::vector<Pt> placed_;  // a character's contour, placed
 };
 
 }  // namespace preview

@@ -112,6 +112,8 @@ class SvgSink : public SceneSink {
   void Stroke(int rgb, bool filled, int lineType);
   void PixelDot(const Bounds& extent, int rgb);
   void ArcTo(const Curve& c, double toDeg, double shrink, bool clockwise);
+  // "M X Y L X Y ..." of points already in pixels.
+  void PixelPoints(const std::vector<Pt>& points);
   // Geometry that reaches out of the picture, cut to it: the filled area, then the outline.
   void ClippedFill(const std::vector<std::vector<Pt>>& contours, int rgb, bool evenOdd);
   void ClippedStroke(const std::vector<PixelRun>& runs, int rgb, int lineType);
@@ -166,16 +168,21 @@ void SvgSink::PixelDot(const Bounds& extent, int rgb) {
   buffer_ += " width=\"1\" height=\"1\" fill=\"" + ColourHex(rgb) + "\"/>\n";
 }
 
+void SvgSink::PixelPoints(const std::vector<Pt>& points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    buffer_ += i == 0 ? "M" : " L";
+    AppendNumber(buffer_, View::Pixel(points[i].x));
+    buffer_ += ' ';
+    AppendNumber(buffer_, View::Pixel(points[i].y));
+  }
+}
+
 void SvgSink::ClippedFill(const std::vector<std::vector<Pt>>& contours, int rgb, bool evenOdd) {
   if (contours.empty()) return;
   buffer_ += "<path d=\"";
   for (const std::vector<Pt>& contour : contours) {
-    for (size_t i = 0; i < contour.size(); ++i) {
-      buffer_ += i == 0 ? (&contour == &contours.front() ? "M" : " M") : " L";
-      AppendNumber(buffer_, View::Pixel(contour[i].x));
-      buffer_ += ' ';
-      AppendNumber(buffer_, View::Pixel(contour[i].y));
-    }
+    if (&contour != &contours.front()) buffer_ += ' ';
+    PixelPoints(contour);
     buffer_ += " Z";
   }
   buffer_ += "\" fill=\"" + ColourHex(rgb) + "\" stroke=\"none\"";
@@ -188,12 +195,7 @@ void SvgSink::ClippedStroke(const std::vector<PixelRun>& runs, int rgb, int line
   for (const PixelRun& run : runs) {
     if (run.points.size() < 2) continue;
     buffer_ += "<path d=\"";
-    for (size_t i = 0; i < run.points.size(); ++i) {
-      buffer_ += i == 0 ? "M" : " L";
-      AppendNumber(buffer_, View::Pixel(run.points[i].x));
-      buffer_ += ' ';
-      AppendNumber(buffer_, View::Pixel(run.points[i].y));
-    }
+    PixelPoints(run.points);
     buffer_ += '"';
     if (dashed && run.startPx > 0.0) Attribute("stroke-dashoffset", View::Pixel(run.startPx));
     Stroke(rgb, false, lineType);

@@ -3,30 +3,11 @@
 // allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "exchange/JwwGaibu.h"
+#include "support/AllocationCount.h"
 #include "support/ScratchFolder.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Kept out of line so that the compiler never pairs an inlined free() with a new-expression.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-  std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
-}
 
 namespace {
 
@@ -45,9 +26,9 @@ long AllocationsOfReading(int groups, bool utf8) {
   ScratchFolder folder;
   folder.Write("JWC_TEMP.TXT", bytes);
   TJGdata jg;
-  const long before = allocations.load();
+  const long before = AllocationsSoFar();
   EXPECT_TRUE(jg.OpenTempFile(folder.Name("JWC_TEMP.TXT")));
-  const long after = allocations.load();
+  const long after = AllocationsSoFar();
   EXPECT_EQ(jg.EntTextN, groups);
   return after - before;
 }
