@@ -1,9 +1,10 @@
-// JwwGaibu: the exchange object TJGdata and its record types.
+// JwwGaibu: the exchange object TJGdata.
 //
 // One object holds everything exchanged with the host CAD: what the host sent in JWC_TEMP.TXT
 // (settings, layer tables, text styles, indicated points, selected entities), the output side
 // (the attribute state the output commands remember and the buffer of output command lines), and
-// an entity store that can be written out in one pass.
+// an entity store that can be written out in one pass. Its records are in EntityRecords.h, its
+// state beside the tables and buffers in ExchangeState.h.
 //
 // Growable tables are vectors beside an explicit count (EntLineN with EntLine, t_MemN with
 // t_Mem); the entity tables keep their storage as EntityTable.h describes. The vector's size is
@@ -20,160 +21,15 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "exchange/EntityRecords.h"
 #include "exchange/EntityTable.h"
+#include "exchange/ExchangeState.h"
 #include "util/SharedText.h"
-
-// One indicated point of the host's "hp" lines.
-struct TJwwIndPoint {
-  bool flg = false;  // the host sent this point
-  double x = 0.0;
-  double y = 0.0;
-  int32_t sta = 0;  // how it was indicated: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch"
-  bool operator==(const TJwwIndPoint&) const = default;
-};
-
-// One entry of the entity order table.
-struct TJwwEntNo {
-  int32_t yn = 0;  // entity kind, 1 to 15
-  int32_t no = 0;  // 0-based index in the table of its kind
-  bool operator==(const TJwwEntNo&) const = default;
-};
-
-// The attributes every stored entity carries.
-struct TJwwEntAttr {
-  int32_t IPNo = 0;  // indicated point the entity came with ("hhp"), 0 for none
-  int32_t LGrp = 0;  // layer group 0..15
-  int32_t Lay = 0;   // layer 0..15
-  int32_t Col = 0;   // colour code; 10: the RGB solid colour
-  int32_t Ltp = 0;   // line-type code
-  int32_t Wid = 0;   // line width
-  int32_t Attr = 0;  // attribute bits 1, 2, 4, 8, 16 ("z1" .. "z5")
-  bool operator==(const TJwwEntAttr&) const = default;
-};
-
-struct TJwwEntLine {
-  TJwwEntAttr att;
-  int32_t CrvNo = 0;  // polyline the segment belongs to, 0 for a single segment
-  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  bool operator==(const TJwwEntLine&) const = default;
-};
-
-struct TJwwEntCircle {
-  TJwwEntAttr att;
-  double cx = 0.0, cy = 0.0, cr = 0.0;
-  bool operator==(const TJwwEntCircle&) const = default;
-};
-
-struct TJwwEntArc {
-  TJwwEntAttr att;
-  double cx = 0.0, cy = 0.0, cr = 0.0;
-  double sa = 0.0, ea = 0.0;  // start and end angle
-  double he = 0.0;            // flattening, 1 for a circular arc
-  double ka = 0.0;            // tilt angle
-  bool operator==(const TJwwEntArc&) const = default;
-};
-
-struct TJwwEntText {
-  TJwwEntAttr att;
-  int32_t no = 0;  // text kind: 0 ch, 1 cv, 2 cs, 3 cr, 4 co, 5 cp, 6 ct, 7 ck, 8 cz, 9 c2
-  int32_t cc = 0;  // the "cc" value in force, 0..8
-  int32_t cn = 0;  // text style 1..10, any other number for a free size
-  double mw = 0.0, mh = 0.0, md = 0.0;  // character width, height, spacing
-  double x1 = 0.0, y1 = 0.0;            // position
-  double x2 = 0.0, y2 = 0.0;            // direction vector
-  SharedText fo;                        // font name: one storage for every text of that font
-  std::u16string st;                    // the text
-  bool operator==(const TJwwEntText&) const = default;
-};
-
-struct TJwwEntPnt {
-  TJwwEntAttr att;
-  double px = 0.0, py = 0.0;
-  bool operator==(const TJwwEntPnt&) const = default;
-};
-
-struct TJwwEntMark {
-  TJwwEntAttr att;
-  double px = 0.0, py = 0.0;
-  double bai = 0.0;  // size factor
-  double ang = 0.0;  // rotation angle
-  int32_t cod = 0;   // marker code
-  bool operator==(const TJwwEntMark&) const = default;
-};
-
-struct TJwwEntDim {
-  TJwwEntAttr att;
-  TJwwEntLine lin;  // the dimension line
-  TJwwEntText txt;  // the dimension value
-  bool operator==(const TJwwEntDim&) const = default;
-};
-
-struct TJwwEntBlk {
-  TJwwEntAttr att;
-  double px = 0.0, py = 0.0;  // insertion point
-  std::u16string nam;         // block name
-  bool operator==(const TJwwEntBlk&) const = default;
-};
-
-struct TJwwEntSld2 {
-  TJwwEntAttr att;
-  int32_t Color = 0;  // RGB value
-  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  bool operator==(const TJwwEntSld2&) const = default;
-};
-
-struct TJwwEntSld3 {
-  TJwwEntAttr att;
-  int32_t Color = 0;
-  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0;
-  bool operator==(const TJwwEntSld3&) const = default;
-};
-
-struct TJwwEntSld4 {
-  TJwwEntAttr att;
-  int32_t Color = 0;
-  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0, x4 = 0.0, y4 = 0.0;
-  bool operator==(const TJwwEntSld4&) const = default;
-};
-
-// Circular solid with a code ("sc", "se").
-struct TJwwEntSldC {
-  TJwwEntAttr att;
-  int32_t Color = 0;
-  double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
-  int32_t fl = 0;  // the code on the host's line
-  bool operator==(const TJwwEntSldC&) const = default;
-};
-
-// Ring solid with an inner radius ("so", "sg").
-struct TJwwEntSldD {
-  TJwwEntAttr att;
-  int32_t Color = 0;
-  double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
-  double ri = 0.0;  // inner radius
-  bool operator==(const TJwwEntSldD&) const = default;
-};
-
-// One buffered polyline segment.
-struct TJwwPLine {
-  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  bool operator==(const TJwwPLine&) const = default;
-};
-
-// One text style: character width, height, spacing and colour code.
-struct TJwwMojisyu {
-  double w = 0.0;
-  double h = 0.0;
-  double d = 0.0;
-  int32_t c = 0;
-  bool operator==(const TJwwMojisyu&) const = default;
-};
 
 // An RGB value of colour 10, in force from the entity at EntNo[from] on.
 struct TJwwRgbFrom {
@@ -220,81 +76,22 @@ struct EmissionOverrides {
   int32_t solidRgb = 0;
 };
 
-class TJGdata {
+class TJGdata : public TJwwExchangeSettings, private TJwwAttributeState {
   // Test code reads the private attribute state through this accessor.
   friend struct TJGdataTestAccess;
 
- private:
-  // ---- Output attribute state -----------------------------------------------------------------
-  // What the output commands last wrote; the store's attribute state for new entities; and the
-  // reader's bookkeeping while it reads the host's file.
-  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
-       w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
-  int32_t w_IPNo = 0;
-  int32_t w_LGrp = 0;
-  int32_t w_Lay = 0;
-  int32_t w_Col = 1;
-  int32_t w_Ltp = 1;
-  int32_t w_Wid = 0;
-  int32_t w_Mjs = 1;
-  double w_MjsW = 2.0;
-  double w_MjsH = 2.0;
-  double w_MjsD = 0.0;
-  int32_t w_MjsC = 1;
-  int32_t w_Mbs = 0;
-  SharedText w_Font;  // shared with every text stored while it is in force
-  int32_t w_Attr = 0;
-  int32_t w_CrvNo = 0;
-  bool w_CrvFl = false;
-  bool w_DimFl = false;
-  int32_t w_PtCol = 1;
-  int32_t w_SlCol = 0;
   void SetSlCol(int32_t rgb);  // w_SlCol, noted in SlColFrom
 
  public:
-  // ---- Drawing settings from the host ---------------------------------------------------------
-  bool MojiCode = false;     // the exchange file was UTF-8 with its mark; the output follows
-  double Jikukaku = 0.0;     // axis angle ("hk")
-  std::u16string ZumenFile;  // drawing file name ("file=")
-  std::array<double, 16> LGrpScale{};  // drawing units per paper mm, by layer group ("hs")
-  double ZumenXsize = 1189.0;          // sheet size ("hzs")
-  double ZumenYsize = 841.0;
-  std::array<TJwwMojisyu, 11> Mojisyu{};  // text styles 1..10 (entry 0 unused)
-  std::array<int32_t, 356> RGB{};         // the k-th number of the "hrgb" line in RGB[k - 1]
-  bool Zusun = false;                     // the file held "bz"
-  double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0;  // "hn"
+  // The drawing and current settings, layer tables, indicated points, the held dimension line
+  // and the display colours come from TJwwExchangeSettings (ExchangeState.h), the attribute
+  // state from TJwwAttributeState.
 
-  // ---- Current settings: the first line of each setting in the host's file ----------------------
-  int32_t CurLGrp = 0;
-  int32_t CurLay = 0;
-  int32_t CurCol = 1;
-  int32_t CurLtp = 1;
-  int32_t CurWid = 0;
-  int32_t CurMjs = 1;
-  double CurMjsW = 2.0, CurMjsH = 2.0;
-  double CurMjsD = 0.0;
-  int32_t CurMjsC = 1;
-  std::u16string CurFont;
-
-  // ---- Indicated points and flags --------------------------------------------------------------
-  std::vector<TJwwIndPoint> IPoints;  // length 100; point n of the "hp" lines in entry n (1..99)
-  int32_t IPointN = 0;                // "hp" lines accepted
-  bool WidF = false;                  // the file held an "lw" line; only then are widths written
-
-  // ---- Layer tables
-  // ------------------------------------------------------------------------------
-  std::vector<int32_t> LGrpStat;         // 16, by layer group
-  std::vector<std::u16string> LGrpName;  // 16
-  std::vector<int32_t> LayStat;          // 256, by group * 16 + layer
-  std::vector<std::u16string> LayName;   // 256
-
-  // ---- Entity store
-  // ------------------------------------------------------------------------------
+  // ---- Entity store -----------------------------------------------------------------------------
   int32_t EntN = 0;
   EntityTable<TJwwEntNo> EntNo;  // one entry per stored entity, in arrival order
   int32_t EntLineN = 0;
   EntityTable<TJwwEntLine> EntLine;
-  TJwwEntLine EntSunLine;  // a dimension's line while the reader waits for its text
   int32_t EntCircN = 0;
   EntityTable<TJwwEntCircle> EntCirc;
   int32_t EntArcN = 0;
@@ -324,28 +121,22 @@ class TJGdata {
   int32_t EntSldGN = 0;
   EntityTable<TJwwEntSldD> EntSldG;
 
-  // ---- Output buffers
-  // ----------------------------------------------------------------------------
+  // ---- Output buffers ---------------------------------------------------------------------------
   int32_t t_MemN = 0;
   std::vector<std::u16string> t_Mem;  // output command lines 0 .. t_MemN - 1
   int32_t t_PLineN = 0;
   std::vector<TJwwPLine> t_PLine;  // segments of the polyline being collected
 
-  // ---- Display colours of the store's attribute operations
-  // ----------------------------------------
-  int32_t aCol = 0;
-  int32_t aSCol = 0;
-
+  // ---- Colour 10 over the entity store ----------------------------------------------------------
   // Every RGB value given to colour 10 ("lc10 ", A_SCol), with the count of entities stored before
   // it: the host draws an entity of colour 10 in the last value given before the entity. Solids
   // keep theirs in their record; the preview looks the others' up here.
   std::vector<TJwwRgbFrom> SlColFrom;
   int32_t RgbOfColour10(int32_t order) const;  // for the entity at EntNo[order]
 
-  // ---- Life cycle and shared routines (TJGdata.cpp)
-  // ------------------------------------------------
+  // ---- Life cycle and shared routines (TJGdata.cpp) ---------------------------------------------
   TJGdata();
-  virtual ~TJGdata();
+  ~TJGdata();
   TJGdata(const TJGdata&) = delete;
   TJGdata& operator=(const TJGdata&) = delete;
 
@@ -360,18 +151,13 @@ class TJGdata {
   static void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
   static int32_t GetColorDisp(int32_t col);  // host colour code -> RGB value, 0 when unknown
 
-  // ---- Emission (Emission.cpp) -----------------------------------------------------------------
-  void StopJwwGaibu();  // empties the output buffer after an Esc stop
-
-  // ---- Reader (Reader*.cpp)
-  // ----------------------------------------------------------------------
+  // ---- Reader (Reader*.cpp) ---------------------------------------------------------------------
   bool OpenTempFile(const std::u16string& fn);  // true when a file was read
   // Reads text already decoded from such a file, line by line through the same rules (the file's
   // encoding and the tables' reservation are the caller's).
   void ReadTempText(std::u16string_view text);
 
-  // ---- Output buffer and attribute commands (OutputAttributes.cpp)
-  // --------------------------------
+  // ---- Output buffer and attribute commands (OutputAttributes.cpp) ------------------------------
   bool SaveTempFile(const std::u16string& fn);  // true when the whole file was written
   void S_Init();
   void SendMem(std::u16string_view s);
@@ -407,8 +193,7 @@ class TJGdata {
   void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
              double ty2, std::u16string_view m);
 
-  // ---- Solid commands (OutputSolids.cpp)
-  // ----------------------------------------------------------
+  // ---- Solid commands (OutputSolids.cpp) --------------------------------------------------------
   void S_Solid2(double x1, double y1, double x2, double y2);
   void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
   void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -420,14 +205,14 @@ class TJGdata {
   void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
   void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
-  // ---- Emission (Emission.cpp)
-  // -------------------------------------------------------------------
+  // ---- Emission (Emission.cpp) ------------------------------------------------------------------
   void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
                 int32_t a8);
   void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
                  int32_t a8);
+  void StopJwwGaibu();  // empties the output buffer after an Esc stop
 
-  // ---- Store attribute operations (Store.cpp) --------------------------------------------------
+  // ---- Store attribute operations (Store.cpp) ---------------------------------------------------
   void A_LGrp(int32_t lgrp);
   void A_Lay(int32_t lay);
   void A_Col(int32_t col, int32_t mode);
@@ -490,7 +275,7 @@ class TJGdata {
   int32_t MapColor(int32_t col) const;     // option colour number -> colour code (mode 1)
   int32_t MapLineType(int32_t ltp) const;  // option line-type number -> line-type code (mode 1)
 
-  // ---- Reader internals (Reader*.cpp) --------------------------------------------------------
+  // ---- Reader internals (Reader*.cpp) -----------------------------------------------------------
   // ParseLine splits one line of the host's file (ReaderLine.h) and tries the rule groups in
   // order; each group returns true when one of its rules took the line. The rules read a line as
   // bytes and as UTF-16 text alike (Char: char or char16_t).

@@ -17,9 +17,6 @@
 
 namespace {
 
-// The default font: "<", full-width M and S, a half-width blank, "ゴシック", ">".
-constexpr char16_t kDefaultFont[] = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
-
 // Layer groups and layers travel as uppercase hex digits of the unsigned 32-bit value: 10 is "A".
 std::u16string HexStr(int32_t value) {
   static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
@@ -58,21 +55,7 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
 }
 
 void TJGdata::S_Init() {
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_LGrp = 0;
-  w_Lay = 0;
-  w_Col = 1;
-  w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = 2.0;
-  w_MjsH = 2.0;
-  w_MjsD = 0.0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = kDefaultFont;
-  w_PtCol = 1;
+  static_cast<TJwwOutputAttributes&>(*this) = TJwwOutputAttributes{};
   SetSlCol(0);
 }
 

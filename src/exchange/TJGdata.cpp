@@ -30,137 +30,18 @@ TJGdata::~TJGdata() {
 }
 
 void TJGdata::DataInit() {
-  // Drawing settings.
-  MojiCode = false;
-  Jikukaku = 0.0;
-  ZumenFile.clear();
-  LGrpScale.fill(1.0);
-  ZumenXsize = 1189.0;
-  ZumenYsize = 841.0;
-  Mojisyu.fill(TJwwMojisyu{3.0, 3.0, 0.0, 2});
-  Mojisyu[0] = TJwwMojisyu{};
-  RGB.fill(0);
-  Zusun = false;
-  AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0.0;
-
-  // Current settings.
-  CurLGrp = 0;
-  CurLay = 0;
-  CurCol = 1;
-  CurLtp = 1;
-  CurWid = 0;
-  CurMjs = 1;
-  CurMjsW = 2.0;
-  CurMjsH = 2.0;
-  CurMjsD = 0.0;
-  CurMjsC = 1;
-  CurFont.clear();
-
-  // Layer tables, created at full length and cleared.
-  LGrpStat.assign(16, 0);
-  LGrpName.assign(16, std::u16string());
-  LayStat.assign(256, 0);
-  LayName.assign(256, std::u16string());
-
-  // Indicated points and flags.
-  IPoints.assign(100, TJwwIndPoint{});
-  IPointN = 0;
-  WidF = false;
-
-  // Must-emit flags and the attribute state: the output's reset, plus the values that only the
-  // reader and the store use.
-  S_Init();
-  w_IPNo = 0;
-  w_Attr = 0;
-  w_CrvNo = 0;
-  w_CrvFl = false;
-  w_DimFl = false;
-
-  // The held dimension line: colour 1, line type 1, from (0, 0) to (1, 0).
-  EntSunLine = TJwwEntLine{};
-  EntSunLine.att.Col = 1;
-  EntSunLine.att.Ltp = 1;
-  EntSunLine.x2 = 1.0;
-
-  // Entity store and output buffers.
+  static_cast<TJwwExchangeSettings&>(*this) = TJwwExchangeSettings{};
+  static_cast<TJwwAttributeState&>(*this) = TJwwAttributeState{};
   EmptyTable(EntNo, EntN);
   ForEachKind([this](const auto& kind) { EmptyTable(TableOf(*this, kind), CountOf(*this, kind)); });
   EmptyTable(t_Mem, t_MemN);
   EmptyTable(t_PLine, t_PLineN);
-
-  aCol = 0;
-  aSCol = 0;
   SlColFrom.clear();
 }
 
 void TJGdata::CopyStateWithoutEntities(const TJGdata& from) {
-  if (&from == this) return;
-  MojiCode = from.MojiCode;
-  Jikukaku = from.Jikukaku;
-  ZumenFile = from.ZumenFile;
-  LGrpScale = from.LGrpScale;
-  ZumenXsize = from.ZumenXsize;
-  ZumenYsize = from.ZumenYsize;
-  Mojisyu = from.Mojisyu;
-  RGB = from.RGB;
-  Zusun = from.Zusun;
-  AreaX1 = from.AreaX1;
-  AreaY1 = from.AreaY1;
-  AreaX2 = from.AreaX2;
-  AreaY2 = from.AreaY2;
-
-  CurLGrp = from.CurLGrp;
-  CurLay = from.CurLay;
-  CurCol = from.CurCol;
-  CurLtp = from.CurLtp;
-  CurWid = from.CurWid;
-  CurMjs = from.CurMjs;
-  CurMjsW = from.CurMjsW;
-  CurMjsH = from.CurMjsH;
-  CurMjsD = from.CurMjsD;
-  CurMjsC = from.CurMjsC;
-  CurFont = from.CurFont;
-
-  LGrpStat = from.LGrpStat;
-  LGrpName = from.LGrpName;
-  LayStat = from.LayStat;
-  LayName = from.LayName;
-  IPoints = from.IPoints;
-  IPointN = from.IPointN;
-  WidF = from.WidF;
-
-  w_FlgLGrp = from.w_FlgLGrp;
-  w_FlgLay = from.w_FlgLay;
-  w_FlgCol = from.w_FlgCol;
-  w_FlgLtp = from.w_FlgLtp;
-  w_FlgWid = from.w_FlgWid;
-  w_FlgMjs = from.w_FlgMjs;
-  w_FlgMbs = from.w_FlgMbs;
-  w_FlgFont = from.w_FlgFont;
-  w_FlgPCol = from.w_FlgPCol;
-  w_FlgSCol = from.w_FlgSCol;
-  w_IPNo = from.w_IPNo;
-  w_LGrp = from.w_LGrp;
-  w_Lay = from.w_Lay;
-  w_Col = from.w_Col;
-  w_Ltp = from.w_Ltp;
-  w_Wid = from.w_Wid;
-  w_Mjs = from.w_Mjs;
-  w_MjsW = from.w_MjsW;
-  w_MjsH = from.w_MjsH;
-  w_MjsD = from.w_MjsD;
-  w_MjsC = from.w_MjsC;
-  w_Mbs = from.w_Mbs;
-  w_Font = from.w_Font;
-  w_Attr = from.w_Attr;
-  w_CrvNo = from.w_CrvNo;
-  w_CrvFl = from.w_CrvFl;
-  w_DimFl = from.w_DimFl;
-  w_PtCol = from.w_PtCol;
-  w_SlCol = from.w_SlCol;
-  EntSunLine = from.EntSunLine;
-  aCol = from.aCol;
-  aSCol = from.aSCol;
+  static_cast<TJwwExchangeSettings&>(*this) = from;
+  static_cast<TJwwAttributeState&>(*this) = from;
 }
 
 void TJGdata::DataFree() {

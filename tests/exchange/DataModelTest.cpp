@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <tuple>
+#include <filesystem>
+#include <vector>
 
 #include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
@@ -14,26 +15,14 @@ namespace {
 void ExpectLikeNew(TJGdata& jg) {
   TJGdata fresh;
   TJGdataTestAccess w{jg}, n{fresh};
-  const auto settings = [](const TJGdata& d) {
-    return std::tie(d.MojiCode, d.Jikukaku, d.ZumenFile, d.LGrpScale, d.ZumenXsize, d.ZumenYsize,
-                    d.Mojisyu, d.RGB, d.Zusun, d.AreaX1, d.AreaY1, d.AreaX2, d.AreaY2);
-  };
-  const auto current = [](const TJGdata& d) {
-    return std::tie(d.CurLGrp, d.CurLay, d.CurCol, d.CurLtp, d.CurWid, d.CurMjs, d.CurMjsW,
-                    d.CurMjsH, d.CurMjsD, d.CurMjsC, d.CurFont, d.IPoints, d.IPointN, d.WidF);
-  };
-  const auto layers = [](const TJGdata& d) {
-    return std::tie(d.LGrpStat, d.LGrpName, d.LayStat, d.LayName);
-  };
-  const auto counts = [](const TJGdata& d) {
-    return std::tie(d.EntN, d.t_MemN, d.t_PLineN, d.aCol, d.aSCol);
-  };
+  // Settings, layer tables, indicated points, the held line and the display colours; then the
+  // attribute state.
+  const auto settings = [](const TJGdata& d) -> const TJwwExchangeSettings& { return d; };
   EXPECT_TRUE(settings(jg) == settings(fresh));
-  EXPECT_TRUE(current(jg) == current(fresh));
-  EXPECT_TRUE(layers(jg) == layers(fresh));
-  EXPECT_EQ(counts(jg), counts(fresh));
-  EXPECT_EQ(jg.EntSunLine, fresh.EntSunLine);
-  EXPECT_TRUE(w.State() == n.State());
+  EXPECT_TRUE(w.st == n.st);
+  EXPECT_EQ(jg.EntN, 0);
+  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_EQ(jg.t_PLineN, 0);
   ForEachKind([&jg](const auto& kind) {
     EXPECT_EQ(CountOf(jg, kind), 0) << kind.name;
     EXPECT_TRUE(TableOf(jg, kind).empty()) << kind.name;
@@ -58,10 +47,10 @@ TEST(DataModel, DataInitResetsAUsedObject) {
   jg.IPoints[1] = TJwwIndPoint{true, 1.0, 2.0, 3};
   jg.IPointN = 1;
   jg.WidF = true;
-  w.FlgCol() = false;
-  w.Col() = 7;
-  w.Font() = u"other";
-  w.CrvFl() = true;
+  w.st.w_FlgCol = false;
+  w.st.w_Col = 7;
+  w.st.w_Font = u"other";
+  w.st.w_CrvFl = true;
   for (int i = 0; i < 1001; ++i) jg.SetEntNo(kKindLine, i);
   ForEachKind([&jg](const auto& kind) { AppendToTable(TableOf(jg, kind), CountOf(jg, kind)); });
   jg.t_Mem.resize(1000);
@@ -160,6 +149,39 @@ TEST(DataModel, GetColorDisp) {
   EXPECT_EQ(TJGdata::GetColorDisp(1), 12632064);
   EXPECT_EQ(TJGdata::GetColorDisp(110), 4227264);
   for (int32_t code : {0, 10, 100, 117, -1}) EXPECT_EQ(TJGdata::GetColorDisp(code), 0) << code;
+}
+
+// A preview's copy takes everything but the store and the buffers, and so writes the very commands
+// the object it was copied from writes next.
+TEST(DataModel, CopyStateWithoutEntitiesWritesWhatTheOriginalWrites) {
+  TJGdata from;
+  ASSERT_TRUE(from.OpenTempFile(
+      std::filesystem::path(ARCDIM_TEST_DATA_DIR "/reader/selection.txt").u16string()));
+  from.S_Col(5, 0);
+  from.A_Attr(3);
+  from.aSCol = 7;
+  TJGdata copy;
+  copy.A_Line(0, 0, 1, 1);
+  copy.CopyStateWithoutEntities(from);
+
+  const auto settings = [](const TJGdata& d) -> const TJwwExchangeSettings& { return d; };
+  EXPECT_TRUE(settings(copy) == settings(from));
+  TJGdataTestAccess c{copy}, f{from};
+  EXPECT_TRUE(c.st == f.st);
+  EXPECT_EQ(copy.EntN, 1);  // its own store stays as it was
+  EXPECT_EQ(copy.EntLineN, 1);
+  EXPECT_EQ(copy.t_MemN, 0);
+
+  const auto next = [](TJGdata& jg) {
+    const int32_t before = jg.t_MemN;
+    jg.S_Col(5, 0);
+    jg.S_Font(u"F");
+    jg.S_Text(0, 1, 2, 3, 4, u"t");
+    jg.S_Ltp(2, 0);
+    jg.S_Line(0, 0, 1, 0);
+    return std::vector<std::u16string>(jg.t_Mem.begin() + before, jg.t_Mem.begin() + jg.t_MemN);
+  };
+  EXPECT_EQ(next(copy), next(from));
 }
 
 }  // namespace

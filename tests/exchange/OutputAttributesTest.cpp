@@ -49,43 +49,44 @@ TEST(OutputBuffer, OneCallIsAlwaysOneLine) {
 }
 
 TEST_F(OutputAttributes, InitResetsTheOutputStateAndKeepsTheRest) {
-  w.FlgLGrp() = w.FlgLay() = w.FlgCol() = w.FlgLtp() = w.FlgWid() = false;
-  w.FlgMjs() = w.FlgMbs() = w.FlgFont() = w.FlgPCol() = w.FlgSCol() = false;
-  w.LGrp() = w.Lay() = w.Col() = w.Ltp() = w.Wid() = w.Mjs() = w.MjsC() = w.Mbs() = 7;
-  w.PtCol() = w.SlCol() = 7;
-  w.MjsW() = w.MjsH() = w.MjsD() = 7.0;
-  w.Font() = u"<x>";
-  w.IPNo() = 3;
-  w.Attr() = 5;
-  w.CrvNo() = 2;
-  w.CrvFl() = true;
+  w.st.w_FlgLGrp = w.st.w_FlgLay = w.st.w_FlgCol = w.st.w_FlgLtp = w.st.w_FlgWid = false;
+  w.st.w_FlgMjs = w.st.w_FlgMbs = w.st.w_FlgFont = w.st.w_FlgPCol = w.st.w_FlgSCol = false;
+  w.st.w_LGrp = w.st.w_Lay = w.st.w_Col = w.st.w_Ltp = w.st.w_Wid = w.st.w_Mjs = w.st.w_MjsC =
+      w.st.w_Mbs = 7;
+  w.st.w_PtCol = w.st.w_SlCol = 7;
+  w.st.w_MjsW = w.st.w_MjsH = w.st.w_MjsD = 7.0;
+  w.st.w_Font = u"<x>";
+  w.st.w_IPNo = 3;
+  w.st.w_Attr = 5;
+  w.st.w_CrvNo = 2;
+  w.st.w_CrvFl = true;
   jg.SendMem(u"kept");
 
   jg.S_Init();
 
-  for (bool flag : {w.FlgLGrp(), w.FlgLay(), w.FlgCol(), w.FlgLtp(), w.FlgWid(), w.FlgMjs(),
-                    w.FlgMbs(), w.FlgFont(), w.FlgPCol(), w.FlgSCol()}) {
+  for (bool flag : {w.st.w_FlgLGrp, w.st.w_FlgLay, w.st.w_FlgCol, w.st.w_FlgLtp, w.st.w_FlgWid,
+                    w.st.w_FlgMjs, w.st.w_FlgMbs, w.st.w_FlgFont, w.st.w_FlgPCol, w.st.w_FlgSCol}) {
     EXPECT_TRUE(flag);
   }
-  EXPECT_EQ(w.LGrp(), 0);
-  EXPECT_EQ(w.Lay(), 0);
-  EXPECT_EQ(w.Col(), 1);
-  EXPECT_EQ(w.Ltp(), 1);
-  EXPECT_EQ(w.Wid(), 0);
-  EXPECT_EQ(w.Mjs(), 1);
-  EXPECT_EQ(w.MjsW(), 2.0);
-  EXPECT_EQ(w.MjsH(), 2.0);
-  EXPECT_EQ(w.MjsD(), 0.0);
-  EXPECT_EQ(w.MjsC(), 1);
-  EXPECT_EQ(w.Mbs(), 0);
-  EXPECT_EQ(Utf16ToUtf8(w.Font()), kDefaultFontUtf8);
-  EXPECT_EQ(w.PtCol(), 1);
-  EXPECT_EQ(w.SlCol(), 0);
+  EXPECT_EQ(w.st.w_LGrp, 0);
+  EXPECT_EQ(w.st.w_Lay, 0);
+  EXPECT_EQ(w.st.w_Col, 1);
+  EXPECT_EQ(w.st.w_Ltp, 1);
+  EXPECT_EQ(w.st.w_Wid, 0);
+  EXPECT_EQ(w.st.w_Mjs, 1);
+  EXPECT_EQ(w.st.w_MjsW, 2.0);
+  EXPECT_EQ(w.st.w_MjsH, 2.0);
+  EXPECT_EQ(w.st.w_MjsD, 0.0);
+  EXPECT_EQ(w.st.w_MjsC, 1);
+  EXPECT_EQ(w.st.w_Mbs, 0);
+  EXPECT_EQ(Utf16ToUtf8(w.st.w_Font), kDefaultFontUtf8);
+  EXPECT_EQ(w.st.w_PtCol, 1);
+  EXPECT_EQ(w.st.w_SlCol, 0);
   // The reader's and the store's own values and the buffer stay.
-  EXPECT_EQ(w.IPNo(), 3);
-  EXPECT_EQ(w.Attr(), 5);
-  EXPECT_EQ(w.CrvNo(), 2);
-  EXPECT_TRUE(w.CrvFl());
+  EXPECT_EQ(w.st.w_IPNo, 3);
+  EXPECT_EQ(w.st.w_Attr, 5);
+  EXPECT_EQ(w.st.w_CrvNo, 2);
+  EXPECT_TRUE(w.st.w_CrvFl);
   EXPECT_EQ(BufferLines(jg), Lines{"kept"});
 }
 
@@ -143,11 +144,11 @@ TEST_F(OutputAttributes, ModeOneMapsOptionNumbers) {
 }
 
 TEST_F(OutputAttributes, WidthNeedsTheHostsWidthLines) {
-  w.Wid() = 7;
+  w.st.w_Wid = 7;
   jg.S_Wid(3);
   EXPECT_EQ(out.NewLines(), Lines{});
-  EXPECT_EQ(w.Wid(), 7);
-  EXPECT_TRUE(w.FlgWid());
+  EXPECT_EQ(w.st.w_Wid, 7);
+  EXPECT_TRUE(w.st.w_FlgWid);
 
   jg.WidF = true;
   jg.CurWid = 5;
@@ -172,8 +173,8 @@ TEST_F(OutputAttributes, NumberedTextStyleIgnoresTheFreeSize) {
   jg.S_Mjs(1, 4, 4, 1, 3, 0);
   jg.S_Mjs(10, 0, 0, 0, 0, 0);
   EXPECT_EQ(out.NewLines(), (Lines{"cn1", "cn10"}));
-  EXPECT_EQ(w.MjsW(), 2.0);
-  EXPECT_EQ(w.MjsC(), 1);
+  EXPECT_EQ(w.st.w_MjsW, 2.0);
+  EXPECT_EQ(w.st.w_MjsC, 1);
 }
 
 TEST_F(OutputAttributes, FreeTextStyleComparesTheRealsExactly) {
@@ -184,7 +185,7 @@ TEST_F(OutputAttributes, FreeTextStyleComparesTheRealsExactly) {
   jg.S_Mjs(0, 2, 2, 0.5 + 1e-16, 2, 0);
   EXPECT_EQ(out.NewLines(),
             (Lines{"cn0 2 2 0 1", "cn0 2 2 0.5 1", "cn0 2 2 0.5 1", "cn0 2 2 0.5 2"}));
-  EXPECT_EQ(w.MjsD(), 0.5 + 1e-16);
+  EXPECT_EQ(w.st.w_MjsD, 0.5 + 1e-16);
   // A numbered style in between, then the same free size again: the style changed.
   jg.S_Mjs(3, 0, 0, 0, 0, 0);
   jg.S_Mjs(0, 2, 2, 0.5 + 1e-16, 2, 0);
@@ -240,8 +241,8 @@ TEST_F(OutputAttributes, RgbColourSharesTheLineColour) {
   jg.S_SCol(255);
   jg.S_SCol(255);
   EXPECT_EQ(out.NewLines(), Lines{"lc10 255"});
-  EXPECT_EQ(w.Col(), 10);
-  EXPECT_FALSE(w.FlgCol());
+  EXPECT_EQ(w.st.w_Col, 10);
+  EXPECT_FALSE(w.st.w_FlgCol);
   jg.S_Col(10, 0);
   EXPECT_EQ(out.NewLines(), Lines{});
   jg.S_Col(2, 0);
@@ -252,7 +253,7 @@ TEST_F(OutputAttributes, RgbColourSharesTheLineColour) {
 TEST_F(OutputAttributes, ColourLineClearsTheRgbFlag) {
   // After "lc" the RGB flag no longer forces "lc10 ": only the colour change does.
   jg.S_Col(10, 0);
-  EXPECT_FALSE(w.FlgSCol());
+  EXPECT_FALSE(w.st.w_FlgSCol);
   jg.S_SCol(0);
   EXPECT_EQ(out.NewLines(), Lines{"lc10"});
 }
@@ -282,7 +283,7 @@ TEST_F(OutputAttributes, AttributeBitsWriteZLines) {
   jg.S_Attr(4);
   jg.S_Attr(4);
   EXPECT_EQ(out.NewLines(), (Lines{"z3", "z3"}));
-  EXPECT_EQ(w.Attr(), 0);
+  EXPECT_EQ(w.st.w_Attr, 0);
 }
 
 TEST_F(OutputAttributes, CommentAndAreaAreAlwaysWritten) {

@@ -123,7 +123,7 @@ TEST(ReaderEntities, PolylineSegmentsShareTheirCurveNumber) {
   EXPECT_EQ(jg.EntLine[3].CrvNo, 2);
   EXPECT_EQ(jg.EntLine[4].CrvNo, 0);  // the circle ended the polyline
   EXPECT_EQ(jg.EntLine[2].x2, 5.0);
-  EXPECT_EQ(w.CrvNo(), 2);
+  EXPECT_EQ(w.st.w_CrvNo, 2);
 }
 
 TEST(ReaderEntities, FourFieldLinesOfOtherKeysAreSegments) {
@@ -162,9 +162,9 @@ TEST(ReaderEntities, DimensionFromMsgItsLineAndItsCsText) {
   EXPECT_EQ(d.txt.mw, 3.0);
   EXPECT_EQ(d.txt.x1, 50.0);
   EXPECT_EQ(d.txt.st, u"100.5");
-  EXPECT_FALSE(w.DimFl());
-  EXPECT_EQ(w.IPNo(), 0);
-  EXPECT_EQ(w.Attr(), 0);
+  EXPECT_FALSE(w.st.w_DimFl);
+  EXPECT_EQ(w.st.w_IPNo, 0);
+  EXPECT_EQ(w.st.w_Attr, 0);
 }
 
 TEST(ReaderEntities, DimensionWithoutALineTakesTheHeldOne) {
@@ -269,7 +269,7 @@ TEST(ReaderEntities, CornerSolidsCollapseCoincidingCorners) {
   for (const auto& c : cases) {
     TJGdata jg;
     TJGdataTestAccess w{jg};
-    w.SlCol() = 77;
+    w.st.w_SlCol = 77;
     ReadLines(jg, {c.line});
     const std::string name(c.line.begin(), c.line.end());
     ASSERT_EQ(jg.EntN, 1) << name;

@@ -87,7 +87,7 @@ TEST(ReaderRules, LayerGroupAndLayerLines) {
   } groups[] = {{u"lg", 0}, {u"lgG", 0}, {u"lg12 3", 1}, {u"lgf", 15}, {u"lg-", 0}, {u"lg7", 7}};
   for (const auto& c : groups) {
     ReadLines(jg, {c.line});
-    EXPECT_EQ(w.LGrp(), c.group) << std::string(c.line.begin(), c.line.end());
+    EXPECT_EQ(w.st.w_LGrp, c.group) << std::string(c.line.begin(), c.line.end());
   }
   EXPECT_EQ(jg.LGrpStat[1], 3);
   EXPECT_EQ(jg.CurLGrp, 10);  // only the first line gives the current value
@@ -99,31 +99,31 @@ TEST(ReaderRules, FirstLineOfEachSettingGivesTheCurrentValue) {
   ReadLines(jg, {u"lc3", u"lc5", u"lt2", u"lt4", u"lw7", u"lw1", u"cn0 2.5 3.5 0.5 6", u"cn3",
                  u"cn$", u"cn$Mincho", u"cn$Gothic"});
   EXPECT_EQ(jg.CurCol, 3);
-  EXPECT_EQ(w.Col(), 5);
+  EXPECT_EQ(w.st.w_Col, 5);
   EXPECT_EQ(jg.CurLtp, 2);
-  EXPECT_EQ(w.Ltp(), 4);
+  EXPECT_EQ(w.st.w_Ltp, 4);
   EXPECT_EQ(jg.CurWid, 7);
-  EXPECT_EQ(w.Wid(), 1);
+  EXPECT_EQ(w.st.w_Wid, 1);
   EXPECT_TRUE(jg.WidF);
   EXPECT_EQ(jg.CurMjs, 0);
   EXPECT_EQ(jg.CurMjsW, 2.5);
   EXPECT_EQ(jg.CurMjsH, 3.5);
   EXPECT_EQ(jg.CurMjsD, 0.5);
   EXPECT_EQ(jg.CurMjsC, 6);
-  EXPECT_EQ(w.Mjs(), 3);
-  EXPECT_EQ(w.MjsW(), 2.5);          // "cn3" leaves the free size as it was
+  EXPECT_EQ(w.st.w_Mjs, 3);
+  EXPECT_EQ(w.st.w_MjsW, 2.5);       // "cn3" leaves the free size as it was
   EXPECT_EQ(jg.CurFont, u"Mincho");  // the first non-empty font
-  EXPECT_EQ(w.Font(), u"Gothic");
-  EXPECT_FALSE(w.FlgCol() || w.FlgLtp() || w.FlgWid() || w.FlgMjs());
-  EXPECT_TRUE(w.FlgLGrp() && w.FlgLay());
+  EXPECT_EQ(w.st.w_Font, u"Gothic");
+  EXPECT_FALSE(w.st.w_FlgCol || w.st.w_FlgLtp || w.st.w_FlgWid || w.st.w_FlgMjs);
+  EXPECT_TRUE(w.st.w_FlgLGrp && w.st.w_FlgLay);
 }
 
 TEST(ReaderRules, ColourTenCarriesTheSolidColour) {
   TJGdata jg;
   TJGdataTestAccess w{jg};
   ReadLines(jg, {u"lc10 255", u"lc10", u"lc4 99"});
-  EXPECT_EQ(w.SlCol(), 255);
-  EXPECT_EQ(w.Col(), 4);
+  EXPECT_EQ(w.st.w_SlCol, 255);
+  EXPECT_EQ(w.st.w_Col, 4);
   EXPECT_EQ(jg.CurCol, 10);
 }
 
@@ -131,10 +131,10 @@ TEST(ReaderRules, FontLineWithAndWithoutTheQuote) {
   TJGdata jg;
   TJGdataTestAccess w{jg};
   ReadLines(jg, {u"cn\"$<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>"});
-  EXPECT_EQ(w.Font(), kDefaultFont);
+  EXPECT_EQ(w.st.w_Font, kDefaultFont);
   EXPECT_EQ(jg.CurFont, kDefaultFont);
   ReadLines(jg, {u"cn$<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>"});
-  EXPECT_EQ(w.Font(), u"<\uFF2D\uFF33");
+  EXPECT_EQ(w.st.w_Font, u"<\uFF2D\uFF33");
 }
 
 TEST(ReaderRules, CcValueAndPointColour) {
@@ -146,51 +146,51 @@ TEST(ReaderRules, CcValueAndPointColour) {
   } cases[] = {{u"cc8", 8}, {u"cc9", 0}, {u"cc3", 3}, {u"cc", 0}, {u"cc45", 4}, {u"ccx", 0}};
   for (const auto& c : cases) {
     ReadLines(jg, {c.line});
-    EXPECT_EQ(w.Mbs(), c.mbs) << std::string(c.line.begin(), c.line.end());
+    EXPECT_EQ(w.st.w_Mbs, c.mbs) << std::string(c.line.begin(), c.line.end());
   }
   ReadLines(jg, {u"pn5"});
-  EXPECT_EQ(w.PtCol(), 5);
+  EXPECT_EQ(w.st.w_PtCol, 5);
 }
 
 TEST(ReaderRules, AttributeBitsAccumulate) {
   TJGdata jg;
   TJGdataTestAccess w{jg};
   ReadLines(jg, {u"z1", u"z1", u"z4"});
-  EXPECT_EQ(w.Attr(), 9);
+  EXPECT_EQ(w.st.w_Attr, 9);
   ReadLines(jg, {u"z2", u"z3", u"z5", u"z6", u"z"});
-  EXPECT_EQ(w.Attr(), 31);
+  EXPECT_EQ(w.st.w_Attr, 31);
 }
 
 TEST(ReaderRules, GroupingLines) {
   TJGdata jg;
   TJGdataTestAccess w{jg};
   ReadLines(jg, {u"pl"});
-  EXPECT_TRUE(w.CrvFl());
-  EXPECT_EQ(w.CrvNo(), 1);
+  EXPECT_TRUE(w.st.w_CrvFl);
+  EXPECT_EQ(w.st.w_CrvNo, 1);
   ReadLines(jg, {u"msg"});
-  EXPECT_FALSE(w.CrvFl());
-  EXPECT_TRUE(w.DimFl());
+  EXPECT_FALSE(w.st.w_CrvFl);
+  EXPECT_TRUE(w.st.w_DimFl);
   ReadLines(jg, {u"pl"});
-  EXPECT_TRUE(w.CrvFl());
-  EXPECT_FALSE(w.DimFl());
-  EXPECT_EQ(w.CrvNo(), 2);
+  EXPECT_TRUE(w.st.w_CrvFl);
+  EXPECT_FALSE(w.st.w_DimFl);
+  EXPECT_EQ(w.st.w_CrvNo, 2);
   ReadLines(jg, {u"z1"});  // attribute bits keep a polyline open
-  EXPECT_TRUE(w.CrvFl());
+  EXPECT_TRUE(w.st.w_CrvFl);
   ReadLines(jg, {u"lc2"});  // every other attribute line ends it
-  EXPECT_FALSE(w.CrvFl());
+  EXPECT_FALSE(w.st.w_CrvFl);
   ReadLines(jg, {u"msg", u"lc3"});
-  EXPECT_TRUE(w.DimFl());  // but leaves a dimension open
+  EXPECT_TRUE(w.st.w_DimFl);  // but leaves a dimension open
   ReadLines(jg, {u"#"});
-  EXPECT_FALSE(w.CrvFl() || w.DimFl());
+  EXPECT_FALSE(w.st.w_CrvFl || w.st.w_DimFl);
 }
 
 TEST(ReaderRules, CurveNumbersStopAtTheLargestValue) {
   constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
   TJGdata jg;
   TJGdataTestAccess w{jg};
-  w.CrvNo() = kLargest - 1;
+  w.st.w_CrvNo = kLargest - 1;
   ReadLines(jg, {u"pl", u"0 0 1 0", u"#", u"pl", u"1 0 2 0", u"#", u"pl", u"2 0 3 0", u"#"});
-  EXPECT_EQ(w.CrvNo(), kLargest);
+  EXPECT_EQ(w.st.w_CrvNo, kLargest);
   ASSERT_EQ(jg.EntLineN, 3);
   EXPECT_EQ(jg.EntLine[0].CrvNo, kLargest);
   EXPECT_EQ(jg.EntLine[1].CrvNo, kLargest);
@@ -235,7 +235,7 @@ TEST(ReaderRules, PointNumberForTheNextEntity) {
                {u"hhp", 0},    {u"hhp-4", -4}, {u"hhp9x", 0}};
   for (const auto& c : cases) {
     ReadLines(jg, {c.line});
-    EXPECT_EQ(w.IPNo(), c.ipno) << std::string(c.line.begin(), c.line.end());
+    EXPECT_EQ(w.st.w_IPNo, c.ipno) << std::string(c.line.begin(), c.line.end());
   }
 }
 
@@ -245,8 +245,8 @@ TEST(ReaderRules, UnknownAndPrefixOnlyKeysChangeNothing) {
   ReadLines(jg, {u"l", u"h", u"c", u"z", u"x 1", u"xx 1 2", u"hq", u"HK 5", u"   ", u""});
   EXPECT_EQ(jg.EntN, 0);
   EXPECT_EQ(jg.Jikukaku, 0.0);
-  EXPECT_EQ(w.Col(), 1);
-  EXPECT_TRUE(w.FlgCol());
+  EXPECT_EQ(w.st.w_Col, 1);
+  EXPECT_TRUE(w.st.w_FlgCol);
 }
 
 }  // namespace

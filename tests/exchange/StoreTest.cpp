@@ -16,39 +16,39 @@ TEST(StoreAttributes, NormaliseOutOfRangeValues) {
   TJGdataTestAccess w{jg};
   jg.CurWid = 40000;
   jg.A_Wid(-1);
-  EXPECT_EQ(w.Wid(), 0);  // the host's width is out of range too
+  EXPECT_EQ(w.st.w_Wid, 0);  // the host's width is out of range too
   jg.CurWid = 25;
   jg.A_Wid(-1);
-  EXPECT_EQ(w.Wid(), 25);
+  EXPECT_EQ(w.st.w_Wid, 25);
   jg.A_Wid(30000);
-  EXPECT_EQ(w.Wid(), 30000);
+  EXPECT_EQ(w.st.w_Wid, 30000);
   jg.A_Wid(30001);
-  EXPECT_EQ(w.Wid(), 0);
+  EXPECT_EQ(w.st.w_Wid, 0);
   jg.A_Wid(-2);
-  EXPECT_EQ(w.Wid(), 0);
+  EXPECT_EQ(w.st.w_Wid, 0);
 
   jg.A_Mbs(8);
-  EXPECT_EQ(w.Mbs(), 8);
+  EXPECT_EQ(w.st.w_Mbs, 8);
   jg.A_Mbs(9);
-  EXPECT_EQ(w.Mbs(), 0);
+  EXPECT_EQ(w.st.w_Mbs, 0);
   jg.A_Mbs(-1);
-  EXPECT_EQ(w.Mbs(), 0);
+  EXPECT_EQ(w.st.w_Mbs, 0);
 
   jg.A_SCol(0xFFFFFF);
-  EXPECT_EQ(w.SlCol(), 0xFFFFFF);
+  EXPECT_EQ(w.st.w_SlCol, 0xFFFFFF);
   EXPECT_EQ(jg.aSCol, 0xFFFFFF);
   jg.A_SCol(0x1000000);
-  EXPECT_EQ(w.SlCol(), 0);
+  EXPECT_EQ(w.st.w_SlCol, 0);
   EXPECT_EQ(jg.aSCol, 0);
   jg.A_SColRGB(300, 128, -1);
-  EXPECT_EQ(w.SlCol(), 32768);
+  EXPECT_EQ(w.st.w_SlCol, 32768);
   EXPECT_EQ(jg.aSCol, 32768);
 
   // Layer group and layer are taken unchecked.
   jg.A_LGrp(99);
   jg.A_Lay(-3);
-  EXPECT_EQ(w.LGrp(), 99);
-  EXPECT_EQ(w.Lay(), -3);
+  EXPECT_EQ(w.st.w_LGrp, 99);
+  EXPECT_EQ(w.st.w_Lay, -3);
 }
 
 TEST(StoreAttributes, AttrKeepsTheFiveBitsWithZ5WinningOverZ4) {
@@ -61,7 +61,7 @@ TEST(StoreAttributes, AttrKeepsTheFiveBitsWithZ5WinningOverZ4) {
   TJGdataTestAccess w{jg};
   for (const Case& c : cases) {
     jg.A_Attr(c.att);
-    EXPECT_EQ(w.Attr(), c.stored) << "att " << c.att;
+    EXPECT_EQ(w.st.w_Attr, c.stored) << "att " << c.att;
   }
 }
 
@@ -70,27 +70,27 @@ TEST(StoreAttributes, ColoursMapInModeOneAndReportTheirDisplayColour) {
   TJGdataTestAccess w{jg};
   jg.CurCol = 4;
   jg.A_Col(16, 1);  // option colour 16 is host colour 107, cyan
-  EXPECT_EQ(w.Col(), 107);
+  EXPECT_EQ(w.st.w_Col, 107);
   EXPECT_EQ(jg.aCol, 255 * 256 + 255 * 65536);
   jg.A_Col(0, 1);  // the host's current colour
-  EXPECT_EQ(w.Col(), 4);
+  EXPECT_EQ(w.st.w_Col, 4);
   EXPECT_EQ(jg.aCol, TJGdata::GetColorDisp(4));
   jg.A_Col(16, 0);  // taken as a host code
-  EXPECT_EQ(w.Col(), 16);
+  EXPECT_EQ(w.st.w_Col, 16);
   EXPECT_EQ(jg.aCol, 0);
 
   jg.A_PCol(10, 1);
-  EXPECT_EQ(w.PtCol(), 101);
+  EXPECT_EQ(w.st.w_PtCol, 101);
   jg.A_PCol(1, 0);
   EXPECT_EQ(jg.aCol, TJGdata::GetColorDisp(1));
 
   jg.CurLtp = 3;
   jg.A_Ltp(10, 1);
-  EXPECT_EQ(w.Ltp(), 11);
+  EXPECT_EQ(w.st.w_Ltp, 11);
   jg.A_Ltp(0, 1);
-  EXPECT_EQ(w.Ltp(), 3);
+  EXPECT_EQ(w.st.w_Ltp, 3);
   jg.A_Ltp(10, 0);
-  EXPECT_EQ(w.Ltp(), 10);
+  EXPECT_EQ(w.st.w_Ltp, 10);
 }
 
 TEST(StoreAttributes, MjsFallsBackToTheHostsStyleOnlyOutsideZeroToTen) {
@@ -103,24 +103,24 @@ TEST(StoreAttributes, MjsFallsBackToTheHostsStyleOnlyOutsideZeroToTen) {
   jg.CurMjsC = 6;
 
   jg.A_Mjs(11, 1, 1, 1, 3, 0);  // the host's free size replaces the arguments
-  EXPECT_EQ(w.Mjs(), 0);
-  EXPECT_EQ(w.MjsW(), 4.5);
-  EXPECT_EQ(w.MjsH(), 5.5);
-  EXPECT_EQ(w.MjsD(), 0.5);
-  EXPECT_EQ(w.MjsC(), 6);
+  EXPECT_EQ(w.st.w_Mjs, 0);
+  EXPECT_EQ(w.st.w_MjsW, 4.5);
+  EXPECT_EQ(w.st.w_MjsH, 5.5);
+  EXPECT_EQ(w.st.w_MjsD, 0.5);
+  EXPECT_EQ(w.st.w_MjsC, 6);
   EXPECT_EQ(jg.aCol, TJGdata::GetColorDisp(6));
 
   jg.CurMjs = 4;
   jg.A_Mjs(-1, 1, 2, 3, 12, 1);  // the host's numbered style; the mapped colour is kept
-  EXPECT_EQ(w.Mjs(), 4);
-  EXPECT_EQ(w.MjsW(), 1);
-  EXPECT_EQ(w.MjsC(), 103);
+  EXPECT_EQ(w.st.w_Mjs, 4);
+  EXPECT_EQ(w.st.w_MjsW, 1);
+  EXPECT_EQ(w.st.w_MjsC, 103);
 
   jg.A_Mjs(7, 8, 9, 1, 2, 0);  // a numbered style stores its arguments unchanged
-  EXPECT_EQ(w.Mjs(), 7);
-  EXPECT_EQ(w.MjsW(), 8);
-  EXPECT_EQ(w.MjsH(), 9);
-  EXPECT_EQ(w.MjsC(), 2);
+  EXPECT_EQ(w.st.w_Mjs, 7);
+  EXPECT_EQ(w.st.w_MjsW, 8);
+  EXPECT_EQ(w.st.w_MjsH, 9);
+  EXPECT_EQ(w.st.w_MjsC, 2);
 }
 
 TEST(StoreAttributes, FontFallsBackToTheHostsFont) {
@@ -128,19 +128,19 @@ TEST(StoreAttributes, FontFallsBackToTheHostsFont) {
   TJGdataTestAccess w{jg};
   jg.CurFont = u"<Host>";
   jg.A_Font(u"<Mine>");
-  EXPECT_EQ(w.Font(), u"<Mine>");
+  EXPECT_EQ(w.st.w_Font, u"<Mine>");
   jg.A_Font(u"<>");
-  EXPECT_EQ(w.Font(), u"<Host>");
+  EXPECT_EQ(w.st.w_Font, u"<Host>");
   jg.A_Font(u"<Mine>");
   jg.A_Font(u"");
-  EXPECT_EQ(w.Font(), u"<Host>");
+  EXPECT_EQ(w.st.w_Font, u"<Host>");
 }
 
 TEST(StoreAttributes, LeaveTheMustEmitFlagsAndTheOutputAlone) {
   TJGdata jg;
   TJGdataTestAccess w{jg};
-  w.FlgLGrp() = w.FlgLay() = w.FlgCol() = w.FlgLtp() = w.FlgWid() = false;
-  w.FlgMjs() = w.FlgMbs() = w.FlgFont() = w.FlgPCol() = w.FlgSCol() = false;
+  w.st.w_FlgLGrp = w.st.w_FlgLay = w.st.w_FlgCol = w.st.w_FlgLtp = w.st.w_FlgWid = false;
+  w.st.w_FlgMjs = w.st.w_FlgMbs = w.st.w_FlgFont = w.st.w_FlgPCol = w.st.w_FlgSCol = false;
   jg.A_LGrp(1);
   jg.A_Lay(2);
   jg.A_Col(3, 0);
@@ -153,8 +153,8 @@ TEST(StoreAttributes, LeaveTheMustEmitFlagsAndTheOutputAlone) {
   jg.A_SCol(6);
   jg.A_SColRGB(1, 2, 3);
   jg.A_Attr(1);
-  for (bool flag : {w.FlgLGrp(), w.FlgLay(), w.FlgCol(), w.FlgLtp(), w.FlgWid(), w.FlgMjs(),
-                    w.FlgMbs(), w.FlgFont(), w.FlgPCol(), w.FlgSCol()}) {
+  for (bool flag : {w.st.w_FlgLGrp, w.st.w_FlgLay, w.st.w_FlgCol, w.st.w_FlgLtp, w.st.w_FlgWid,
+                    w.st.w_FlgMjs, w.st.w_FlgMbs, w.st.w_FlgFont, w.st.w_FlgPCol, w.st.w_FlgSCol}) {
     EXPECT_FALSE(flag);
   }
   EXPECT_EQ(jg.t_MemN, 0);
@@ -166,7 +166,7 @@ TEST(StoreAttributes, LeaveTheMustEmitFlagsAndTheOutputAlone) {
 TEST(StoreEntities, LineIsStampedWithTheStateAndRejectedWhenItsEndsCoincide) {
   TJGdata jg;
   TJGdataTestAccess w{jg};
-  w.IPNo() = 9;
+  w.st.w_IPNo = 9;
   jg.A_LGrp(2);
   jg.A_Lay(3);
   jg.A_Col(4, 0);
