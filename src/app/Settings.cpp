@@ -33,55 +33,66 @@ std::u16string Flag(bool on) {
   return on ? u"1" : u"0";
 }
 
-// A number field's line. A line break inside a text would move every later value a line down on
-// reading.
-template <ui::Edit TForm1::*field>
-constexpr SettingsLine kEditLine = {
-    [](TForm1& form, const std::u16string& line) { (form.*field).Text = line; },
-    [](const TForm1& form) { return OnOneLine((form.*field).Text); }};
+}  // namespace
 
-// A list's line: read as the entry to select once the lists are filled, written as the entry
-// selected now.
-template <int32_t TForm1::*stored, ui::DropDown TForm1::*list>
-constexpr SettingsLine kListLine = {
-    [](TForm1& form, const std::u16string& line) { form.*stored = ToInt(line); },
-    [](const TForm1& form) { return IntStr((form.*list).ItemIndex); }};
+// The file's lines in their order. A friend of the window: the stored position and the lists'
+// stored entries are its own.
+struct SettingsFileTable {
+  // A number field's line. A line break inside a text would move every later value a line down on
+  // reading.
+  template <ui::Edit TForm1::*field>
+  static constexpr SettingsLine kEditLine = {
+      [](TForm1& form, const std::u16string& line) { (form.*field).Text = line; },
+      [](const TForm1& form) { return OnOneLine((form.*field).Text); }};
 
-constexpr SettingsLine kLines[] = {
-    {[](TForm1& form, const std::u16string& line) { form.Fmx = ToInt(line); },
-     [](const TForm1& form) { return IntStr(form.Fmx); }},
-    {[](TForm1& form, const std::u16string& line) { form.Fmy = ToInt(line); },
-     [](const TForm1& form) { return IntStr(form.Fmy); }},
-    kListLine<&TForm1::cb1, &TForm1::ComboBox1>,
-    kListLine<&TForm1::cb2, &TForm1::ComboBox2>,
-    kListLine<&TForm1::cb3, &TForm1::ComboBox3>,
-    kListLine<&TForm1::cb4, &TForm1::ComboBox4>,
-    kEditLine<&TForm1::Edit1>,
-    kEditLine<&TForm1::Edit2>,
-    kEditLine<&TForm1::Edit3>,
-    kEditLine<&TForm1::Edit4>,
-    kEditLine<&TForm1::Edit5>,
-    kEditLine<&TForm1::Edit6>,
-    kEditLine<&TForm1::Edit7>,
-    kEditLine<&TForm1::Edit8>,
-    // The unit: its text "mm" selects millimetres; anything else metres.
-    {[](TForm1& form, const std::u16string& line) {
-       if (StripSpaces(line) == kUnitMillimetres) {
-         form.RadioButton1.Check();
-       } else {
-         form.RadioButton2.Check();
-       }
-     },
-     [](const TForm1& form) {
-       return std::u16string(form.RadioButton2.Checked ? kUnitMetres : kUnitMillimetres);
-     }},
-    {[](TForm1& form, const std::u16string& line) { form.CheckBox1.Checked = ToInt(line) != 0; },
-     [](const TForm1& form) { return Flag(form.CheckBox1.Checked); }},
-    {[](TForm1& form, const std::u16string& line) { form.CheckBox2.Checked = ToInt(line) != 0; },
-     [](const TForm1& form) { return Flag(form.CheckBox2.Checked); }},
-    {[](TForm1& form, const std::u16string& line) { form.PreviewOpen = ToInt(line) != 0; },
-     [](const TForm1& form) { return Flag(form.PreviewOpen); }},
+  // A list's line: read as the entry to select once the lists are filled, written as the entry
+  // selected now.
+  template <int32_t TForm1::*stored, ui::DropDown TForm1::*list>
+  static constexpr SettingsLine kListLine = {
+      [](TForm1& form, const std::u16string& line) { form.*stored = ToInt(line); },
+      [](const TForm1& form) { return IntStr((form.*list).ItemIndex); }};
+
+  static constexpr SettingsLine kLines[] = {
+      {[](TForm1& form, const std::u16string& line) { form.Fmx = ToInt(line); },
+       [](const TForm1& form) { return IntStr(form.Fmx); }},
+      {[](TForm1& form, const std::u16string& line) { form.Fmy = ToInt(line); },
+       [](const TForm1& form) { return IntStr(form.Fmy); }},
+      kListLine<&TForm1::cb1, &TForm1::ComboBox1>,
+      kListLine<&TForm1::cb2, &TForm1::ComboBox2>,
+      kListLine<&TForm1::cb3, &TForm1::ComboBox3>,
+      kListLine<&TForm1::cb4, &TForm1::ComboBox4>,
+      kEditLine<&TForm1::Edit1>,
+      kEditLine<&TForm1::Edit2>,
+      kEditLine<&TForm1::Edit3>,
+      kEditLine<&TForm1::Edit4>,
+      kEditLine<&TForm1::Edit5>,
+      kEditLine<&TForm1::Edit6>,
+      kEditLine<&TForm1::Edit7>,
+      kEditLine<&TForm1::Edit8>,
+      // The unit: its text "mm" selects millimetres; anything else metres.
+      {[](TForm1& form, const std::u16string& line) {
+         if (StripSpaces(line) == kUnitMillimetres) {
+           form.RadioButton1.Check();
+         } else {
+           form.RadioButton2.Check();
+         }
+       },
+       [](const TForm1& form) {
+         return std::u16string(form.RadioButton2.Checked ? kUnitMetres : kUnitMillimetres);
+       }},
+      {[](TForm1& form, const std::u16string& line) { form.CheckBox1.Checked = ToInt(line) != 0; },
+       [](const TForm1& form) { return Flag(form.CheckBox1.Checked); }},
+      {[](TForm1& form, const std::u16string& line) { form.CheckBox2.Checked = ToInt(line) != 0; },
+       [](const TForm1& form) { return Flag(form.CheckBox2.Checked); }},
+      {[](TForm1& form, const std::u16string& line) { form.PreviewOpen = ToInt(line) != 0; },
+       [](const TForm1& form) { return Flag(form.PreviewOpen); }},
+  };
 };
+
+namespace {
+
+constexpr const auto& kLines = SettingsFileTable::kLines;
+
 static_assert(std::size(kLines) == kSettingsLines + 1, "17 lines and the pane's line");
 
 }  // namespace

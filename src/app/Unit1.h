@@ -97,10 +97,38 @@ class TForm1 : public ui::Form {
   ui::CheckBox CheckBox2{Panel1, u"CheckBox2", DesignedPlace(u"CheckBox2"), 15};
   ui::Pane PreviewPane{*this, u"PreviewPane", DesignedPlace(u"PreviewPane")};
 
+  // ---- What others read of the window ---------------------------------------------------------
+  std::u16string DatFile;       // the settings file: ExePath with the extension ".dat"
+  bool PreviewOpen = false;     // the preview pane is shown; saved as the settings file's 18th line
+  std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
+  // Counts the exchange objects made so far: a picture drawn from one is known for another's by
+  // it, even where a new object comes to lie at a freed one's address.
+  int32_t JGGeneration = 0;
+  // The files that the close after OK could not write (the exchange file, the settings file), in
+  // that order. The close shows one message box that names them.
+  std::vector<std::u16string> UnwrittenFiles;
+
+  // The dialog's values as the dimension reads them, from the controls as they now stand.
+  ArcDimensionSettings DimensionSettings() const;
+  // The first check of OK that the values as they now stand fail, or nothing when OK would pass.
+  std::optional<InputFault> FirstInputFault();
+
+  // The program's exit status once the window is closed: 0, or 1 when the close after OK could
+  // not write a file (UnwrittenFiles).
+  int ExitStatus() const { return UnwrittenFiles.empty() ? 0 : 1; }
+
+  // Writes the settings file (Settings.cpp).
+  void SaveDatFile();
+
+ private:
+  // Tests read the stored position and OK's flag through this accessor.
+  friend struct TForm1TestAccess;
+  // The settings file's lines, each read and written beside the other (Settings.cpp).
+  friend struct SettingsFileTable;
+
   // ---- The window's own fields ----------------------------------------------------------------
   std::u16string ExePath;  // the executable's full path, given at construction
   std::u16string ExeDir;   // its folder with the trailing delimiter, set by FormShow
-  std::u16string DatFile;  // the settings file: ExePath with the extension ".dat"
   bool OKflag = false;     // OK passed every check: FormClose builds and saves the output
   int32_t Fmx = 50;        // window position stored in the settings file
   int32_t Fmy = 50;
@@ -108,18 +136,9 @@ class TForm1 : public ui::Form {
   int32_t cb2 = 0;
   int32_t cb3 = 0;
   int32_t cb4 = 0;
-  bool PreviewOpen = false;     // the preview pane is shown; saved as the settings file's 18th line
-  std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
-  // Counts the exchange objects made so far: a picture drawn from one is known for another's by
-  // it, even where a new object comes to lie at a freed one's address.
-  int32_t JGGeneration = 0;
   ExchangeFileState ExchangeFile = ExchangeFileState::Missing;  // set by FormShow
-  // The files that the close after OK could not write (the exchange file, the settings file), in
-  // that order. The close shows one message box that names them.
-  std::vector<std::u16string> UnwrittenFiles;
 
-  // ---- Handlers
-  // ----------------------------------------------------------------------------------
+  // ---- Handlers -------------------------------------------------------------------------------
   void FormShow();
   void FormClose();
   void Button1Click();  // OK, also fired by Enter
@@ -128,23 +147,11 @@ class TForm1 : public ui::Form {
   void NumberEditChange(ui::Edit& edit);
   void Button3Click();  // opens or closes the preview pane
 
-  // The dialog's values as the dimension reads them, from the controls as they now stand.
-  ArcDimensionSettings DimensionSettings() const;
-  // The first check of OK that the values as they now stand fail, or nothing when OK would pass.
-  std::optional<InputFault> FirstInputFault();
-
   // Builds the dimension from the controls and JG and saves it over the exchange file.
   void RunGaibuProc();
-
-  // The program's exit status once the window is closed: 0, or 1 when the close after OK could
-  // not write a file (UnwrittenFiles).
-  int ExitStatus() const { return UnwrittenFiles.empty() ? 0 : 1; }
-
-  // The settings file (Settings.cpp).
+  // Reads the settings file into the controls' stored values (Settings.cpp).
   void OpenDatFile();
-  void SaveDatFile();
 
- private:
   void DesignControls();
   void RebuildTextStyleList();
   // Shows or hides the pane as PreviewOpen says, widening or narrowing the window.

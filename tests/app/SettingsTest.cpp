@@ -195,8 +195,8 @@ TEST(Settings, ShortAndLongFilesSetOnlyTheLinesTheyHave) {
                "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\nm\n1\n0\n99\nabc\n-1\n");
   auto dialog = Shown(folder);
   TForm1& f = *dialog->form;
-  EXPECT_EQ(f.Fmx, 1);
-  EXPECT_EQ(f.Fmy, 2);
+  EXPECT_EQ(TForm1TestAccess{f}.Fmx(), 1);
+  EXPECT_EQ(TForm1TestAccess{f}.Fmy(), 2);
   EXPECT_EQ(f.ComboBox1.ItemIndex, 3);
   EXPECT_EQ(f.ComboBox2.ItemIndex, 4);
   EXPECT_EQ(f.ComboBox3.ItemIndex, 5);
@@ -357,8 +357,8 @@ TEST(Settings, OnlyTheStartOfTheFileIsRead) {
   folder.Write("ArcDim.dat", bytes);
   auto dialog = Shown(folder);
   TForm1& f = *dialog->form;
-  EXPECT_EQ(f.Fmx, 7);
-  EXPECT_EQ(f.Fmy, 8);
+  EXPECT_EQ(TForm1TestAccess{f}.Fmx(), 7);
+  EXPECT_EQ(TForm1TestAccess{f}.Fmy(), 8);
   EXPECT_EQ(f.ComboBox4.ItemIndex, 4);
   EXPECT_EQ(f.Edit1.Text, u"5");
   EXPECT_EQ(f.Edit2.Text, std::u16string(1024, u'p'));  // a line is read up to 1024 characters
@@ -370,8 +370,8 @@ TEST(Settings, OnlyTheStartOfTheFileIsRead) {
   endless.WriteHostFile();
   std::filesystem::create_symlink("/dev/zero", endless.Path("ArcDim.dat"));
   auto shown = Shown(endless);
-  EXPECT_EQ(shown->form->Fmx, 0);  // a line of NULs is no number
-  EXPECT_EQ(shown->form->Fmy, 50);
+  EXPECT_EQ(TForm1TestAccess{*shown->form}.Fmx(), 0);  // a line of NULs is no number
+  EXPECT_EQ(TForm1TestAccess{*shown->form}.Fmy(), 50);
 #endif
 }
 
@@ -388,7 +388,7 @@ TEST(Settings, Utf16FilesReadLikeUtf8) {
     folder.Write("ArcDim.dat", bytes);
     auto dialog = Shown(folder);
     TForm1& f = *dialog->form;
-    EXPECT_EQ(f.Fmx, 5);
+    EXPECT_EQ(TForm1TestAccess{f}.Fmx(), 5);
     EXPECT_EQ(f.ComboBox4.ItemIndex, 4);
     EXPECT_EQ(f.Edit2.Text, u"前");
     EXPECT_TRUE(f.RadioButton2.Checked);
@@ -399,7 +399,7 @@ TEST(Settings, UnreadableFileKeepsTheDefaults) {
   DialogFolder folder;
   std::filesystem::create_directories(folder.Path("ArcDim.dat"));  // a folder is no file
   auto dialog = Shown(folder);
-  EXPECT_EQ(dialog->form->Fmx, 50);
+  EXPECT_EQ(TForm1TestAccess{*dialog->form}.Fmx(), 50);
   EXPECT_EQ(dialog->form->Edit1.Text, u"1");
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Form1Access.h"
 #include "app/Unit1.h"
 #include "dialogrun/RunFlow.h"
 #include "support/ScratchFolder.h"

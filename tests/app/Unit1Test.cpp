@@ -37,7 +37,7 @@ TEST(Unit1Show, WithoutSettingsFileTheWindowOpensOnItsDefaults) {
   EXPECT_FALSE(f.CheckBox1.Checked);
   EXPECT_FALSE(f.CheckBox2.Checked);
   EXPECT_EQ(f.LabelM.Caption, u"");
-  EXPECT_FALSE(f.OKflag);
+  EXPECT_FALSE(TForm1TestAccess{f}.OKflag());
   EXPECT_EQ(dialog.backend.FocusedName(), u"ComboBox1");
   EXPECT_EQ(f.DatFile, folder.Path("ArcDim.dat").u16string());
 }
@@ -112,7 +112,7 @@ TEST(Unit1Ok, EachValueCheckMovesTheFocusToItsFieldAndWritesNothing) {
       EXPECT_EQ(dialog.backend.TipAt(), dialog.backend.Focused());
       EXPECT_NE(dialog.backend.Tip().find(u"数にしてください"), std::u16string::npos);
       EXPECT_FALSE(dialog.backend.Closed());
-      EXPECT_FALSE(dialog.form->OKflag);
+      EXPECT_FALSE(TForm1TestAccess{*dialog.form}.OKflag());
       EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), kHostFile);
       EXPECT_FALSE(folder.Exists("ArcDim.dat"));
     }
@@ -383,10 +383,10 @@ TEST(Unit1Ok, AcceptedOkWritesOutputThenSettingsWithTheMovedPosition) {
   const DialogResult result =
       dialog.Run({Inputs{{u"Edit2", u"R="}}, {{120, -30}}, DialogEnding::Ok});
   ASSERT_EQ(result.outcome, DialogOutcome::Closed);
-  EXPECT_TRUE(dialog.form->OKflag);
+  EXPECT_TRUE(TForm1TestAccess{*dialog.form}.OKflag());
   EXPECT_EQ(dialog.form->JG, nullptr);
-  EXPECT_EQ(dialog.form->Fmx, 120);
-  EXPECT_EQ(dialog.form->Fmy, -30);
+  EXPECT_EQ(TForm1TestAccess{*dialog.form}.Fmx(), 120);
+  EXPECT_EQ(TForm1TestAccess{*dialog.form}.Fmy(), -30);
   const std::string output = folder.Read("JWC_TEMP.TXT");
   EXPECT_NE(output.find("R=50"), std::string::npos) << output;
   const std::string settings = folder.Read("ArcDim.dat");
@@ -463,7 +463,7 @@ TEST(Unit1Close, CancelEscapeAndTheCloseBoxWriteNothing) {
         {Inputs{{u"Edit1", u"7"}, {u"Preview", u"1"}, {u"CheckBox1", u"1"}}, {{300, 400}}, ending});
     EXPECT_EQ(result.outcome, DialogOutcome::Closed);
     EXPECT_TRUE(dialog.backend.Closed());
-    EXPECT_FALSE(dialog.form->OKflag);
+    EXPECT_FALSE(TForm1TestAccess{*dialog.form}.OKflag());
     EXPECT_EQ(dialog.form->JG, nullptr);
     EXPECT_EQ(folder.Read("JWC_TEMP.TXT"), kHostFile);
     EXPECT_EQ(folder.Read("ArcDim.dat"), settingsBefore);
