@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <numbers>
 
 struct PlanePoint {
   double x = 0.0;
@@ -27,7 +28,7 @@ struct DimensionPoints {
 
 // pi at full extended precision, for the dimension's own conversions between degrees and
 // radians (the MyFunc routines keep their own fourteen-decimal factor).
-inline constexpr long double kFullPi = 3.1415926535897932385L;
+inline constexpr long double kFullPi = std::numbers::pi_v<long double>;
 
 // An arc length on a circle of the given radius, as the angle it spans in degrees.
 double ArcLengthToDegrees(double length, double radius);

@@ -84,7 +84,7 @@ int ConvertedThroughFreshSvg(const TJGdata& jg, const std::string& pngPath, std:
   } else {
     status = ConvertedToPng(svgName, pngPath, err);
   }
-  platform::DeleteFileAt(svgPath);
+  RemoveFile(svgPath);
   return status;
 }
 

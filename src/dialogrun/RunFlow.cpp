@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "util/OneLine.h"
+#include "util/Utf.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::u16string CutToLength(const std::u16string& text, int32_t maxLength) {
   if (maxLength <= 0 || text.size() <= static_cast<size_t>(maxLength)) return text;
   size_t keep = static_cast<size_t>(maxLength);
   const char16_t last = text[keep - 1];
-  if (last >= 0xD800 && last <= 0xDBFF) --keep;  // half a character cannot be typed
+  if (IsHighSurrogate(last)) --keep;  // half a character cannot be typed
   return text.substr(0, keep);
 }
 

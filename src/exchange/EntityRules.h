@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -66,15 +67,17 @@ inline bool TriangleAccepted(double x1, double y1, double x2, double y2, double 
   return !SamePoint(x1, y1, x2, y2) && !SamePoint(x2, y2, x3, y3) && !SamePoint(x3, y3, x1, y1);
 }
 
-// The corners that remain of a solid, x and y alternating in xy: count corners, or none.
+// The corners that remain of a solid, x and y alternating in xy: count corners, or none. The
+// writing side and the reader each have their own rule for which corners remain (below).
 struct SolidCorners {
   int32_t count;
   std::array<double, 8> xy;
 };
 
-// What remains of a quadrilateral after two coinciding corners are left out: all four corners, the
-// triangle of the other three, or nothing when opposite corners coincide. The tests are made in
-// this order and the first that holds decides; the triangle then passes the triangle's own test.
+// The writing side's rule. What remains of a quadrilateral after two coinciding corners (closer
+// than the tolerance) are left out: all four corners, the triangle of the other three, or nothing
+// when opposite corners coincide. The tests are made in this order and the first that holds
+// decides; the triangle then passes the triangle's own test.
 inline SolidCorners CollapseQuadrilateral(const std::array<double, 8>& p) {
   const auto same = [&p](int a, int b) {
     return SamePoint(p[2 * a], p[2 * a + 1], p[2 * b], p[2 * b + 1]);
@@ -90,6 +93,38 @@ inline SolidCorners CollapseQuadrilateral(const std::array<double, 8>& p) {
   if (same(1, 3)) return {0, {}};
   if (same(2, 3)) return triangle(0, 1, 2);
   return {4, p};
+}
+
+// The reader's rule for the host's "sl" lines of count corners (2, 3 or 4): corners coincide when
+// both coordinates lie within 1e-12, bound included, and a solid always keeps two corners at
+// least. The cases are tried in this order and the first that holds decides.
+inline SolidCorners CollapseReadCorners(const std::array<double, 8>& p, int32_t count) {
+  const auto same = [&p](int a, int b) {
+    return std::fabs(p[2 * a] - p[2 * b]) <= 1e-12 &&
+           std::fabs(p[2 * a + 1] - p[2 * b + 1]) <= 1e-12;
+  };
+  const auto keep = [&p](std::initializer_list<int> corners) {
+    SolidCorners kept{static_cast<int32_t>(corners.size()), {}};
+    size_t k = 0;
+    for (int c : corners) {
+      kept.xy[k++] = p[2 * c];
+      kept.xy[k++] = p[2 * c + 1];
+    }
+    return kept;
+  };
+  if (count == 2) return keep({0, 1});
+  if (count == 3) {
+    if (same(0, 1)) return keep({0, 2});
+    if (same(1, 2)) return keep({0, 1});
+    return keep({0, 1, 2});
+  }
+  if (same(1, 0) && same(2, 0)) return keep({0, 3});
+  if (same(2, 1) && same(3, 1)) return keep({0, 1});
+  if (same(0, 1) && same(2, 3)) return keep({0, 2});
+  if (same(3, 0) || same(3, 1) || same(3, 2)) return keep({0, 1, 2});
+  if (same(2, 0) || same(2, 1)) return keep({0, 1, 3});
+  if (same(1, 0)) return keep({0, 2, 3});
+  return keep({0, 1, 2, 3});
 }
 
 // A solid colour is an RGB value, 0 to 0xFFFFFF; any other number becomes 0.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exchange/EntityKinds.h"
+#include "exchange/EntityRules.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderLine.h"
 #include "util/MyFunc.h"
@@ -43,45 +44,14 @@ void SetTextPlacement(TJwwEntText& t, const ReaderLine<Char>& f) {
   t.st = f.Text(5);
 }
 
-struct Corner {
-  double x, y;
-};
-
-// The reader's own corner test: both coordinates within 1e-12, bound included.
-bool Coincide(Corner p, Corner q) {
-  return std::fabs(p.x - q.x) <= 1e-12 && std::fabs(p.y - q.y) <= 1e-12;
-}
-
-// The corners a solid keeps after coinciding corners are left out; the first matching case wins.
-struct SolidCorners {
-  std::array<Corner, 4> p;
-  int32_t n;
-};
-
-SolidCorners CollapseThree(Corner p1, Corner p2, Corner p3) {
-  if (Coincide(p1, p2)) return {{p1, p3}, 2};
-  if (Coincide(p2, p3)) return {{p1, p2}, 2};
-  return {{p1, p2, p3}, 3};
-}
-
-SolidCorners CollapseFour(Corner p1, Corner p2, Corner p3, Corner p4) {
-  if (Coincide(p2, p1) && Coincide(p3, p1)) return {{p1, p4}, 2};
-  if (Coincide(p3, p2) && Coincide(p4, p2)) return {{p1, p2}, 2};
-  if (Coincide(p1, p2) && Coincide(p3, p4)) return {{p1, p3}, 2};
-  if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3)) return {{p1, p2, p3}, 3};
-  if (Coincide(p3, p1) || Coincide(p3, p2)) return {{p1, p2, p4}, 3};
-  if (Coincide(p2, p1)) return {{p1, p3, p4}, 3};
-  return {{p1, p2, p3, p4}, 4};
-}
-
 // The colour and the first two corners, which every corner solid has.
 template <typename Solid>
-void SetCorners(Solid& d, const std::array<Corner, 4>& p, int32_t color) {
+void SetCorners(Solid& d, const entity_rules::SolidCorners& s, int32_t color) {
   d.Color = color;
-  d.x1 = p[0].x;
-  d.y1 = p[0].y;
-  d.x2 = p[1].x;
-  d.y2 = p[1].y;
+  d.x1 = s.xy[0];
+  d.y1 = s.xy[1];
+  d.x2 = s.xy[2];
+  d.y2 = s.xy[3];
 }
 
 // The colour and the placement every circular solid has: centre, radius, flattening, tilt, start
@@ -231,29 +201,24 @@ void TJGdata::ReadSegment(const ReaderLine<Char>& f) {
 // An "sl" line of two, three or four corners, stored as the solid of the corners that remain.
 template <typename Char>
 void TJGdata::ReadCornerSolid(const ReaderLine<Char>& f) {
-  const auto corner = [&f](int32_t k) { return Corner{f.Real(2 * k - 1), f.Real(2 * k)}; };
-  SolidCorners s;
-  if (f.Count() == 5) {
-    s = {{corner(1), corner(2)}, 2};
-  } else if (f.Count() == 7) {
-    s = CollapseThree(corner(1), corner(2), corner(3));
-  } else {
-    s = CollapseFour(corner(1), corner(2), corner(3), corner(4));
-  }
-  if (s.n == 2) {
-    SetCorners(AppendReadEntity(Kind<kKindSolid2>()), s.p, w_SlCol);
-  } else if (s.n == 3) {
+  const int32_t count = f.Count() == 5 ? 2 : f.Count() == 7 ? 3 : 4;
+  std::array<double, 8> xy{};
+  for (int32_t k = 0; k < 2 * count; ++k) xy[static_cast<size_t>(k)] = f.Real(k + 1);
+  const entity_rules::SolidCorners s = entity_rules::CollapseReadCorners(xy, count);
+  if (s.count == 2) {
+    SetCorners(AppendReadEntity(Kind<kKindSolid2>()), s, w_SlCol);
+  } else if (s.count == 3) {
     TJwwEntSld3& d = AppendReadEntity(Kind<kKindSolid3>());
-    SetCorners(d, s.p, w_SlCol);
-    d.x3 = s.p[2].x;
-    d.y3 = s.p[2].y;
+    SetCorners(d, s, w_SlCol);
+    d.x3 = s.xy[4];
+    d.y3 = s.xy[5];
   } else {
     TJwwEntSld4& d = AppendReadEntity(Kind<kKindSolid4>());
-    SetCorners(d, s.p, w_SlCol);
-    d.x3 = s.p[2].x;
-    d.y3 = s.p[2].y;
-    d.x4 = s.p[3].x;
-    d.y4 = s.p[3].y;
+    SetCorners(d, s, w_SlCol);
+    d.x3 = s.xy[4];
+    d.y3 = s.xy[5];
+    d.x4 = s.xy[6];
+    d.y4 = s.xy[7];
   }
 }
 

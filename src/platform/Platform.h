@@ -112,17 +112,17 @@ void* AllocateLargeBuffer(size_t bytes);
 void FreeLargeBuffer(void* data, size_t bytes);
 
 // True when a file (not a folder) of that name exists, following symbolic links; false for "".
-bool FileExists(const std::u16string& path);
+bool FileThere(const std::u16string& path);
 
 // Deletes the file (a symbolic link itself, not its target). False for an empty or unusable name
 // and when the file does not exist, access is denied, the file is in use or the name holds a
 // device, pipe or socket; true when it was deleted and for any other failure.
-bool DeleteFileAt(const std::u16string& path);
+bool RemoveFile(const std::u16string& path);
 
 // Creates a new, empty file in the folder of beside, under a name that no file had, ending in
 // suffix, and returns its full name; "" when none can be created there. The creation is
 // exclusive, so no file that existed is ever opened or replaced. The caller deletes the file
-// (DeleteFileAt) when it is done with it.
+// (RemoveFile) when it is done with it.
 std::u16string CreateFreshFile(const std::u16string& beside, const std::u16string& suffix);
 
 // The executable's full path.
@@ -139,7 +139,7 @@ std::optional<int> RunProgram(const std::string& program,
 
 // True while the Esc key is held down (Windows: the asynchronous key state; elsewhere never),
 // unless a test has substituted the key state with SetEscapeKeyProbe.
-bool EscapeKeyDown();
+bool EscapePressed();
 
 // Replaces the Esc key state with probe; an empty function restores the real state.
 void SetEscapeKeyProbe(std::function<bool()> probe);
@@ -150,7 +150,7 @@ void SetWriteFailureAfterBytes(long long bytes);
 
 }  // namespace platform
 
-// The operating-system routines of the MyFunc family, over the seam above.
-bool FileThere(const std::u16string& name);   // platform::FileExists
-bool RemoveFile(const std::u16string& name);  // platform::DeleteFileAt
-bool EscapePressed();                         // platform::EscapeKeyDown
+// The operating-system routines of the MyFunc family are the ones above, by the same names.
+using platform::EscapePressed;
+using platform::FileThere;
+using platform::RemoveFile;

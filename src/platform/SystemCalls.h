@@ -43,7 +43,7 @@ std::u16string DecodeAnsi(std::string_view bytes);
 std::string EncodeAnsi(std::u16string_view text);
 
 // The real state of the Esc key.
-bool EscapeKeyHeld();
+bool EscapePressed();
 
 // Tells the system that a freshly allocated, not yet touched buffer will be filled whole, so that
 // it may back a large one with large pages (first touches dominate the cost of a big read).

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/SystemCalls.h"
 #include "platform/TextCodec.h"
+#include "util/Utf.h"
 
 namespace platform {
 namespace {
@@ -105,7 +106,7 @@ class LineStartReader {
     }
     if (text.size() > maxUnits_) {
       size_t keep = maxUnits_;
-      if (keep > 0 && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF) --keep;
+      if (keep > 0 && IsHighSurrogate(text[keep - 1])) --keep;
       text.resize(keep);
     }
     lines_.push_back(std::move(text));

@@ -1,6 +1,7 @@
 // Turns the exchange object's stored entities into drawing primitives.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "exchange/EntityKinds.h"
 #include "exchange/EntityRules.h"
@@ -96,7 +97,7 @@ class EntityVisitor {
     const double scale = PaperScale(jg_, t.att);
     Label label;
     label.at = {t.x1, t.y1};
-    label.angleDeg = std::atan2(t.y2, t.x2) * 180.0 / 3.14159265358979323846;
+    label.angleDeg = std::atan2(t.y2, t.x2) * 180.0 / std::numbers::pi;
     label.height = t.mh * scale;
     // The spacing follows every character; the visible run ends before the last one.
     label.length = std::max(0.0, (TextWidth(t.st, t.mw, t.md) - t.md) * scale);

@@ -2,18 +2,12 @@
 #include <algorithm>
 
 #include "util/MyFunc.h"
+#include "util/Utf.h"
 
 namespace {
 
 bool IsHalfWidthUnit(char16_t unit) {
   return (unit >= u' ' && unit <= u'~') || (unit >= 0xFF61 && unit <= 0xFF9F);
-}
-
-bool IsHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 }  // namespace

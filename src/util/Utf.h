@@ -10,8 +10,15 @@
 // What an invalid sequence decodes to.
 inline constexpr char16_t kReplacementCharacter = u'\uFFFD';
 
+// The one test of each surrogate range of UTF-16.
 constexpr bool IsSurrogate(char32_t c) {
   return c >= 0xD800 && c <= 0xDFFF;
+}
+constexpr bool IsHighSurrogate(char32_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(char32_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
 }
 
 // The code point that starts at text[i] (i < text.size()) and the number of code units it takes:
@@ -19,8 +26,7 @@ constexpr bool IsSurrogate(char32_t c) {
 // caller to replace or escape.
 constexpr char32_t CodePointAt(std::u16string_view text, size_t i, size_t& units) {
   const char16_t c = text[i];
-  if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-      text[i + 1] <= 0xDFFF) {
+  if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
     units = 2;
     return 0x10000 + ((char32_t{c} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00);
   }

@@ -15,21 +15,18 @@
 
 namespace {
 
-TEST(FileExists, IsTrueForFilesOnly) {
+TEST(FileThere, IsTrueForFilesOnly) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "JWC_TEMP.TXT", "hq\r\n");
-  EXPECT_TRUE(platform::FileExists(folder.Name(u"JWC_TEMP.TXT")));
   EXPECT_TRUE(FileThere(folder.Name(u"JWC_TEMP.TXT")));
-  EXPECT_FALSE(platform::FileExists(folder.Name(u"missing.txt")));
-  EXPECT_FALSE(platform::FileExists(folder.path().u16string()));  // a folder
-  EXPECT_FALSE(platform::FileExists(u""));
+  EXPECT_FALSE(FileThere(folder.Name(u"missing.txt")));
+  EXPECT_FALSE(FileThere(folder.path().u16string()));  // a folder
   EXPECT_FALSE(FileThere(u""));
   // A NUL inside the name must not cut it short to the name of an existing file.
-  EXPECT_FALSE(
-      platform::FileExists(folder.Name(u"JWC_TEMP.TXT") + std::u16string(1, u'\0') + u"x"));
+  EXPECT_FALSE(FileThere(folder.Name(u"JWC_TEMP.TXT") + std::u16string(1, u'\0') + u"x"));
 }
 
-TEST(FileExists, FollowsSymbolicLinks) {
+TEST(FileThere, FollowsSymbolicLinks) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "target.txt", "x");
   std::error_code error;
@@ -37,9 +34,9 @@ TEST(FileExists, FollowsSymbolicLinks) {
   if (error) GTEST_SKIP() << "symbolic links cannot be made here: " << error.message();
   std::filesystem::create_directory_symlink(folder.path(), folder.path() / "folderlink", error);
   std::filesystem::create_symlink(folder.path() / "gone.txt", folder.path() / "dangling", error);
-  EXPECT_TRUE(platform::FileExists(folder.Name(u"link.txt")));
-  EXPECT_FALSE(platform::FileExists(folder.Name(u"folderlink")));
-  EXPECT_FALSE(platform::FileExists(folder.Name(u"dangling")));
+  EXPECT_TRUE(FileThere(folder.Name(u"link.txt")));
+  EXPECT_FALSE(FileThere(folder.Name(u"folderlink")));
+  EXPECT_FALSE(FileThere(folder.Name(u"dangling")));
 }
 
 // Only a file on a disk gives its bytes again; the reader counts its lines first only then.
@@ -59,10 +56,10 @@ TEST(CanReadTwice, IsTrueForFilesOnADiskOnly) {
 #endif
 }
 
-TEST(DeleteFileAt, DeletesAFileAndReportsTheUsualFailuresAsFalse) {
+TEST(RemoveFile, DeletesAFileAndReportsTheUsualFailuresAsFalse) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "JWC_TEMP.TXT", "hq\r\n");
-  EXPECT_TRUE(platform::DeleteFileAt(folder.Name(u"JWC_TEMP.TXT")));
+  EXPECT_TRUE(RemoveFile(folder.Name(u"JWC_TEMP.TXT")));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "JWC_TEMP.TXT"));
 
   std::filesystem::create_directory(folder.path() / "sub");
@@ -73,30 +70,29 @@ TEST(DeleteFileAt, DeletesAFileAndReportsTheUsualFailuresAsFalse) {
       folder.Name(u"sub"),                   // a folder is no file
   };
   for (const std::u16string& name : unusable) {
-    EXPECT_FALSE(platform::DeleteFileAt(name)) << std::filesystem::path(name).string();
-    EXPECT_FALSE(RemoveFile(name));
+    EXPECT_FALSE(RemoveFile(name)) << std::filesystem::path(name).string();
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "sub"));
 }
 
-TEST(DeleteFileAt, RefusesNamesThatWouldNameAnotherFile) {
+TEST(RemoveFile, RefusesNamesThatWouldNameAnotherFile) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "keep.txt", "x");
   const std::u16string keep = folder.Name(u"keep.txt");
-  EXPECT_FALSE(platform::DeleteFileAt(keep + std::u16string(1, u'\0') + u"x"));
+  EXPECT_FALSE(RemoveFile(keep + std::u16string(1, u'\0') + u"x"));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep.txt"));
 #ifndef _WIN32
   // An unpaired surrogate has no UTF-8 form; U+FFFD in its place would name this other file.
   WriteBytes(folder.path() / "keep\xEF\xBF\xBD.txt", "x");
   const std::u16string unpaired = folder.path().u16string() + u"/keep\xD800.txt";
-  EXPECT_FALSE(platform::DeleteFileAt(unpaired));
-  EXPECT_FALSE(platform::FileExists(unpaired));
+  EXPECT_FALSE(RemoveFile(unpaired));
+  EXPECT_FALSE(FileThere(unpaired));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep\xEF\xBF\xBD.txt"));
 #endif
 }
 
 #ifdef _WIN32
-TEST(DeleteFileAt, RefusesUnusableWindowsNames) {
+TEST(RemoveFile, RefusesUnusableWindowsNames) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "keep.txt", "x");
   const std::u16string tooLong = folder.Name(std::u16string(260, u'a'));
@@ -111,12 +107,12 @@ TEST(DeleteFileAt, RefusesUnusableWindowsNames) {
       tooLong,
   };
   for (const std::u16string& name : names) {
-    EXPECT_FALSE(platform::DeleteFileAt(name)) << std::filesystem::path(name).string();
+    EXPECT_FALSE(RemoveFile(name)) << std::filesystem::path(name).string();
   }
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep.txt"));
 }
 
-TEST(DeleteFileAt, TakesLongNamesWithTheLongPathPrefix) {
+TEST(RemoveFile, TakesLongNamesWithTheLongPathPrefix) {
   ScratchFolder folder;
   const std::u16string longFolder =
       std::u16string(u"\\\\?\\") + folder.Name(std::u16string(200, u'd'));
@@ -125,21 +121,21 @@ TEST(DeleteFileAt, TakesLongNamesWithTheLongPathPrefix) {
   ASSERT_GE(file.size(), 248u);
   ASSERT_TRUE(platform::SaveTextLines(file, std::vector<std::u16string>{u"hq"},
                                       platform::TextEncoding::Utf8));
-  EXPECT_TRUE(platform::FileExists(file));
-  EXPECT_TRUE(platform::DeleteFileAt(file));
-  EXPECT_FALSE(platform::FileExists(file));
+  EXPECT_TRUE(FileThere(file));
+  EXPECT_TRUE(RemoveFile(file));
+  EXPECT_FALSE(FileThere(file));
 }
 
-TEST(DeleteFileAt, FileInUseIsNotDeleted) {
+TEST(RemoveFile, FileInUseIsNotDeleted) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "busy.txt", "x");
   const std::u16string name = folder.Name(u"busy.txt");
   HANDLE busy = CreateFileW(reinterpret_cast<const wchar_t*>(name.c_str()), GENERIC_READ, 0,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(busy, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(platform::DeleteFileAt(name));
+  EXPECT_FALSE(RemoveFile(name));
   CloseHandle(busy);
-  EXPECT_TRUE(platform::DeleteFileAt(name));
+  EXPECT_TRUE(RemoveFile(name));
 }
 
 #endif
@@ -150,18 +146,18 @@ TEST(FileNames, JapaneseNamesWorkThroughout) {
   const std::u16string name = folder.Name(u"円弧/寸法 ｱ.txt");
   const std::vector<std::u16string> lines = {u"hq"};
   ASSERT_TRUE(platform::SaveTextLines(name, lines, platform::TextEncoding::Ansi));
-  EXPECT_TRUE(platform::FileExists(name));
+  EXPECT_TRUE(FileThere(name));
   std::vector<std::u16string> loaded;
   platform::TextEncoding encoding;
   ASSERT_TRUE(platform::LoadTextLines(name, loaded, encoding));
   EXPECT_EQ(loaded, lines);
-  EXPECT_TRUE(platform::DeleteFileAt(name));
+  EXPECT_TRUE(RemoveFile(name));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(name)));
 }
 
 TEST(ExecutablePath, NamesThisTestProgram) {
   const std::u16string path = platform::ExecutablePath();
-  EXPECT_TRUE(platform::FileExists(path));
+  EXPECT_TRUE(FileThere(path));
   const std::filesystem::path file(path);
   EXPECT_TRUE(file.is_absolute());
   EXPECT_EQ(file.stem().string(), "platform_test");
@@ -172,14 +168,12 @@ struct EscapeProbeGuard {
   ~EscapeProbeGuard() { platform::SetEscapeKeyProbe({}); }
 };
 
-TEST(EscapeKeyDown, FollowsTheProbeAndThenTheRealKey) {
+TEST(EscapePressed, FollowsTheProbeAndThenTheRealKey) {
   EscapeProbeGuard guard;
   bool held = true;
   platform::SetEscapeKeyProbe([&held] { return held; });
-  EXPECT_TRUE(platform::EscapeKeyDown());
   EXPECT_TRUE(EscapePressed());
   held = false;
-  EXPECT_FALSE(platform::EscapeKeyDown());
   EXPECT_FALSE(EscapePressed());
   platform::SetEscapeKeyProbe({});
   EXPECT_FALSE(EscapePressed());  // nobody holds Esc while the tests run

@@ -63,7 +63,7 @@ TEST(Paths, FreshFilesAreNewEmptyAndBesideTheNameGiven) {
   for (const std::u16string& made : {first, second}) {
     EXPECT_EQ(platform::FolderOf(made), platform::FolderOf(beside));
     EXPECT_TRUE(made.ends_with(u".svg"));
-    EXPECT_TRUE(platform::FileExists(made));
+    EXPECT_TRUE(FileThere(made));
     EXPECT_EQ(ReadBytes(made), "");
   }
   EXPECT_EQ(folder.Read("pic.png.svg"), "kept");

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ScratchFolder.h"
 #include "platform/Platform.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST(SaveTarget, ADeviceIsWrittenThroughAndSurvivesAFailedWrite) {
   EXPECT_TRUE(S_ISCHR(ModeOf(sink)));
   // The device refuses the bytes; the failed save's clean-up must not take the node with it.
   EXPECT_FALSE(Save(full.u16string()));
-  EXPECT_FALSE(platform::DeleteFileAt(full.u16string()));
+  EXPECT_FALSE(RemoveFile(full.u16string()));
   EXPECT_TRUE(S_ISCHR(ModeOf(full)));
   EXPECT_EQ(folder.Entries(), (std::set<std::u16string>{u"full", u"sink"}));
 }
@@ -155,7 +155,7 @@ TEST(SaveTarget, ASocketIsRefusedAndKept) {
   std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
   EXPECT_FALSE(Save(path.u16string()));
-  EXPECT_FALSE(platform::DeleteFileAt(path.u16string()));
+  EXPECT_FALSE(RemoveFile(path.u16string()));
   EXPECT_TRUE(S_ISSOCK(ModeOf(path)));
   ::close(fd);
 }
@@ -170,8 +170,8 @@ TEST(SaveTarget, ASocketIsRefusedAndKept) {
 #include <string>
 #include <vector>
 
-#include "support/ScratchFolder.h"
 #include "platform/Platform.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/SystemCalls.h"
+#include "util/Utf.h"
 
 namespace platform::system {
 namespace {
@@ -34,13 +35,6 @@ class Conversion {
  private:
   iconv_t cd_;
 };
-
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 }  // namespace
 

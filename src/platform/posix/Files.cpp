@@ -170,7 +170,7 @@ bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
 
 }  // namespace system
 
-bool FileExists(const std::u16string& path) {
+bool FileThere(const std::u16string& path) {
   std::string name;
   if (path.empty() || !PathToUtf8(path, name)) return false;
   struct stat info;
@@ -184,7 +184,7 @@ bool CanReadTwice(const std::u16string& path) {
   return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool DeleteFileAt(const std::u16string& path) {
+bool RemoveFile(const std::u16string& path) {
   std::string name;
   if (path.empty() || !PathToUtf8(path, name)) return false;
   // A device, FIFO or socket is no file of ours: a failed save through one must not remove it.

@@ -3,7 +3,7 @@
 
 namespace platform::system {
 
-bool EscapeKeyHeld() {
+bool EscapePressed() {
   return false;
 }
 

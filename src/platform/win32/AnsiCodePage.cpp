@@ -7,6 +7,7 @@
 
 #include "platform/SystemCalls.h"
 #include "platform/TextCodec.h"
+#include "util/Utf.h"
 
 namespace platform::system {
 namespace {
@@ -32,10 +33,6 @@ void DecodeCharacterByCharacter(std::string_view bytes, std::u16string& text) {
   }
 }
 
-bool IsSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDFFF;
-}
-
 // The ANSI code pages hold no character beyond the Basic Multilingual Plane: each surrogate
 // pair, and each unpaired surrogate, becomes one "?".
 std::u16string WithoutSurrogates(std::u16string_view text) {
@@ -48,8 +45,7 @@ std::u16string WithoutSurrogates(std::u16string_view text) {
       continue;
     }
     plain.push_back(u'?');
-    const bool pair =
-        c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    const bool pair = IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
     if (pair) ++i;
   }
   return plain;

@@ -201,7 +201,7 @@ bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
 
 }  // namespace system
 
-bool FileExists(const std::u16string& path) {
+bool FileThere(const std::u16string& path) {
   if (!IsPassable(path)) return false;
   const DWORD attributes = GetFileAttributesW(WideName(path));
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
@@ -226,7 +226,7 @@ bool CanReadTwice(const std::u16string& path) {
   return file.ok() && GetFileType(file.get()) == FILE_TYPE_DISK;
 }
 
-bool DeleteFileAt(const std::u16string& path) {
+bool RemoveFile(const std::u16string& path) {
   if (!IsUsableName(path)) return false;
   if (DeleteFileW(WideName(path))) return true;
   switch (GetLastError()) {

@@ -5,7 +5,7 @@
 
 namespace platform::system {
 
-bool EscapeKeyHeld() {
+bool EscapePressed() {
   return (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
 }
 

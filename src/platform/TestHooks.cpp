@@ -1,5 +1,5 @@
-// The test hooks of the platform layer, the Esc key state, and the operating-system routines of
-// the MyFunc family.
+// The test hooks of the platform layer, and the Esc key's state as the program sees it (a hook may
+// stand in for the key).
 #include <utility>
 
 #include "platform/Platform.h"
@@ -17,9 +17,9 @@ long long writeFailureAfterBytes = -1;
 
 }  // namespace
 
-bool EscapeKeyDown() {
+bool EscapePressed() {
   const std::function<bool()>& probe = EscapeKeyProbe();
-  return probe ? probe() : system::EscapeKeyHeld();
+  return probe ? probe() : system::EscapePressed();
 }
 
 void SetEscapeKeyProbe(std::function<bool()> probe) {
@@ -35,15 +35,3 @@ long long WriteFailureAfterBytes() {
 }
 
 }  // namespace platform
-
-bool FileThere(const std::u16string& name) {
-  return platform::FileExists(name);
-}
-
-bool RemoveFile(const std::u16string& name) {
-  return platform::DeleteFileAt(name);
-}
-
-bool EscapePressed() {
-  return platform::EscapeKeyDown();
-}
