@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "platform/win32/WideName.h"
 #include "ui/DpiScale.h"
 #include "ui/WindowPlacement.h"
 #include "ui/win32/CentredEdit.h"
 #include "ui/win32/FocusReturningButton.h"
 #include "ui/win32/PreviewPane.h"
-#include "ui/win32/WideText.h"
 #include "ui/win32/Win32Dpi.h"
 
 namespace ui {
@@ -54,7 +54,7 @@ std::u16string WindowText(HWND hwnd) {
 
 // Sets a window's text only when it differs, so that an edit keeps its caret and selection.
 void SetTextIfChanged(HWND hwnd, const std::u16string& text) {
-  if (WindowText(hwnd) != text) SetWindowTextW(hwnd, Wide(text));
+  if (WindowText(hwnd) != text) SetWindowTextW(hwnd, platform::WideName(text));
 }
 
 // The text a control's window shows. A wrapping button's caption breaks at its blanks: Windows
@@ -74,14 +74,14 @@ HFONT MakeFont(const Font& font, int dpi) {
   // A negative height asks for the character height, without the internal leading.
   return CreateFontW(-ScaleToDpi(font.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                      static_cast<DWORD>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(font.name));
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, platform::WideName(font.name));
 }
 
 SIZE TextExtent(HWND hwnd, HFONT font, const std::u16string& text) {
   HDC dc = GetDC(hwnd);
   HGDIOBJ previous = SelectObject(dc, font);
   SIZE extent{};
-  GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &extent);
+  GetTextExtentPoint32W(dc, platform::WideName(text), static_cast<int>(text.size()), &extent);
   SelectObject(dc, previous);
   ReleaseDC(hwnd, dc);
   return extent;
@@ -242,8 +242,9 @@ void Win32Backend::Create(Form& form) {
   const DWORD style = kFormStyle | (form.MinimizeButton ? WS_MINIMIZEBOX : 0);
   const SIZE frame =
       FrameSizeForClient(form.ClientWidth, form.ClientHeight, style, kFormExStyle, kDesignDpi);
-  window_ = CreateWindowExW(kFormExStyle, kFormClass, Wide(form.Caption), style, form.Left,
-                            form.Top, frame.cx, frame.cy, nullptr, nullptr, instance_, this);
+  window_ =
+      CreateWindowExW(kFormExStyle, kFormClass, platform::WideName(form.Caption), style, form.Left,
+                      form.Top, frame.cx, frame.cy, nullptr, nullptr, instance_, this);
   if (window_ == nullptr) return;
   windows_[&form] = window_;
   controls_[window_] = &form;
@@ -390,10 +391,11 @@ HWND Win32Backend::CreateControl(const Control& control, HWND parentWindow) {
   if (control.TabOrder >= 0 && control.Kind != ControlKind::Panel) style |= WS_TABSTOP;
   const Rect place = ScaleToDpi(control.Place, dpi_);
 
-  HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(ShownCaption(control)), style,
-                              place.left, place.top, place.width, place.height, parentWindow,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control, index))),
-                              instance_, control.Kind == ControlKind::Panel ? this : nullptr);
+  HWND hwnd =
+      CreateWindowExW(kind.exStyle, kind.windowClass, platform::WideName(ShownCaption(control)),
+                      style, place.left, place.top, place.width, place.height, parentWindow,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control, index))),
+                      instance_, control.Kind == ControlKind::Panel ? this : nullptr);
   if (hwnd == nullptr) return nullptr;
   windows_[&control] = hwnd;
   controls_[hwnd] = const_cast<Control*>(&control);
@@ -444,7 +446,7 @@ void Win32Backend::PushOut(const Control& control) {
       if (shown != list.Items) {
         SendMessageW(hwnd, CB_RESETCONTENT, 0, 0);
         for (const std::u16string& item : list.Items) {
-          SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
+          SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::WideName(item)));
         }
         shown = list.Items;
       }
@@ -477,7 +479,7 @@ void Win32Backend::PushOutEditText(const Edit& edit, HWND hwnd) {
   DWORD end = 0;
   SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   pushingText_ = true;
-  SetWindowTextW(hwnd, Wide(edit.Text));
+  SetWindowTextW(hwnd, platform::WideName(edit.Text));
   pushingText_ = false;
   SendMessageW(hwnd, EM_SETSEL, start, end);
 }
@@ -534,7 +536,7 @@ void Win32Backend::RepaintNow(const Label& label) {
 }
 
 void Win32Backend::ShowMessage(const Form& form, const std::u16string& text) {
-  MessageBoxW(window_, Wide(text), Wide(form.Caption), MB_OK);
+  MessageBoxW(window_, platform::WideName(text), platform::WideName(form.Caption), MB_OK);
 }
 
 void Win32Backend::ShowTip(const Control& control, const std::u16string& text) {
