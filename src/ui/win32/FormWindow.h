@@ -28,7 +28,7 @@ class FormWindow : public ControlWindow {
  protected:
   // The window at its designed size (96 DPI) and at the form's position, still hidden.
   HWND Make(const WindowCreation& creation) override;
-  // The client area the form's size at the window's density; the position stays.
+  // Sizes the client area to the form's size at the window's density; the position stays.
   void Place() override;
   // A top-level window is in no group: its WS_GROUP bit is the minimise box.
   bool StartsGroupAfter(const Control*) const override { return false; }
