@@ -3,7 +3,7 @@
 // ButtonWindow, PaneWindow) that owns what differs between kinds: how its window is made, how the
 // model's state is shown and read back, what its notifications mean to the form, where it stands
 // at a density and the colour it stands on. The backend keeps one per control and reaches them
-// only through this face; MakeControlWindow (ControlWindows.h) picks the class for a kind.
+// only through this face; MakeControlWindow (ControlWindowFactory.h) picks the class for a kind.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN

@@ -7,7 +7,7 @@
 
 #include "platform/win32/WideName.h"
 #include "ui/DpiScale.h"
-#include "ui/win32/ControlWindows.h"
+#include "ui/win32/ControlWindowFactory.h"
 #include "ui/win32/FormWindow.h"
 
 namespace ui {

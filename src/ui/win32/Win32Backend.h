@@ -1,9 +1,9 @@
 // The window layer's Windows backend: realises a Form's control objects as real Win32 windows,
-// one ControlWindow per control (ControlWindows.h picks the class for each kind), keeps them in
-// step with the model and runs the message loop. Enter and Esc press the form's default and cancel
-// buttons wherever the focus is, unless a drop-down list is open; Tab follows the model's tab
-// order. A balloon tip goes with the user's next key or click. The model's places and font sizes
-// are units of 96 DPI: the window is laid out at its monitor's density when it is created and
+// one ControlWindow per control (ControlWindowFactory.h picks the class for each kind), keeps them
+// in step with the model and runs the message loop. Enter and Esc press the form's default and
+// cancel buttons wherever the focus is, unless a drop-down list is open; Tab follows the model's
+// tab order. A balloon tip goes with the user's next key or click. The model's places and font
+// sizes are units of 96 DPI: the window is laid out at its monitor's density when it is created and
 // again when it moves to a monitor of another density. The window's logic never sees a handle.
 #pragma once
 

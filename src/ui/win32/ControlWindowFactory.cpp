@@ -1,4 +1,4 @@
-#include "ui/win32/ControlWindows.h"
+#include "ui/win32/ControlWindowFactory.h"
 
 #include "ui/win32/ButtonWindow.h"
 #include "ui/win32/CheckWindow.h"
