@@ -4,11 +4,9 @@ namespace ui {
 
 namespace {
 
+// The dialog navigation's own test: a radio button says so when asked for its dialog code.
 bool IsRadioButton(HWND hwnd) {
-  wchar_t windowClass[8] = {};
-  GetClassNameW(hwnd, windowClass, 8);
-  const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
-  return lstrcmpiW(windowClass, L"BUTTON") == 0 && (style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+  return (SendMessageW(hwnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
 }
 
 }  // namespace
