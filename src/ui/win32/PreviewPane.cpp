@@ -76,6 +76,12 @@ void PreviewPane::SetVisible(bool visible) {
   if (visible) UpdateWindow(window_);  // the first picture at once, not when the queue gets to it
 }
 
+void PreviewPane::ClaimMessage(MSG& msg) const {
+  if (msg.message != WM_MOUSEWHEEL || window_ == nullptr || !IsWindowVisible(window_)) return;
+  const POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+  if (WindowFromPoint(at) == window_) msg.hwnd = window_;
+}
+
 void PreviewPane::Refresh() {
   if (window_ == nullptr || !IsWindowVisible(window_)) return;
   TakeContent();

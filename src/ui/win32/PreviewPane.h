@@ -17,6 +17,7 @@
 
 #include "preview/PanePicture.h"
 #include "preview/Preview.h"
+#include "ui/win32/PaneHost.h"
 
 namespace ui {
 
@@ -29,23 +30,24 @@ struct PaneContent {
   preview::Bounds fit;     // what a fitted view shows
 };
 
-class PreviewPane {
+class PreviewPane : public PaneHost {
  public:
   using Source = std::function<PaneContent()>;
 
   PreviewPane(HINSTANCE instance, Source source);
-  ~PreviewPane();
+  ~PreviewPane() override;
   PreviewPane(const PreviewPane&) = delete;
   PreviewPane& operator=(const PreviewPane&) = delete;
 
   // Creates the pane's window as a child of parent at place (client pixels), hidden.
-  HWND Create(HWND parent, const RECT& place);
-  HWND Window() const { return window_; }
+  HWND Create(HWND parent, const RECT& place) override;
+  // Shows or hides the pane; shown for the first time, it fits the view.
+  void SetVisible(bool visible) override;
+  // The wheel turns the pane under the cursor, wherever the keyboard focus is.
+  void ClaimMessage(MSG& msg) const override;
 
   // The dialog's values changed: takes the content anew and paints it at once.
   void Refresh();
-  // Shows or hides the pane; shown for the first time, it fits the view.
-  void SetVisible(bool visible);
   // Stops drawing the host's entities and waits until nothing reads them any more: the window's
   // logic calls it before it lets the exchange object go.
   void StopDrawing();

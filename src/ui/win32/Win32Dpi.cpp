@@ -1,5 +1,8 @@
 #include "ui/win32/Win32Dpi.h"
 
+#include "platform/win32/WideName.h"
+#include "ui/DpiScale.h"
+
 namespace ui {
 
 namespace {
@@ -50,6 +53,36 @@ int LineHeightOf(HWND hwnd, HFONT font) {
   SelectObject(dc, previous);
   ReleaseDC(hwnd, dc);
   return measured ? static_cast<int>(metrics.tmHeight) : 0;
+}
+
+SIZE TextExtent(HWND hwnd, HFONT font, const std::u16string& text) {
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ previous = SelectObject(dc, font);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, platform::WideName(text), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, previous);
+  ReleaseDC(hwnd, dc);
+  return extent;
+}
+
+ScaledFont::ScaledFont(const Font& font, int dpi)
+    // A negative height asks for the character height, without the internal leading.
+    : font_(CreateFontW(-ScaleToDpi(font.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                        static_cast<DWORD>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                        platform::WideName(font.name))) {}
+
+ScaledFont::~ScaledFont() {
+  if (font_ != nullptr) DeleteObject(font_);
+}
+
+ScaledFont& ScaledFont::operator=(ScaledFont&& other) noexcept {
+  if (this != &other) {
+    if (font_ != nullptr) DeleteObject(font_);
+    font_ = other.font_;
+    other.font_ = nullptr;
+  }
+  return *this;
 }
 
 }  // namespace ui

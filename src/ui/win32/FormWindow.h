@@ -1,0 +1,43 @@
+// The form's own window: a fixed dialog-like top-level window with the program's icon, its title
+// the form's caption, its client area the form's size at the density it is laid out at, and its
+// position the form's, kept within the user's reach. Its messages go to the window procedure the
+// backend gives.
+#pragma once
+
+#include "ui/win32/ControlWindow.h"
+
+namespace ui {
+
+class FormWindow : public ControlWindow {
+ public:
+  // iconResource names the program's icon in the instance's resources (0: the system's
+  // default); procedure gets the window's messages, with param as the creation parameter.
+  FormWindow(Form& form, int iconResource, WNDPROC procedure, void* param)
+      : ControlWindow(form),
+        form_(form),
+        iconResource_(iconResource),
+        procedure_(procedure),
+        param_(param) {}
+
+  // The title, the size (wider while the pane is open) and the position.
+  void PushOut() override;
+  // The window's position.
+  void ReadBack() override;
+  int32_t BackgroundColor() const override { return form_.Color; }
+
+ protected:
+  // The window at its designed size (96 DPI) and at the form's position, still hidden.
+  HWND Make(const WindowCreation& creation) override;
+  // Sizes the client area to the form's size at the window's density; the position stays.
+  void Place() override;
+  // A top-level window is in no group: its WS_GROUP bit is the minimise box.
+  bool StartsGroupAfter(const Control*) const override { return false; }
+
+ private:
+  Form& form_;
+  const int iconResource_;
+  const WNDPROC procedure_;
+  void* const param_;
+};
+
+}  // namespace ui

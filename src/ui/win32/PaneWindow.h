@@ -1,0 +1,24 @@
+// The form's pane, realised by the pane window the program gives (a PaneHost); without one the
+// pane is not shown.
+#pragma once
+
+#include "ui/win32/ControlWindow.h"
+#include "ui/win32/PaneHost.h"
+
+namespace ui {
+
+class PaneWindow : public ControlWindow {
+ public:
+  PaneWindow(Pane& pane, PaneHost* host) : ControlWindow(pane), pane_(pane), host_(host) {}
+
+  void PushOut() override;
+
+ protected:
+  HWND Make(const WindowCreation& creation) override;
+
+ private:
+  const Pane& pane_;
+  PaneHost* host_;
+};
+
+}  // namespace ui
