@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // The host's number ("hp1") of the centre; start, end and direction point follow it.
 constexpr std::size_t kCentrePoint = 1;
 

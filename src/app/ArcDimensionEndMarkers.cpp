@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kLineArrow = 0;
 
-
 double LineArrowReach(double alen, double aang) {
   return static_cast<double>(alen * std::cos(aang * kFullPi / 180.0L));
 }

@@ -92,9 +92,3 @@ void DimensionPreview::DrawWhole(const DimensionPicture& picture, preview::Scene
   DrawHost(sink);
   preview::ReplayScene(picture.dimension, sink);
 }
-
-preview::Scene DimensionPreview::WholeScene(const DimensionPicture& picture) const {
-  preview::SceneCollector collector;
-  DrawWhole(picture, collector);
-  return std::move(collector.scene);
-}

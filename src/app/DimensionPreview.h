@@ -45,7 +45,6 @@ class DimensionPreview {
 
   // The pane's whole content: the host's entities, then the dimension and the pins over them.
   void DrawWhole(const DimensionPicture& picture, preview::SceneSink& sink) const;
-  preview::Scene WholeScene(const DimensionPicture& picture) const;
 
  private:
   TForm1& form_;

@@ -64,11 +64,6 @@ bool ReadFileLines(const std::u16string& path, LineReceiver& receiver, const Lin
 // ReadTextLines decodes the file's text, to text.
 void AppendDecodedBytes(std::string_view bytes, TextEncoding encoding, std::u16string& text);
 
-// Reads the whole file into lines, as ReadTextLines gives them. On failure lines and encoding are
-// left as they were.
-bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& lines,
-                   TextEncoding& encoding);
-
 // Reads the start of a file into lines, split and decoded as ReadTextLines does, and no more: at
 // most maxLines lines, each cut to its first maxUnits code units (a cut never parts the two
 // halves of a surrogate pair), from at most maxLines * (4 * maxUnits + 2) bytes after the mark. A

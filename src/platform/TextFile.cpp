@@ -20,21 +20,6 @@ bool system::ReadFully(InputFile& file, char* data, size_t count, size_t& got) {
   return true;
 }
 
-bool LoadTextLines(const std::u16string& path, std::vector<std::u16string>& lines,
-                   TextEncoding& encoding) try {
-  std::vector<std::u16string> loaded;
-  TextEncoding found = TextEncoding::Ansi;
-  if (!ReadTextLines(path, found,
-                     [&loaded](std::u16string_view line) { loaded.emplace_back(line); })) {
-    return false;
-  }
-  lines = std::move(loaded);
-  encoding = found;
-  return true;
-} catch (const std::bad_alloc&) {
-  return false;
-}
-
 void ForEachLine(std::u16string_view text, const std::function<void(std::u16string_view)>& onLine) {
   SplitLines(text, onLine);
 }

@@ -38,7 +38,4 @@ bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo 
 Image RenderImage(const SceneSource& source, GlyphCache& glyphs, const Bounds& fitTo = Bounds{},
                   std::u16string_view note = {});
 
-// A kept scene as an SVG document.
-std::string RenderSvg(const Scene& scene);
-
 }  // namespace preview

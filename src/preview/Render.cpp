@@ -421,10 +421,4 @@ bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo,
   return static_cast<bool>(out);
 }
 
-std::string RenderSvg(const Scene& scene) {
-  std::ostringstream out;
-  WriteSvg(out, [&scene](SceneSink& sink) { ReplayScene(scene, sink); });
-  return std::move(out).str();
-}
-
 }  // namespace preview

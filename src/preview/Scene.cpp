@@ -175,21 +175,6 @@ const char* DashPattern(int lineType) {
   }
 }
 
-std::vector<Pt> ArcPoints(double cx, double cy, double r, double he, double ka, double sa,
-                          double ea) {
-  const double sweep = SweepDegrees(sa, ea);
-  const int steps = std::max(2, static_cast<int>(std::ceil(sweep / 2.0)));
-  const double c = std::cos(ka * kDegree), s = std::sin(ka * kDegree);
-  std::vector<Pt> points;
-  points.reserve(steps + 1);
-  for (int i = 0; i <= steps; ++i) {
-    const double t = (std::fmod(sa, 360.0) + sweep * i / steps) * kDegree;
-    const double lx = r * std::cos(t), ly = r * he * std::sin(t);
-    points.push_back({cx + c * lx - s * ly, cy + s * lx + c * ly});
-  }
-  return points;
-}
-
 bool MakeCurve(double cx, double cy, double r, double he, double ka, double sa, double ea,
                Curve& curve) {
   for (double v : {cx, cy, r, he, ka, sa, ea}) {

@@ -138,12 +138,6 @@ const char* DashPattern(int lineType);
 // The note's lines, split at its line breaks: every picture draws them one under the other.
 std::vector<std::u16string_view> NoteLines(std::u16string_view note);
 
-// Points on an elliptic arc about (cx, cy) with radius r, flattening he (minor / major axis) and
-// tilt ka, from sa counter-clockwise to ea (degrees, unnormalised); equal angles give the whole
-// ellipse.
-std::vector<Pt> ArcPoints(double cx, double cy, double r, double he, double ka, double sa,
-                          double ea);
-
 // The same arc as a curve: radii made positive (a negative one mirrors the arc, which is then
 // given the other way round) and the sweep in (0, 360]. False when it cannot be placed: a value
 // that is not finite, or a radius whose ellipse reaches beyond the range of doubles.

@@ -105,7 +105,9 @@ Outcome PreviewThenOk(const std::string& host, const std::vector<DialogInput>& i
   script.beforeEnding = [&](TForm1& form) {
     DimensionPreview preview(form);
     outcome.picture = preview.Current();
-    outcome.whole = preview.WholeScene(outcome.picture);
+    preview::SceneCollector whole;
+    preview.DrawWhole(outcome.picture, whole);
+    outcome.whole = std::move(whole.scene);
   };
   outcome.ok = dialog.Run(script);
   if (outcome.ok.outcome == DialogOutcome::Closed) {

@@ -8,6 +8,7 @@
 
 #include "Unit1Harness.h"
 #include "platform/Platform.h"
+#include "support/TextLines.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST(Settings, ThePanesStateIsRememberedOnTheEighteenthLine) {
   const auto settingsLines = [&] {
     std::vector<std::u16string> lines;
     platform::TextEncoding encoding;
-    platform::LoadTextLines(folder.Path("ArcDim.dat").u16string(), lines, encoding);
+    LoadTextLines(folder.Path("ArcDim.dat").u16string(), lines, encoding);
     return lines;
   };
   {

@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "support/ScratchFolder.h"
+#include "support/TextLines.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -149,7 +150,7 @@ TEST(FileNames, JapaneseNamesWorkThroughout) {
   EXPECT_TRUE(FileThere(name));
   std::vector<std::u16string> loaded;
   platform::TextEncoding encoding;
-  ASSERT_TRUE(platform::LoadTextLines(name, loaded, encoding));
+  ASSERT_TRUE(LoadTextLines(name, loaded, encoding));
   EXPECT_EQ(loaded, lines);
   EXPECT_TRUE(RemoveFile(name));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(name)));

@@ -18,6 +18,7 @@
 
 #include "platform/Platform.h"
 #include "support/ScratchFolder.h"
+#include "support/TextLines.h"
 #include "util/Utf.h"
 
 namespace {
@@ -32,7 +33,7 @@ Lines LoadBytes(const std::string& bytes, TextEncoding& encoding) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "in.txt", bytes);
   Lines lines = {u"untouched"};
-  EXPECT_TRUE(platform::LoadTextLines(folder.Name(u"in.txt"), lines, encoding));
+  EXPECT_TRUE(LoadTextLines(folder.Name(u"in.txt"), lines, encoding));
   return lines;
 }
 
@@ -61,7 +62,7 @@ TEST(LoadTextLines, ChoosesTheEncodingByTheByteOrderMark) {
     SCOPED_TRACE(std::filesystem::path(c.file).string());
     Lines lines = {u"stale"};
     TextEncoding encoding = TextEncoding::Utf8;
-    ASSERT_TRUE(platform::LoadTextLines(kDataDir + u"/" + c.file, lines, encoding));
+    ASSERT_TRUE(LoadTextLines(kDataDir + u"/" + c.file, lines, encoding));
     EXPECT_EQ(encoding, c.encoding);
     EXPECT_EQ(lines, c.lines);
   }
@@ -71,9 +72,9 @@ TEST(LoadTextLines, FailsForAMissingFileAndAFolder) {
   ScratchFolder folder;
   Lines lines = {u"kept"};
   TextEncoding encoding = TextEncoding::Utf16BE;
-  EXPECT_FALSE(platform::LoadTextLines(folder.Name(u"missing.txt"), lines, encoding));
-  EXPECT_FALSE(platform::LoadTextLines(folder.path().u16string(), lines, encoding));
-  EXPECT_FALSE(platform::LoadTextLines(u"", lines, encoding));
+  EXPECT_FALSE(LoadTextLines(folder.Name(u"missing.txt"), lines, encoding));
+  EXPECT_FALSE(LoadTextLines(folder.path().u16string(), lines, encoding));
+  EXPECT_FALSE(LoadTextLines(u"", lines, encoding));
   EXPECT_EQ(lines, Lines{u"kept"});
   EXPECT_EQ(encoding, TextEncoding::Utf16BE);
 }
@@ -209,7 +210,7 @@ TEST(LoadTextLines, ReadsAFifoToItsEnd) {
     });
     Lines lines;
     TextEncoding encoding;
-    const bool loaded = platform::LoadTextLines(pipe.u16string(), lines, encoding);
+    const bool loaded = LoadTextLines(pipe.u16string(), lines, encoding);
     writer.join();
     ASSERT_TRUE(loaded);
     EXPECT_EQ(encoding, c.encoding);
@@ -248,7 +249,7 @@ TEST(LoadFirstTextLines, GivesTheFirstLinesOfTheWholeFile) {
     WriteBytes(folder.path() / "in.txt", mark + body);
     Lines whole;
     TextEncoding wholeEncoding;
-    ASSERT_TRUE(platform::LoadTextLines(folder.Name(u"in.txt"), whole, wholeEncoding));
+    ASSERT_TRUE(LoadTextLines(folder.Name(u"in.txt"), whole, wholeEncoding));
     const size_t maxLines = random() % 40;
     Lines start = {u"untouched"};
     TextEncoding startEncoding;
@@ -358,7 +359,7 @@ TEST(SaveTextLines, WhatIsSavedLoadsBackTheSame) {
     ASSERT_TRUE(platform::SaveTextLines(folder.Name(u"t.txt"), lines, encoding));
     Lines loaded;
     TextEncoding loadedEncoding;
-    ASSERT_TRUE(platform::LoadTextLines(folder.Name(u"t.txt"), loaded, loadedEncoding));
+    ASSERT_TRUE(LoadTextLines(folder.Name(u"t.txt"), loaded, loadedEncoding));
     EXPECT_EQ(loaded, lines);
     EXPECT_EQ(loadedEncoding, encoding);
   }

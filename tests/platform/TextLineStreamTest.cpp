@@ -8,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "support/ScratchFolder.h"
+#include "support/TextLines.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(ReadTextLines, GivesTheLinesOfTheWholeFileWhereverThePiecesAreCut) {
       WriteBytes(folder.path() / "in.txt", bytes);
       Lines whole;
       TextEncoding wholeEncoding;
-      ASSERT_TRUE(platform::LoadTextLines(file, whole, wholeEncoding));
+      ASSERT_TRUE(LoadTextLines(file, whole, wholeEncoding));
       for (size_t piece : {4, 5, 7, 16, 1 << 18}) {
         Lines streamed;
         TextEncoding encoding = TextEncoding::Ansi;
@@ -109,7 +110,7 @@ TEST(ReadFileLines, GivesLinesOfBytesThatDecodeToTheLinesOfTheText) {
       WriteBytes(folder.path() / "in.txt", mark + RandomBody(random, encoding));
       Lines whole;
       TextEncoding ignored;
-      ASSERT_TRUE(platform::LoadTextLines(file, whole, ignored));
+      ASSERT_TRUE(LoadTextLines(file, whole, ignored));
       for (size_t piece : {5, 1 << 18}) {
         CollectedLines collected;
         ASSERT_TRUE(platform::ReadFileLines(file, collected, {.pieceBytes = piece}));

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "exchange/JwwGaibu.h"
-#include "support/ScratchFolder.h"
 #include "preview/Preview.h"
+#include "support/ScratchFolder.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -16,6 +18,26 @@ using preview::Curve;
 using preview::Path;
 using preview::Pt;
 using preview::Scene;
+
+// The host's arc sampled every 2 degrees or less, independently of the curves: points on an
+// elliptic arc about (cx, cy) with radius r, flattening he and tilt ka, from sa counter-clockwise
+// to ea (degrees, unnormalised); equal angles give the whole ellipse.
+std::vector<Pt> ArcPoints(double cx, double cy, double r, double he, double ka, double sa,
+                          double ea) {
+  constexpr double kDegree = std::numbers::pi / 180.0;
+  double sweep = std::fmod(ea - sa, 360.0);
+  if (sweep < 0.0) sweep += 360.0;
+  if (sweep <= 1e-9) sweep += 360.0;
+  const int steps = std::max(2, static_cast<int>(std::ceil(sweep / 2.0)));
+  const double c = std::cos(ka * kDegree), s = std::sin(ka * kDegree);
+  std::vector<Pt> points;
+  for (int i = 0; i <= steps; ++i) {
+    const double t = (std::fmod(sa, 360.0) + sweep * i / steps) * kDegree;
+    const double lx = r * std::cos(t), ly = r * he * std::sin(t);
+    points.push_back({cx + c * lx - s * ly, cy + s * lx + c * ly});
+  }
+  return points;
+}
 
 void ReadFixture(TJGdata& jg) {
   std::string path = std::string(ARCDIM_TEST_DATA_DIR) + "/preview/every_kind.txt";
@@ -41,7 +63,7 @@ Scene Marker(int code, double angleDeg = 0, double scale = 1) {
 
 TEST(PreviewScene, ArcsFollowTheirCircleFromStartToEndCounterClockwise) {
   // Unnormalised angles: 350 to 10 is a 20-degree arc through 0, not a 340-degree one.
-  const std::vector<Pt> points = preview::ArcPoints(5, 5, 10, 1, 0, 350, 10);
+  const std::vector<Pt> points = ArcPoints(5, 5, 10, 1, 0, 350, 10);
   ASSERT_GE(points.size(), 3u);
   for (Pt p : points) EXPECT_NEAR(std::hypot(p.x - 5, p.y - 5), 10, 1e-9);
   EXPECT_NEAR(points.front().x, 5 + 10 * std::cos(350 * std::numbers::pi / 180), 1e-9);
@@ -66,7 +88,7 @@ TEST(PreviewScene, CurveCoversTheHostArcAndItsBox) {
     ASSERT_TRUE(preview::MakeCurve(3, -2, a.r, a.he, a.ka, a.sa, a.ea, curve));
     EXPECT_GE(curve.rx, 0);
     EXPECT_GE(curve.ry, 0);
-    const std::vector<Pt> host = preview::ArcPoints(3, -2, a.r, a.he, a.ka, a.sa, a.ea);
+    const std::vector<Pt> host = ArcPoints(3, -2, a.r, a.he, a.ka, a.sa, a.ea);
     preview::Bounds hostBox;
     for (Pt p : host) hostBox.Add(p);
     // The curve's ends are the host arc's ends, as a set (a mirrored arc runs the other way).

@@ -17,6 +17,13 @@ using preview::Label;
 using preview::Path;
 using preview::Scene;
 
+// A kept scene as an SVG document.
+std::string RenderSvg(const Scene& scene) {
+  std::ostringstream out;
+  preview::WriteSvg(out, [&scene](preview::SceneSink& sink) { preview::ReplayScene(scene, sink); });
+  return std::move(out).str();
+}
+
 // Decodes one UTF-8 sequence at i; -1 when it is not well formed.
 long DecodeUtf8(const std::string& s, size_t& i) {
   const unsigned char lead = static_cast<unsigned char>(s[i++]);
@@ -136,7 +143,7 @@ TEST(PreviewSvg, TheWellFormednessCheckFindsFaults) {
 TEST(PreviewSvg, MapsDrawingToPixelsWithTheYAxisUp) {
   Scene scene;
   scene.paths.push_back(Path{{{0, 0}, {100, 50}}, false, false, 0, 1});
-  const std::string svg = preview::RenderSvg(scene);
+  const std::string svg = RenderSvg(scene);
   // 920 pixels for 100 units: (100, 50) lands at (960, 40), (0, 0) at (40, 500).
   EXPECT_NE(svg.find("data-view=\"0 50 9.2 40\""), std::string::npos) << svg;
   EXPECT_NE(svg.find("M40 500 L960 40"), std::string::npos) << svg;
@@ -161,7 +168,7 @@ TEST(PreviewSvg, CurvesAreWrittenAsSvgShapes) {
   sector.filled = true;
   sector.rgb = 255;
   scene.curves.push_back(sector);
-  const std::string svg = preview::RenderSvg(scene);
+  const std::string svg = RenderSvg(scene);
   EXPECT_NE(svg.find("<circle cx=\"500\" cy=\"500\" r=\"230\" fill=\"none\""), std::string::npos)
       << svg;
   EXPECT_NE(svg.find("<ellipse cx=\"500\" cy=\"500\" rx=\"230\" ry=\"115\" transform=\"rotate(-30 "
@@ -191,7 +198,7 @@ TEST(PreviewSvg, WhatIsSmallerThanAPixelIsADot) {
   Curve visible;
   ASSERT_TRUE(preview::MakeCurve(500, 500, 1, 1, 0, 0, 0, visible));
   scene.curves.push_back(visible);
-  const std::string svg = preview::RenderSvg(scene);
+  const std::string svg = RenderSvg(scene);
   EXPECT_NE(svg.find("<rect x=\"499.5\" y=\"499.5\" width=\"1\" height=\"1\" fill=\"#ff0000\""),
             std::string::npos)
       << svg;
@@ -211,7 +218,7 @@ TEST(PreviewSvg, HugeDrawingsStayWithinThePicture) {
   Curve circle;
   ASSERT_TRUE(preview::MakeCurve(0, 0, 1e308, 1, 0, 0, 0, circle));
   scene.curves.push_back(circle);
-  const std::string svg = preview::RenderSvg(scene);
+  const std::string svg = RenderSvg(scene);
   EXPECT_NE(svg.find("&lt;a&amp;&quot;b&quot;&gt;"), std::string::npos);
   EXPECT_EQ(svg.find("nan"), std::string::npos);
   EXPECT_EQ(svg.find("inf"), std::string::npos);
@@ -268,7 +275,7 @@ TEST(PreviewSvg, EveryCodeUnitInATextGivesWellFormedXml) {
   Scene scene;
   scene.labels.push_back(Label{{0, 0}, 0, 10, 100, all, 0});
   scene.labels.push_back(Label{{0, 20}, 0, 10, 100, u"\U0001F600 \xD83D", 0});  // pair, lone half
-  const std::string svg = preview::RenderSvg(scene);
+  const std::string svg = RenderSvg(scene);
   EXPECT_EQ(XmlFault(svg), "");
   EXPECT_NE(svg.find("\xF0\x9F\x98\x80 \xEF\xBF\xBD<"), std::string::npos);  // U+1F600, U+FFFD
   EXPECT_NE(svg.find("a\ta\na"), std::string::npos);  // tab, LF and CR are kept
