@@ -16,7 +16,9 @@
 // run at most 1.0 x mawk's time and at most 2 x the file in peak memory.
 //
 // Usage: bench_read_exchange_file [ENTITY_LINES] [--reader BENCH_PROGRAM] [--cli ARCDIM_CLI]
-//        (--reader and --cli measure another build's reader and console program instead)
+//                                 [--beside BENCH_PROGRAM ARCDIM_CLI]
+//        (--reader and --cli measure another build's reader and console program instead;
+//        --beside measures another build's as well, in every round right after this build's)
 //        bench_read_exchange_file --generate FILE ENTITY_LINES   (only writes the file)
 //        bench_read_exchange_file --read FILE                    (one read, as each run does)
 #include <sys/resource.h>
@@ -256,6 +258,89 @@ long Generate(const fs::path& file, long target) {
   return written;
 }
 
+// One build's reader (the --read of its benchmark program) and console program, and what they
+// measured round by round.
+struct Build {
+  std::string label;
+  std::string reader;
+  std::string cli;
+  std::vector<double> seconds, cpuSeconds, peakRatios, runSeconds, runPeakRatios, copySeconds;
+};
+
+// One read by the build's reader in a fresh process, then its whole run on a fresh copy of the
+// file (OK replaces the file with the drawing commands).
+void MeasureRound(Build& b, int round, const fs::path& file, const fs::path& runFolder,
+                  double megabytes) {
+  const std::string command = "'" + b.reader + "' --read '" + file.string() + "'";
+  std::fflush(stdout);
+  FILE* child = popen(command.c_str(), "r");
+  double s = 0, cpu = 0;
+  int entities = 0;
+  long rssStart = 0, rssPeak = 0;
+  const bool ok = child && std::fscanf(child, "%lf %lf %d %ld %ld", &s, &cpu, &entities, &rssStart,
+                                       &rssPeak) == 5;
+  if (child) pclose(child);
+  if (!ok) {
+    std::printf("%sround %d: the read failed\n", b.label.c_str(), round);
+    return;
+  }
+  b.seconds.push_back(s);
+  b.cpuSeconds.push_back(cpu);
+  const double peakMegabytes = rssPeak * 1024.0 / 1e6;
+  b.peakRatios.push_back(peakMegabytes / megabytes);
+  std::printf(
+      "%sread %d: %.3f s (%.0f MB/s), processor time %.3f s (%.0f MB/s), %d entities; peak memory "
+      "%.1f MB = %.2f x the file (the process starts at %.1f MB)\n",
+      b.label.c_str(), round, s, megabytes / s, cpu, megabytes / cpu, entities, peakMegabytes,
+      peakMegabytes / megabytes, rssStart * 1024.0 / 1e6);
+
+  const auto copyStart = std::chrono::steady_clock::now();
+  fs::copy_file(file, runFolder / "JWC_TEMP.TXT", fs::copy_options::overwrite_existing);
+  b.copySeconds.push_back(
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - copyStart).count());
+  const ChildFigures run = RunChild({b.cli, "run", runFolder.string()});
+  if (!run.ok) {
+    std::printf("%sround %d: arcdim-cli run failed\n", b.label.c_str(), round);
+    return;
+  }
+  b.runSeconds.push_back(run.wall);
+  b.runPeakRatios.push_back(run.peakMB / megabytes);
+  std::printf("%srun %d: %.3f s, processor time %.3f s; peak memory %.1f MB = %.2f x the file\n",
+              b.label.c_str(), round, run.wall, run.cpu, run.peakMB, run.peakMB / megabytes);
+}
+
+// The build's best and median figures, set against the targets and against mawk's median.
+void Summarise(const Build& b, double megabytes, const std::vector<double>& mawkSeconds) {
+  const char* label = b.label.c_str();
+  if (!b.seconds.empty()) {
+    const double best = *std::min_element(b.seconds.begin(), b.seconds.end());
+    const double bestCpu = *std::min_element(b.cpuSeconds.begin(), b.cpuSeconds.end());
+    const double median = Median(b.seconds);
+    std::printf(
+        "%sbest read: %.3f s (%.0f MB/s); median read %.3f s (%.0f MB/s); best processor "
+        "time %.3f s (%.0f MB/s); highest peak memory %.2f x the file\n",
+        label, best, megabytes / best, median, megabytes / median, bestCpu, megabytes / bestCpu,
+        *std::max_element(b.peakRatios.begin(), b.peakRatios.end()));
+    std::printf("%starget: the reader at least 400 MB/s: median %.0f MB/s\n", label,
+                megabytes / median);
+  }
+  if (!b.runSeconds.empty()) {
+    const double peak = *std::max_element(b.runPeakRatios.begin(), b.runPeakRatios.end());
+    std::printf(
+        "%swhole run: best %.3f s, median %.3f s (copying the file in before it: median "
+        "%.3f s); highest peak memory %.2f x the file\n",
+        label, *std::min_element(b.runSeconds.begin(), b.runSeconds.end()), Median(b.runSeconds),
+        Median(b.copySeconds), peak);
+    std::printf("%starget: peak memory of the whole run at most 2 x the file: %.2f x\n", label,
+                peak);
+  }
+  if (!b.runSeconds.empty() && !mawkSeconds.empty()) {
+    const double run = Median(b.runSeconds), awk = Median(mawkSeconds);
+    std::printf("%starget: the whole run at most 1.0 x mawk: median %.3f s / %.3f s = %.2f x\n",
+                label, run, awk, run / awk);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -264,23 +349,37 @@ int main(int argc, char** argv) {
   // Only writes the file, for profiling the read on its own.
   if (argc == 4 && mode == "--generate") return Generate(argv[2], std::atol(argv[3])) > 0 ? 0 : 1;
   // Another build's reader (the --read of its benchmark program) and console program may be
-  // measured in place of this build's, beside the same mawk.
+  // measured in place of this build's (--reader, --cli), or beside it in every round (--beside),
+  // with the same mawk.
   long target = 1000000;
-  std::string reader = fs::read_symlink("/proc/self/exe").string();
-  std::string cli = ARCDIM_CLI;
+  std::vector<Build> builds(1);
+  builds[0].reader = fs::read_symlink("/proc/self/exe").string();
+  builds[0].cli = ARCDIM_CLI;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--reader" && i + 1 < argc) {
-      reader = argv[++i];
+      builds[0].reader = argv[++i];
     } else if (arg == "--cli" && i + 1 < argc) {
-      cli = argv[++i];
+      builds[0].cli = argv[++i];
+    } else if (arg == "--beside" && i + 2 < argc && builds.size() == 1) {
+      Build& beside = builds.emplace_back();
+      beside.label = "beside: ";
+      beside.reader = argv[++i];
+      beside.cli = argv[++i];
     } else if (i == 1 && std::atol(argv[i]) > 0) {
       target = std::atol(argv[i]);
     } else {
-      std::fprintf(stderr, "usage: %s [ENTITY_LINES] [--reader BENCH_PROGRAM] [--cli ARCDIM_CLI]\n",
+      std::fprintf(stderr,
+                   "usage: %s [ENTITY_LINES] [--reader BENCH_PROGRAM] [--cli ARCDIM_CLI] "
+                   "[--beside BENCH_PROGRAM ARCDIM_CLI]\n",
                    argv[0]);
       return 2;
     }
+  }
+  if (builds.size() > 1) {
+    builds[0].label = "this build: ";
+    std::printf("beside this build, in every round: %s and %s\n", builds[1].reader.c_str(),
+                builds[1].cli.c_str());
   }
 
   const fs::path folder = fs::temp_directory_path() / ("arcdim_bench_" + std::to_string(getpid()));
@@ -291,53 +390,14 @@ int main(int argc, char** argv) {
   std::printf("exchange file: %ld entity lines, %.1f MB (UTF-8 with byte-order mark)\n", written,
               megabytes);
 
-  const std::string command = "'" + reader + "' --read '" + file.string() + "'";
   const fs::path runFolder = folder / "run";
   fs::create_directories(runFolder);
   const bool withMawk = Installed("mawk");
   if (!withMawk) std::printf("mawk is not installed (./scripts/install-deps installs it)\n");
 
-  std::vector<double> seconds, cpuSeconds, peakRatios, runSeconds, runPeakRatios, mawkSeconds;
-  std::vector<double> copySeconds;
+  std::vector<double> mawkSeconds;
   for (int round = 1; round <= kRounds; ++round) {
-    // The reader alone.
-    std::fflush(stdout);
-    FILE* child = popen(command.c_str(), "r");
-    double s = 0, cpu = 0;
-    int entities = 0;
-    long rssStart = 0, rssPeak = 0;
-    const bool ok = child && std::fscanf(child, "%lf %lf %d %ld %ld", &s, &cpu, &entities,
-                                         &rssStart, &rssPeak) == 5;
-    if (child) pclose(child);
-    if (!ok) {
-      std::printf("round %d: the read failed\n", round);
-      continue;
-    }
-    seconds.push_back(s);
-    cpuSeconds.push_back(cpu);
-    const double peakMegabytes = rssPeak * 1024.0 / 1e6;
-    peakRatios.push_back(peakMegabytes / megabytes);
-    std::printf(
-        "read %d: %.3f s (%.0f MB/s), processor time %.3f s (%.0f MB/s), %d entities; peak memory "
-        "%.1f MB = %.2f x the file (the process starts at %.1f MB)\n",
-        round, s, megabytes / s, cpu, megabytes / cpu, entities, peakMegabytes,
-        peakMegabytes / megabytes, rssStart * 1024.0 / 1e6);
-
-    // The whole run, on a fresh copy: OK replaces the file with the drawing commands.
-    const auto copyStart = std::chrono::steady_clock::now();
-    fs::copy_file(file, runFolder / "JWC_TEMP.TXT", fs::copy_options::overwrite_existing);
-    copySeconds.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - copyStart).count());
-    const ChildFigures run = RunChild({cli, "run", runFolder.string()});
-    if (!run.ok) {
-      std::printf("round %d: arcdim-cli run failed\n", round);
-      continue;
-    }
-    runSeconds.push_back(run.wall);
-    runPeakRatios.push_back(run.peakMB / megabytes);
-    std::printf("run %d: %.3f s, processor time %.3f s; peak memory %.1f MB = %.2f x the file\n",
-                round, run.wall, run.cpu, run.peakMB, run.peakMB / megabytes);
-
+    for (Build& b : builds) MeasureRound(b, round, file, runFolder, megabytes);
     // The yardstick: every line split into its fields, one field summed.
     if (!withMawk) continue;
     const ChildFigures awk = RunChild({"mawk", "{ s += $2 } END { print s }", file.string()});
@@ -345,33 +405,11 @@ int main(int argc, char** argv) {
     mawkSeconds.push_back(awk.wall);
     std::printf("mawk %d: %.3f s, processor time %.3f s\n", round, awk.wall, awk.cpu);
   }
-  if (!seconds.empty()) {
-    const double best = *std::min_element(seconds.begin(), seconds.end());
-    const double bestCpu = *std::min_element(cpuSeconds.begin(), cpuSeconds.end());
-    const double median = Median(seconds);
-    std::printf(
-        "best read: %.3f s (%.0f MB/s); median read %.3f s (%.0f MB/s); best processor "
-        "time %.3f s (%.0f MB/s); highest peak memory %.2f x the file\n",
-        best, megabytes / best, median, megabytes / median, bestCpu, megabytes / bestCpu,
-        *std::max_element(peakRatios.begin(), peakRatios.end()));
-    std::printf("target: the reader at least 400 MB/s: median %.0f MB/s\n", megabytes / median);
-  }
-  if (!runSeconds.empty()) {
-    const double peak = *std::max_element(runPeakRatios.begin(), runPeakRatios.end());
-    std::printf(
-        "whole run: best %.3f s, median %.3f s (copying the file in before it: median "
-        "%.3f s); highest peak memory %.2f x the file\n",
-        *std::min_element(runSeconds.begin(), runSeconds.end()), Median(runSeconds),
-        Median(copySeconds), peak);
-    std::printf("target: peak memory of the whole run at most 2 x the file: %.2f x\n", peak);
-  }
-  if (!runSeconds.empty() && !mawkSeconds.empty()) {
-    const double run = Median(runSeconds), awk = Median(mawkSeconds);
+  if (!mawkSeconds.empty()) {
     std::printf("mawk's field pass: best %.3f s, median %.3f s\n",
-                *std::min_element(mawkSeconds.begin(), mawkSeconds.end()), awk);
-    std::printf("target: the whole run at most 1.0 x mawk: median %.3f s / %.3f s = %.2f x\n", run,
-                awk, run / awk);
+                *std::min_element(mawkSeconds.begin(), mawkSeconds.end()), Median(mawkSeconds));
   }
+  for (const Build& b : builds) Summarise(b, megabytes, mawkSeconds);
   fs::remove_all(folder);
-  return seconds.empty() || runSeconds.empty() ? 1 : 0;
+  return builds[0].seconds.empty() || builds[0].runSeconds.empty() ? 1 : 0;
 }

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
 
   Measure("ToInt", integers, calls, [](const std::u16string& s) { return ToInt(s); });
   Measure("ToReal", reals, calls, [](const std::u16string& s) { return ToReal(s); });
+  // The reader reads the numbers of a file in UTF-8 or the ANSI code page on their bytes.
+  std::vector<std::string> realBytes;
+  for (const std::u16string& s : reals) realBytes.emplace_back(s.begin(), s.end());
+  Measure("ToReal on bytes", realBytes, calls, [](const std::string& s) { return ToReal(s); });
   Measure("RealStr", values, calls, [](double v) { return RealStr(v).size(); });
   Measure("FixedStr (3 decimals)", values, calls, [](double v) { return FixedStr(v, 3).size(); });
   Measure("GroupedStr (3 decimals)", values, calls,

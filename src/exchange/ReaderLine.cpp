@@ -31,42 +31,27 @@ class UnitScanner {
 };
 
 #if defined(__SSE2__)
-// Finds them in a line of 16 to 64 bytes, the length of most lines of a host's file, from two
-// marks made sixteen bytes at a time: bit k stands for byte k, set for a blank or tab and for
-// every byte that ends a field. Stepping from mark to mark saves a test and a guess per byte.
-class MaskScanner {
- public:
+// The marks of a line of 16 to 64 bytes, the length of most lines of a host's file, made sixteen
+// bytes at a time: bit k stands for byte k, set in blanks for a blank or tab and in stops for a
+// double quote or "=".
+struct LineMarks {
   static constexpr size_t kShortest = 16;
   static constexpr size_t kLongest = 64;
 
-  explicit MaskScanner(std::string_view line) : size_(line.size()) {
-    for (size_t at = 0; at < size_; at += 16) {
-      const size_t from = std::min(at, size_ - 16);  // the last sixteen end with the line
-      Mark(line.data() + from, from);
+  explicit LineMarks(std::string_view line) {
+    for (size_t at = 0; at < line.size(); at += 16) {
+      const size_t from = std::min(at, line.size() - 16);  // the last sixteen end with the line
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + from));
+      const auto equal = [&bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+      const __m128i blank = _mm_or_si128(equal(' '), equal('\t'));
+      const __m128i stop = _mm_or_si128(equal('"'), equal('='));
+      blanks |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(blank))} << from;
+      stops |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(stop))} << from;
     }
   }
-  size_t AfterBlanks(size_t p) const { return Next(~blanks_, p); }
-  size_t FieldEnd(size_t p) const { return Next(fieldEnds_, p); }
 
- private:
-  void Mark(const char* block, size_t at) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-    const auto equal = [&bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
-    const __m128i blanks = _mm_or_si128(equal(' '), equal('\t'));
-    const __m128i ends = _mm_or_si128(blanks, _mm_or_si128(equal('"'), equal('=')));
-    blanks_ |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(blanks))} << at;
-    fieldEnds_ |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(ends))} << at;
-  }
-  // The first marked position at or after p; the line's size when there is none.
-  size_t Next(uint64_t marks, size_t p) const {
-    if (p >= size_) return size_;
-    marks &= ~uint64_t{0} << p;
-    return marks == 0 ? size_ : std::min(static_cast<size_t>(std::countr_zero(marks)), size_);
-  }
-
-  size_t size_;
-  uint64_t blanks_ = 0;
-  uint64_t fieldEnds_ = 0;
+  uint64_t blanks = 0;
+  uint64_t stops = 0;
 };
 #endif
 
@@ -76,12 +61,43 @@ template <typename Char>
 void ReaderLine<Char>::Split(View line) {
 #if defined(__SSE2__)
   if constexpr (kMarksBytes) {
-    if (line.size() >= MaskScanner::kShortest && line.size() <= MaskScanner::kLongest) {
-      return Walk(line, MaskScanner(line));
+    if (line.size() >= LineMarks::kShortest && line.size() <= LineMarks::kLongest) {
+      return SplitMarked(line);
     }
   }
 #endif
   Walk(line, UnitScanner<Char>(line));
+}
+
+// The fields of a line of 16 to 64 bytes, from its marks: up to the first quote or "=", where
+// separation ends, every run of other bytes than blanks is a field; the last run, or the stop
+// itself when blanks come before it, begins the line's last field. The fields are those that
+// walking the line finds, with fewer steps and guesses per field.
+template <typename Char>
+void ReaderLine<Char>::SplitMarked(View line) {
+#if defined(__SSE2__)
+  if constexpr (kMarksBytes) {
+    const LineMarks marks(line);
+    const size_t stop =
+        marks.stops == 0 ? line.size() : static_cast<size_t>(std::countr_zero(marks.stops));
+    const uint64_t beforeStop = stop == 64 ? ~uint64_t{0} : (uint64_t{1} << stop) - 1;
+    const uint64_t blanks = marks.blanks & beforeStop;
+    const uint64_t filled = ~marks.blanks & beforeStop;
+    uint64_t starts = filled & (blanks << 1 | 1);  // a byte of a field after a blank or first
+    uint64_t ends = blanks & filled << 1;          // a blank after a byte of a field
+    // At most 32 fields end in 64 bytes, far fewer than kMaxFields.
+    int32_t i = 0;
+    for (; ends != 0; ++i) {
+      const auto start = static_cast<size_t>(std::countr_zero(starts));
+      Set(i, line.substr(start, static_cast<size_t>(std::countr_zero(ends)) - start));
+      starts &= starts - 1;
+      ends &= ends - 1;
+    }
+    SetLast(i, line, starts != 0 ? static_cast<size_t>(std::countr_zero(starts)) : stop, stop);
+  }
+#else
+  Walk(line, UnitScanner<Char>(line));
+#endif
 }
 
 template <typename Char>
@@ -93,24 +109,8 @@ void ReaderLine<Char>::Walk(View line, const Scanner& scan) {
     p = scan.AfterBlanks(p);  // a run of blanks separates once; blanks before the key, nothing
     const size_t start = p;
     p = scan.FieldEnd(p);
-    if (p == n || UnitValue(line[p]) == '=') {
-      // The line's last field; "=" ends the separation and stays with the rest of the line.
-      Set(i, line.substr(start));
-      count_ = i + 1;
-      return;
-    }
-    if (UnitValue(line[p]) == '"') {
-      // Separation ends: the quote is dropped and the rest of the line joins the current field.
-      const View rest = line.substr(p + 1);
-      if (p > start) {
-        joined_.assign(line.substr(start, p - start));
-        joinedCut_ = joined_.size();
-        joined_.append(rest);
-        Set(i, joined_);
-      } else {
-        Set(i, rest);
-      }
-      count_ = i + 1;
+    if (p == n || UnitValue(line[p]) == '=' || UnitValue(line[p]) == '"') {
+      SetLast(i, line, start, p);
       return;
     }
     Set(i, line.substr(start, p - start));  // a blank or tab ends the field
@@ -119,6 +119,23 @@ void ReaderLine<Char>::Walk(View line, const Scanner& scan) {
       return;
     }
   }
+}
+
+template <typename Char>
+void ReaderLine<Char>::SetLast(int32_t i, View line, size_t start, size_t stop) {
+  if (stop == line.size() || UnitValue(line[stop]) == '=') {
+    // "=" ends the separation and stays with the rest of the line.
+    Set(i, line.substr(start));
+  } else if (stop > start) {
+    // Separation ends: the quote is dropped and the rest of the line joins the current field.
+    joined_.assign(line.substr(start, stop - start));
+    joinedCut_ = joined_.size();
+    joined_.append(line.substr(stop + 1));
+    Set(i, joined_);
+  } else {
+    Set(i, line.substr(stop + 1));
+  }
+  count_ = i + 1;
 }
 
 template <>

@@ -98,6 +98,11 @@ class ReaderLine {
   // Splits line with the scanner that finds its blanks and the ends of its fields.
   template <typename Scanner>
   void Walk(View line, const Scanner& scan);
+  // Splits a line of 16 to 64 bytes from the marks of its blanks, quotes and "=".
+  void SplitMarked(View line);
+  // Sets field i, the line's last, from start on: to the line's end when stop is the end or an
+  // "=", otherwise (a quote at stop) without the quote. The count becomes i + 1.
+  void SetLast(int32_t i, View line, size_t start, size_t stop);
   void Set(int32_t k, View v) { fields_[static_cast<size_t>(k)] = {v.data(), v.size()}; }
 
   std::array<Span, kMaxFields> fields_;

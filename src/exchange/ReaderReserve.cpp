@@ -28,22 +28,36 @@ namespace {
 // for a few blanks before it and the separator after it.
 constexpr size_t kKeyRoom = 8;
 
-// The key of a line, looked for in its start: the first run of characters up to a blank, tab,
-// double quote or "=". A key cut off by the end of the start is longer than any entity key.
-template <typename Char>
-std::basic_string_view<Char> KeyOf(std::basic_string_view<Char> line) {
-  line = line.substr(0, kKeyRoom);
-  size_t begin = 0;
-  while (begin < line.size() && IsSeparator(line[begin])) ++begin;
-  size_t end = begin;
-  while (end < line.size() && !EndsField(line[end])) ++end;
-  return line.substr(begin, end - begin);
-}
-
 // Every entity key has two letters: the key's code is the two code units in one number.
 template <typename Char>
+constexpr uint32_t KeyCode(Char first, Char second) {
+  return UnitValue(first) | UnitValue(second) << 16;
+}
+template <typename Char>
 constexpr uint32_t KeyCode(std::basic_string_view<Char> key) {
-  return key.size() == 2 ? UnitValue(key[0]) | UnitValue(key[1]) << 16 : 0;
+  return key.size() == 2 ? KeyCode(key[0], key[1]) : 0;
+}
+
+// What the key of a line tells the count: the line's key is the first run of characters of its
+// start up to a blank, tab, double quote or "=" (a key cut off by the end of the start is longer
+// than any entity key). Only two things matter, and they are told from the key's first three
+// characters, without finding where a longer key ends: whether it begins like a number, and the
+// code of a key of two characters (0 for any other).
+struct LineKey {
+  bool number = false;
+  uint32_t code = 0;
+};
+
+template <typename Char>
+LineKey KeyOf(std::basic_string_view<Char> line) {
+  const size_t room = std::min(line.size(), kKeyRoom);
+  size_t begin = 0;
+  while (begin < room && IsSeparator(line[begin])) ++begin;
+  if (begin == room) return {};
+  if (StartsLikeNumber(line.substr(begin, 1))) return {true, 0};
+  const bool two = begin + 2 <= room && !EndsField(line[begin]) && !EndsField(line[begin + 1]) &&
+                   (begin + 2 == room || EndsField(line[begin + 2]));
+  return {false, two ? KeyCode(line[begin], line[begin + 1]) : 0};
 }
 
 // The kinds that a line of each entity key may add, as one bit per kind number: the keys and
@@ -102,13 +116,12 @@ struct ReadCounts {
   std::array<int64_t, kKeyPlaces + 1> byPlace{};  // the last: lines of no entity key
   int64_t segments = 0;
 
-  template <typename Char>
-  void Add(std::basic_string_view<Char> key) {
+  void Add(LineKey key) {
     // A line segment has no key: its line begins with a number.
-    if (StartsLikeNumber(key)) {
+    if (key.number) {
       ++segments;
     } else {
-      ++byPlace[PlaceOf(KeyCode(key))];
+      ++byPlace[PlaceOf(key.code)];
     }
   }
 

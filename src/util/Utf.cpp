@@ -89,6 +89,17 @@ size_t DecodeUtf8(const char* in, size_t count, char16_t* out) {
       ++i;
       continue;
     }
+    // Kana and kanji, most characters beyond ASCII in a drawing's texts, are three bytes whose
+    // lead byte sets no narrower range for the second: any two continuation bytes complete them.
+    if (byte >= 0xE1 && byte <= 0xEF && byte != 0xED && i + 2 < count &&
+        IsContinuation(static_cast<unsigned char>(in[i + 1])) &&
+        IsContinuation(static_cast<unsigned char>(in[i + 2]))) {
+      *out++ = static_cast<char16_t>((byte & 0x0F) << 12 |
+                                     (static_cast<unsigned char>(in[i + 1]) & 0x3F) << 6 |
+                                     (static_cast<unsigned char>(in[i + 2]) & 0x3F));
+      i += 3;
+      continue;
+    }
     int32_t codePoint;
     i += DecodeSequence(in, count, i, codePoint);
     if (codePoint < 0) {

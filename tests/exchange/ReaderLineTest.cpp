@@ -165,7 +165,7 @@ TEST(ReaderLine, BytesSplitAndReadAsTheirDecodedText) {
     bytes.SetEncoding(encoding);
     for (int round = 0; round < 4000; ++round) {
       std::string line;
-      const int runs = static_cast<int>(random() % 16);
+      const int runs = static_cast<int>(random() % 40);
       for (int i = 0; i < runs; ++i) line += kRuns[random() % kRuns.size()];
       std::u16string decoded;
       platform::AppendDecodedBytes(line, encoding, decoded);
