@@ -71,15 +71,14 @@ int main() {
   TJGdata jg;
   FillStore(jg);
   int32_t allLines = 0, allpLines = 0;
-  const std::vector<double> all =
-      Time(jg, [&] { jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0); }, allLines);
-  const std::vector<double> allp =
-      Time(jg, [&] { jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0); }, allpLines);
+  const std::vector<double> all = Time(
+      jg, [&] { jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0); }, allLines);
+  const std::vector<double> allp = Time(
+      jg, [&] { jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0); }, allpLines);
 
-  std::printf("store: %d entities, %d curve lines in %d curves\n", jg.EntN, kEntities / 2,
-              kCurves);
-  std::printf("S_EntAll : best %8.2f ms, median %8.2f ms, %d lines\n", all.front(),
-              all[kRuns / 2], allLines);
+  std::printf("store: %d entities, %d curve lines in %d curves\n", jg.EntN, kEntities / 2, kCurves);
+  std::printf("S_EntAll : best %8.2f ms, median %8.2f ms, %d lines\n", all.front(), all[kRuns / 2],
+              allLines);
   std::printf("S_EntAllp: best %8.2f ms, median %8.2f ms, %d lines\n", allp.front(),
               allp[kRuns / 2], allpLines);
   std::printf("S_EntAllp / S_EntAll (medians): %.2f\n", allp[kRuns / 2] / all[kRuns / 2]);

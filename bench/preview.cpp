@@ -15,10 +15,6 @@
 //    the number of entities.
 //
 // Usage: bench_preview [K M N]   (defaults 1000 files of 1000 segments, N = 1,000,000 entities)
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -28,10 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
+// The figures of one run; peak memory in MiB.
 struct RunFigures {
   double wall = 0.0;  // seconds
   double cpu = 0.0;   // user + system seconds
@@ -41,27 +40,10 @@ struct RunFigures {
 
 // Runs the console program with args, its standard output into outFile; one fresh process.
 RunFigures Run(const std::vector<std::string>& args, const fs::path& outFile) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(ARCDIM_CLI));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (!std::freopen(outFile.c_str(), "wb", stdout)) _exit(126);
-    execvp(ARCDIM_CLI, argv.data());
-    _exit(127);
-  }
-  RunFigures f;
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) < 0) return f;
-  f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  f.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  f.peakMiB = usage.ru_maxrss / 1024.0;
-  f.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return f;
+  std::vector<std::string> command{ARCDIM_CLI};
+  command.insert(command.end(), args.begin(), args.end());
+  const ChildFigures f = RunChild(command, outFile.string());
+  return {f.wall, f.cpu, f.peakBytes / (1024.0 * 1024.0), f.ok};
 }
 
 // The best of three runs by processor time (the machine is shared); the peak is the highest.

@@ -22,8 +22,6 @@
 //        bench_read_exchange_file --generate FILE ENTITY_LINES   (only writes the file)
 //        bench_read_exchange_file --read FILE                    (one read, as each run does)
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "exchange/JwwGaibu.h"
 
 namespace {
@@ -211,39 +210,6 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-struct ChildFigures {
-  double wall = 0.0;    // seconds
-  double cpu = 0.0;     // user + system seconds
-  double peakMB = 0.0;  // peak resident memory
-  bool ok = false;
-};
-
-// Runs a program (looked up in PATH) with its arguments in a fresh process, its standard output
-// thrown away, and waits for it.
-ChildFigures RunChild(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::fflush(stdout);  // or the child would write what is still buffered once more
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (!std::freopen("/dev/null", "wb", stdout)) _exit(126);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  ChildFigures f;
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) < 0) return f;
-  f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  f.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  f.peakMB = usage.ru_maxrss * 1024.0 / 1e6;
-  f.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return f;
-}
-
 // True when the program can be found in PATH.
 bool Installed(const std::string& program) {
   return RunChild({"sh", "-c", "command -v " + program + " >/dev/null"}).ok;
@@ -304,9 +270,10 @@ void MeasureRound(Build& b, int round, const fs::path& file, const fs::path& run
     return;
   }
   b.runSeconds.push_back(run.wall);
-  b.runPeakRatios.push_back(run.peakMB / megabytes);
+  b.runPeakRatios.push_back(run.peakBytes / 1e6 / megabytes);
   std::printf("%srun %d: %.3f s, processor time %.3f s; peak memory %.1f MB = %.2f x the file\n",
-              b.label.c_str(), round, run.wall, run.cpu, run.peakMB, run.peakMB / megabytes);
+              b.label.c_str(), round, run.wall, run.cpu, run.peakBytes / 1e6,
+              run.peakBytes / 1e6 / megabytes);
 }
 
 // The build's best and median figures, set against the targets and against mawk's median.
