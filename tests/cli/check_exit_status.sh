@@ -25,6 +25,19 @@ as_user() {
   fi
 }
 
+# as_user_for SECONDS CMD...: as as_user, stopped after SECONDS. The user changes last, so that only
+# the program itself runs unprivileged: the time limit needs no way into the build's folder, which
+# may be a private one.
+as_user_for() {
+  local seconds=$1
+  shift
+  if [[ $(id -u) == 0 ]]; then
+    timeout "$seconds" setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+  else
+    timeout "$seconds" "$@"
+  fi
+}
+
 # run ARG...: the program's exit status in $status, its output in $work/out and $work/err.
 run() { as_user "$cli" "$@" >"$work/out" 2>"$work/err"; status=$?; }
 
@@ -124,12 +137,12 @@ run emit "$work/block.txt"
 cd "$work/outputs" || exit 1
 for names in "-x.svg x.png" "--zoom=2 y.png" "./plain.svg -z.png"; do
   read -r svg png <<<"$names"
-  as_user timeout 30 "$cli" preview "$work/readable.txt" -o "$svg" --png "$png" \
+  as_user_for 30 "$cli" preview "$work/readable.txt" -o "$svg" --png "$png" \
     >"$work/out" 2>"$work/err" < <(sleep 60); status=$?
   [[ $status == 0 && -s "$svg" && $(head -c 8 -- "$png" | od -An -c | tr -d ' ') == '211PNG\r\n032\n' ]] ||
     fail "preview -o $svg --png $png: status $status, stderr '$(cat "$work/err")'"
 done
-as_user timeout 30 "$cli" preview "$work/readable.txt" --png -only.png >"$work/out" 2>"$work/err" \
+as_user_for 30 "$cli" preview "$work/readable.txt" --png -only.png >"$work/out" 2>"$work/err" \
   < <(sleep 60); status=$?
 # The SVG went through a file of a fresh name beside the PNG, removed after: two SVGs remain.
 [[ $status == 0 && -s -only.png && $(ls | grep -c '\.svg$') == 2 ]] ||
