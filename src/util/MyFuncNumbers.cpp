@@ -107,40 +107,50 @@ int32_t IntOf(std::basic_string_view<Char> text) {
   return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
+// Advances p over a run of digits before end, appending them to whole as decimal places.
+template <typename Char>
+const Char* AppendDigits(const Char* p, const Char* end, uint64_t& whole) {
+  for (; p != end; ++p) {
+    const uint32_t digit = UnitValue(*p) - '0';  // a non-digit wraps above 9
+    if (digit > 9) break;
+    whole = whole * 10 + digit;
+  }
+  return p;
+}
+
 // Most numbers of a host's file are plain decimals such as -1234.567: an optional minus, digits
 // with at most one point, no more than kExactDigits digits. They are read in one pass, to the value
-// the full rules below give them; false for any other text.
+// the full rules below give them; false for any other text. A text longer than the longest such
+// number (a minus, kExactDigits digits and a point) is none, which also keeps whole exact.
 template <typename Char>
 bool ReadPlainDecimal(std::basic_string_view<Char> text, double& value) {
+  if (text.size() > kExactDigits + 2) return false;
   const Char* p = text.data();
   const Char* const end = p + text.size();
   const bool negative = p != end && Is(*p, '-');
   if (negative) ++p;
+  const Char* const first = p;
   uint64_t whole = 0;
-  size_t digits = 0;
-  const Char* point = nullptr;
-  for (; p != end; ++p) {
-    const uint32_t digit = UnitValue(*p) - '0';
-    if (digit <= 9) {
-      whole = whole * 10 + digit;
-      ++digits;
-    } else if (Is(*p, '.') && point == nullptr) {
-      point = p;
-    } else {
-      return false;
-    }
+  p = AppendDigits(p, end, whole);
+  size_t digits = static_cast<size_t>(p - first);
+  size_t decimals = 0;
+  if (p != end) {
+    if (!Is(*p, '.')) return false;
+    const Char* const point = p;
+    p = AppendDigits(p + 1, end, whole);
+    if (p != end) return false;
+    decimals = static_cast<size_t>(end - point - 1);
+    digits += decimals;
   }
   if (digits == 0 || digits > kExactDigits) return false;
-  value =
-      ShortDecimal(whole, point == nullptr ? 0 : static_cast<size_t>(end - point - 1), negative);
+  value = ShortDecimal(whole, decimals, negative);
   return true;
 }
 
-// The text as a real, or nothing when it is no real within the double range (ToReal reads that
-// as 0).
+// The full rules of RealIn, for every text that is no plain decimal; kept out of line, so that
+// reading a plain decimal costs no more than its own loop.
 template <typename Char>
-std::optional<double> RealIn(std::basic_string_view<Char> text) {
-  if (double value; ReadPlainDecimal(text, value)) return value;
+[[gnu::noinline]] std::optional<double> RealBeyondPlain(std::basic_string_view<Char> text) {
   size_t i = SkipBlanks(text);
   const size_t numberStart = i;
   if (i < text.size() && (Is(text[i], '+') || Is(text[i], '-'))) ++i;
@@ -180,6 +190,14 @@ std::optional<double> RealIn(std::basic_string_view<Char> text) {
   const auto result = std::from_chars(narrow, narrow + length, value);
   if (result.ec != std::errc() || result.ptr != narrow + length) return std::nullopt;
   return value;
+}
+
+// The text as a real, or nothing when it is no real within the double range (ToReal reads that
+// as 0).
+template <typename Char>
+std::optional<double> RealIn(std::basic_string_view<Char> text) {
+  if (double value; ReadPlainDecimal(text, value)) return value;
+  return RealBeyondPlain(text);
 }
 
 // --- Writing -------------------------------------------------------------------------------------
@@ -311,7 +329,8 @@ double ToReal(std::u16string_view text) {
 }
 
 double ToReal(std::string_view text) {
-  return RealIn(text).value_or(0.0);
+  if (double value; ReadPlainDecimal(text, value)) return value;
+  return RealBeyondPlain(text).value_or(0.0);
 }
 
 std::u16string IntStr(int32_t value) {
