@@ -55,17 +55,26 @@ size_t SkipBlanks(std::basic_string_view<Char> text) {
 // exactly; so do the powers of ten up to 10^22.
 constexpr size_t kExactDigits = 15;
 
-// Advances i over a run of digits and returns their count; the digits are appended to whole as
-// decimal places (the sum wraps for long runs, where it is not used).
+// Advances p over a run of digits before end, appending them to whole as decimal places (the sum
+// wraps for long runs, where it is not used).
 template <typename Char>
-size_t ReadDigits(std::basic_string_view<Char> text, size_t& i, uint64_t& whole) {
-  const size_t start = i;
-  for (; i < text.size(); ++i) {
-    const uint32_t digit = UnitValue(text[i]) - '0';  // a non-digit wraps above 9
+const Char* AppendDigits(const Char* p, const Char* end, uint64_t& whole) {
+  for (; p != end; ++p) {
+    const uint32_t digit = UnitValue(*p) - '0';  // a non-digit wraps above 9
     if (digit > 9) break;
     whole = whole * 10 + digit;
   }
-  return i - start;
+  return p;
+}
+
+// Advances i over a run of digits of text and returns their count, appending them to whole.
+template <typename Char>
+size_t ReadDigits(std::basic_string_view<Char> text, size_t& i, uint64_t& whole) {
+  const Char* const start = text.data() + i;
+  const size_t count =
+      static_cast<size_t>(AppendDigits(start, text.data() + text.size(), whole) - start);
+  i += count;
+  return count;
 }
 
 // The value of a number of at most kExactDigits digits whose point stands decimals places from
@@ -105,17 +114,6 @@ int32_t IntOf(std::basic_string_view<Char> text) {
     if (magnitude > limit) return 0;
   }
   return static_cast<int32_t>(negative ? -magnitude : magnitude);
-}
-
-// Advances p over a run of digits before end, appending them to whole as decimal places.
-template <typename Char>
-const Char* AppendDigits(const Char* p, const Char* end, uint64_t& whole) {
-  for (; p != end; ++p) {
-    const uint32_t digit = UnitValue(*p) - '0';  // a non-digit wraps above 9
-    if (digit > 9) break;
-    whole = whole * 10 + digit;
-  }
-  return p;
 }
 
 // Most numbers of a host's file are plain decimals such as -1234.567: an optional minus, digits
