@@ -15,7 +15,6 @@
 //    the number of entities.
 //
 // Usage: bench_preview [K M N]   (defaults 1000 files of 1000 segments, N = 1,000,000 entities)
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,43 +29,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The figures of one run; peak memory in MiB.
-struct RunFigures {
-  double wall = 0.0;  // seconds
-  double cpu = 0.0;   // user + system seconds
-  double peakMiB = 0.0;
-  bool ok = false;
-};
+constexpr double kMiB = 1024.0 * 1024.0;
 
 // Runs the console program with args, its standard output into outFile; one fresh process.
-RunFigures Run(const std::vector<std::string>& args, const fs::path& outFile) {
+ChildFigures Run(const std::vector<std::string>& args, const fs::path& outFile) {
   std::vector<std::string> command{ARCDIM_CLI};
   command.insert(command.end(), args.begin(), args.end());
-  const ChildFigures f = RunChild(command, outFile.string());
-  return {f.wall, f.cpu, f.peakBytes / (1024.0 * 1024.0), f.ok};
+  return RunChild(command, outFile.string());
 }
 
 // The best of three runs by processor time (the machine is shared); the peak is the highest.
-RunFigures Best(const std::vector<std::string>& args, const fs::path& outFile) {
-  RunFigures best;
+ChildFigures Best(const std::vector<std::string>& args, const fs::path& outFile) {
+  ChildFigures best;
   best.cpu = 1e300;
   double peak = 0.0;
   for (int i = 0; i < 3; ++i) {
-    const RunFigures f = Run(args, outFile);
+    const ChildFigures f = Run(args, outFile);
     if (!f.ok) {
       std::printf("  run failed: %s %s\n", ARCDIM_CLI, args.front().c_str());
       std::exit(1);
     }
-    peak = std::max(peak, f.peakMiB);
+    peak = std::max(peak, f.peakBytes);
     if (f.cpu < best.cpu) best = f;
   }
-  best.peakMiB = peak;
+  best.peakBytes = peak;
   return best;
 }
 
-void Print(const char* what, const RunFigures& f) {
+void Print(const char* what, const ChildFigures& f) {
   std::printf("  %-44s wall %7.3f s  cpu %7.3f s  peak %8.1f MiB\n", what, f.wall, f.cpu,
-              f.peakMiB);
+              f.peakBytes / kMiB);
 }
 
 class Writer {
@@ -182,8 +174,8 @@ void MixedEntities(const fs::path& path, int count) {
 
 void PreviewAgainstDump(const char* title, const fs::path& file, const fs::path& dir) {
   std::printf("%s (%.1f MB)\n", title, fs::file_size(file) / 1e6);
-  const RunFigures dump = Best({"dump", file.string()}, dir / "dump.json");
-  const RunFigures preview =
+  const ChildFigures dump = Best({"dump", file.string()}, dir / "dump.json");
+  const ChildFigures preview =
       Best({"preview", file.string(), "-o", (dir / "p.svg").string()}, dir / "stdout.txt");
   Print("dump (JSON)", dump);
   Print("preview (SVG)", preview);
@@ -191,7 +183,7 @@ void PreviewAgainstDump(const char* title, const fs::path& file, const fs::path&
       "  preview / dump: %.2f x (cpu), %.2f x (wall); SVG %.1f MB, JSON %.1f MB;"
       " peak memory beyond dump %+.1f MiB\n",
       preview.cpu / dump.cpu, preview.wall / dump.wall, fs::file_size(dir / "p.svg") / 1e6,
-      fs::file_size(dir / "dump.json") / 1e6, preview.peakMiB - dump.peakMiB);
+      fs::file_size(dir / "dump.json") / 1e6, (preview.peakBytes - dump.peakBytes) / kMiB);
 }
 
 }  // namespace
@@ -222,8 +214,8 @@ int main(int argc, char** argv) {
   }
   manyArgs.insert(manyArgs.end(), {"-o", (dir / "many.svg").string()});
   std::printf("%d files of %d segments against one file of %d\n", files, perFile, files * perFile);
-  const RunFigures many = Best(manyArgs, dir / "stdout.txt");
-  const RunFigures one =
+  const ChildFigures many = Best(manyArgs, dir / "stdout.txt");
+  const ChildFigures one =
       Best({"preview", (dir / "all.txt").string(), "-o", (dir / "one.svg").string()},
            dir / "stdout.txt");
   Print("preview of the files together", many);

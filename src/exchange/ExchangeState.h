@@ -100,8 +100,7 @@ struct TJwwIndicatedPoints {
   bool operator==(const TJwwIndicatedPoints&) const = default;
 };
 
-// ---- The store's own state beside its tables
-// -----------------------------------------------------
+// ---- The store's own state beside its tables ----------------------------------------------------
 
 struct TJwwStoreState {
   // A dimension's line while the reader waits for its text: colour 1, line type 1, from (0, 0) to
@@ -123,8 +122,7 @@ struct TJwwExchangeSettings : TJwwDrawingSettings,
   bool operator==(const TJwwExchangeSettings&) const = default;
 };
 
-// ---- The attribute state (private to the exchange object)
-// ----------------------------------------
+// ---- The attribute state (private to the exchange object) ---------------------------------------
 
 // What the output commands last wrote, with a must-emit flag each: the output's reset (S_Init)
 // makes it this aggregate's initial value again.

@@ -2,7 +2,6 @@
 // solids, line segments and dimensions. Each appends one entity to the store, stamped with the
 // attribute state in force, and uses up the one-entity values ("z" bits, "hhp" number).
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "exchange/EntityKinds.h"

@@ -2,7 +2,6 @@
 // to its file primitive by primitive.
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "preview/Preview.h"
 #include "preview/RasterSink.h"
