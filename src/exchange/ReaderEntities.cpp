@@ -2,8 +2,10 @@
 // solids, line segments and dimensions. Each appends one entity to the store, stamped with the
 // attribute state in force, and uses up the one-entity values ("z" bits, "hhp" number).
 #include <array>
+#include <iterator>
 #include <string>
 
+#include "exchange/EntityKeyCodes.h"
 #include "exchange/EntityKinds.h"
 #include "exchange/EntityRules.h"
 #include "exchange/JwwGaibu.h"
@@ -13,25 +15,28 @@
 namespace {
 
 // The text command keys give the number of the text kind; -1 for any other key.
-template <typename Char>
-int32_t TextKindOf(std::basic_string_view<Char> key) {
-  const auto& keys = Kind<kKindText>().keys;
-  for (size_t no = 0; no < keys.size(); ++no) {
-    if (IsWord(key, keys[no])) return static_cast<int32_t>(no);
+int32_t TextKindOf(uint32_t code) {
+  static constexpr auto kTextCodes = [] {
+    std::array<uint32_t, std::size(entity_keys::kText)> codes{};
+    for (size_t no = 0; no < codes.size(); ++no) codes[no] = KeyCode(entity_keys::kText[no]);
+    return codes;
+  }();
+  for (size_t no = 0; no < kTextCodes.size(); ++no) {
+    if (code == kTextCodes[no]) return static_cast<int32_t>(no);
   }
   return -1;
 }
 
 using entity_keys::kDimensionTextKind;
 
-constexpr std::u16string_view kCircleKey = EntityKey<kKindCircle>();
-constexpr std::u16string_view kPointKey = EntityKey<kKindPoint>();
-constexpr std::u16string_view kBlockKey = EntityKey<kKindBlock>();
-constexpr std::u16string_view kCornerSolidKey = EntityKey<kKindSolid2>();
-constexpr std::u16string_view kSolidCKey = EntityKey<kKindSolidC>();
-constexpr std::u16string_view kSolidEKey = EntityKey<kKindSolidE>();
-constexpr std::u16string_view kSolidOKey = EntityKey<kKindSolidO>();
-constexpr std::u16string_view kSolidGKey = EntityKey<kKindSolidG>();
+constexpr uint32_t kCircleKey = EntityKeyCode<kKindCircle>();
+constexpr uint32_t kPointKey = EntityKeyCode<kKindPoint>();
+constexpr uint32_t kBlockKey = EntityKeyCode<kKindBlock>();
+constexpr uint32_t kCornerSolidKey = EntityKeyCode<kKindSolid2>();
+constexpr uint32_t kSolidCKey = EntityKeyCode<kKindSolidC>();
+constexpr uint32_t kSolidEKey = EntityKeyCode<kKindSolidE>();
+constexpr uint32_t kSolidOKey = EntityKeyCode<kKindSolidO>();
+constexpr uint32_t kSolidGKey = EntityKeyCode<kKindSolidG>();
 
 // The position, direction and text of a text line (its style and font come from SetEntText).
 template <typename Char>
@@ -91,14 +96,14 @@ void TJGdata::EndReadEntity(bool keepGroups) {
 
 template <typename Char>
 void TJGdata::ReadEntityLine(const ReaderLine<Char>& f) {
-  const auto key = f.Field(0);
+  const uint32_t key = KeyCode(f.Field(0));
   const int32_t a = f.Count();
-  if (IsWord(key, kCircleKey) && a == 4) {
+  if (key == kCircleKey && a == 4) {
     TJwwEntCircle& c = AppendReadEntity(Kind<kKindCircle>());
     c.cx = f.Real(1);
     c.cy = f.Real(2);
     c.cr = f.Real(3);
-  } else if (IsWord(key, kCircleKey) && a >= 8) {
+  } else if (key == kCircleKey && a >= 8) {
     TJwwEntArc& c = AppendReadEntity(Kind<kKindArc>());
     c.cx = f.Real(1);
     c.cy = f.Real(2);
@@ -110,12 +115,12 @@ void TJGdata::ReadEntityLine(const ReaderLine<Char>& f) {
   } else if (const int32_t no = TextKindOf(key); no >= 0 && a >= 6) {
     ReadText(f, no);
     return;
-  } else if (IsWord(key, kPointKey) && a == 3) {
+  } else if (key == kPointKey && a == 3) {
     TJwwEntPnt& p = AppendReadEntity(Kind<kKindPoint>());
     p.att.Col = w_PtCol;
     p.px = f.Real(1);
     p.py = f.Real(2);
-  } else if (IsWord(key, kPointKey) && a >= 6) {
+  } else if (key == kPointKey && a >= 6) {
     TJwwEntMark& m = AppendReadEntity(Kind<kKindMark>());
     m.att.Col = w_PtCol;
     m.px = f.Real(1);
@@ -123,21 +128,21 @@ void TJGdata::ReadEntityLine(const ReaderLine<Char>& f) {
     m.bai = f.Real(3);
     m.ang = f.Real(4);
     m.cod = f.Int(5);
-  } else if (IsWord(key, kBlockKey) && a >= 4) {
+  } else if (key == kBlockKey && a >= 4) {
     TJwwEntBlk& b = AppendReadEntity(Kind<kKindBlock>());
     b.px = f.Real(1);
     b.py = f.Real(2);
     b.nam = f.Text(3);
-  } else if (IsWord(key, kCornerSolidKey) && (a == 5 || a == 7 || a >= 9)) {
+  } else if (key == kCornerSolidKey && (a == 5 || a == 7 || a >= 9)) {
     ReadCornerSolid(f);
-  } else if ((IsWord(key, kSolidCKey) || IsWord(key, kSolidEKey)) && a >= 9) {
-    const bool isSc = IsWord(key, kSolidCKey);
+  } else if ((key == kSolidCKey || key == kSolidEKey) && a >= 9) {
+    const bool isSc = key == kSolidCKey;
     TJwwEntSldC& s =
         isSc ? AppendReadEntity(Kind<kKindSolidC>()) : AppendReadEntity(Kind<kKindSolidE>());
     SetCircularSolid(s, w_SlCol, f);
     s.fl = f.Int(8);
-  } else if ((IsWord(key, kSolidOKey) || IsWord(key, kSolidGKey)) && a >= 9) {
-    const bool isSo = IsWord(key, kSolidOKey);
+  } else if ((key == kSolidOKey || key == kSolidGKey) && a >= 9) {
+    const bool isSo = key == kSolidOKey;
     TJwwEntSldD& s =
         isSo ? AppendReadEntity(Kind<kKindSolidO>()) : AppendReadEntity(Kind<kKindSolidG>());
     SetCircularSolid(s, w_SlCol, f);

@@ -1,6 +1,7 @@
 // Reading the host's exchange file: the file level and the dispatch of each line to its rule.
 #include <string>
 
+#include "exchange/EntityKeyCodes.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderLine.h"
 #include "platform/Platform.h"
@@ -64,15 +65,21 @@ void TJGdata::ParseLine(std::u16string_view s) {
 //
 // Most lines of a large selection are line segments. A key that begins like a number names no
 // rule (each begins with a letter or "#"), and the file name's "file=" would have made the key the
-// whole line, a single field: such a line is a segment or nothing, and skips the other rules.
+// whole line, a single field: such a line is a segment or nothing, and skips the other rules. No
+// setting, attribute or grouping key is an entity key, so an entity line goes straight to its
+// rules too.
 template <typename Char>
 void TJGdata::ParseSplitLine(const ReaderLine<Char>& f) {
   if (f.IsBlank()) return;
-  if (StartsLikeNumber(f.Field(0)) && f.Count() > 1) {
+  const auto key = f.Field(0);
+  if (StartsLikeNumber(key) && f.Count() > 1) {
     if (f.Count() == 4) ReadSegment(f);
     return;
   }
-  if (ReadSettingLine(f) || ReadAttributeLine(f) || ReadGroupingLine(f)) return;
+  if (!IsEntityKeyCode(KeyCode(key)) &&
+      (ReadSettingLine(f) || ReadAttributeLine(f) || ReadGroupingLine(f))) {
+    return;
+  }
   ReadEntityLine(f);
 }
 

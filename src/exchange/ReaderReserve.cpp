@@ -17,6 +17,7 @@
 #include <new>
 #include <string_view>
 
+#include "exchange/EntityKeyCodes.h"
 #include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderLine.h"
@@ -27,16 +28,6 @@ namespace {
 // The line start in which the key is looked for: an entity key has two letters, and there is room
 // for a few blanks before it and the separator after it.
 constexpr size_t kKeyRoom = 8;
-
-// Every entity key has two letters: the key's code is the two code units in one number.
-template <typename Char>
-constexpr uint32_t KeyCode(Char first, Char second) {
-  return UnitValue(first) | UnitValue(second) << 16;
-}
-template <typename Char>
-constexpr uint32_t KeyCode(std::basic_string_view<Char> key) {
-  return key.size() == 2 ? KeyCode(key[0], key[1]) : 0;
-}
 
 // What the key of a line tells the count: the line's key is the first run of characters of its
 // start up to a blank, tab, double quote or "=" (a key cut off by the end of the start is longer
@@ -60,60 +51,10 @@ LineKey KeyOf(std::basic_string_view<Char> line) {
   return {false, two ? KeyCode(line[begin], line[begin + 1]) : 0};
 }
 
-// The kinds that a line of each entity key may add, as one bit per kind number: the keys and
-// kinds of kEntityKinds turned around, once, when the program is compiled, into a table where a
-// key is found in a step or two: each at the place its code hashes to, or the next free one.
-struct KeyKinds {
-  uint32_t code = 0;  // 0: a free place
-  uint32_t kinds = 0;
-};
-
-constexpr size_t kKeyPlaces = 64;
-
-constexpr size_t HashPlace(uint32_t code) {
-  return (code * 0x9E3779B1u) >> 26;  // the top six bits of a multiplicative hash
-}
-
-constexpr std::array<KeyKinds, kKeyPlaces> kKeyKinds = [] {
-  std::array<KeyKinds, kKeyPlaces> table{};
-  ForEachKind([&](const auto& kind) {
-    for (std::u16string_view key : kind.keys) {
-      size_t p = HashPlace(KeyCode(key));
-      while (table[p].code != 0 && table[p].code != KeyCode(key)) p = (p + 1) % kKeyPlaces;
-      table[p].code = KeyCode(key);
-      table[p].kinds |= uint32_t{1} << kind.yn;
-    }
-  });
-  return table;
-}();
-
-// The place of the key's code in kKeyKinds; kKeyPlaces when it is no entity key.
-constexpr size_t PlaceOf(uint32_t code) {
-  if (code == 0) return kKeyPlaces;
-  for (size_t p = HashPlace(code);; p = (p + 1) % kKeyPlaces) {
-    if (kKeyKinds[p].code == code) return p;
-    if (kKeyKinds[p].code == 0) return kKeyPlaces;
-  }
-}
-
-static_assert(
-    [] {
-      bool twoLetters = true;
-      size_t keys = 0;
-      ForEachKind([&](const auto& kind) {
-        for (std::u16string_view key : kind.keys) {
-          twoLetters = twoLetters && key.size() == 2;
-          ++keys;
-        }
-      });
-      return twoLetters && keys < kKeyPlaces / 2;
-    }(),
-    "the line start is searched for keys of two letters, in a table at most half full");
-
 // Upper bounds of the entities that the lines can add: the lines of each entity key, and those
 // that begin with a number, counted as they come and turned into counts of kinds at the end.
 struct ReadCounts {
-  std::array<int64_t, kKeyPlaces + 1> byPlace{};  // the last: lines of no entity key
+  std::array<int64_t, entity_key_codes::kPlaces + 1> byPlace{};  // the last: lines of no entity key
   int64_t segments = 0;
 
   void Add(LineKey key) {
@@ -121,7 +62,7 @@ struct ReadCounts {
     if (key.number) {
       ++segments;
     } else {
-      ++byPlace[PlaceOf(key.code)];
+      ++byPlace[EntityKeyPlace(key.code)];
     }
   }
 
@@ -129,8 +70,8 @@ struct ReadCounts {
   std::array<int64_t, kEntityKindCount + 1> Kinds() const {
     std::array<int64_t, kEntityKindCount + 1> kind{};
     kind[kKindLine] = segments;
-    for (size_t p = 0; p < kKeyPlaces; ++p) {
-      for (uint32_t k = kKeyKinds[p].kinds; k != 0; k &= k - 1) {
+    for (size_t p = 0; p < entity_key_codes::kPlaces; ++p) {
+      for (uint32_t k = entity_key_codes::kKeyKinds[p].kinds; k != 0; k &= k - 1) {
         kind[static_cast<size_t>(std::countr_zero(k))] += byPlace[p];
       }
     }
@@ -138,7 +79,7 @@ struct ReadCounts {
   }
   int64_t Entities() const {
     int64_t n = segments;
-    for (size_t p = 0; p < kKeyPlaces; ++p) n += byPlace[p];
+    for (size_t p = 0; p < entity_key_codes::kPlaces; ++p) n += byPlace[p];
     return n;
   }
 };

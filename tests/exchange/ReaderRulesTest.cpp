@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderLines.h"
 #include "exchange/TestAccess.h"
@@ -247,6 +248,23 @@ TEST(ReaderRules, UnknownAndPrefixOnlyKeysChangeNothing) {
   EXPECT_EQ(jg.Jikukaku, 0.0);
   EXPECT_EQ(w.st.w_Col, 1);
   EXPECT_TRUE(w.st.w_FlgCol);
+}
+
+// An entity line goes straight to the entity rules, which is right only while no earlier rule
+// would take it: none takes an entity key, whatever follows it.
+TEST(ReaderRules, NoEarlierRuleTakesAnEntityKey) {
+  TJGdata jg;
+  TJGdataTestAccess w{jg};
+  ForEachKind([&](const auto& kind) {
+    for (std::u16string_view key : kind.keys) {
+      std::u16string line(key);
+      for (int fields = 1; fields <= 12; ++fields) {
+        EXPECT_FALSE(w.TakenBeforeEntityRules(line)) << std::string(line.begin(), line.end());
+        EXPECT_FALSE(w.TakenBeforeEntityRules(line + u" \"x=y"));
+        line += u" 1";
+      }
+    }
+  });
 }
 
 }  // namespace
