@@ -139,6 +139,23 @@ void ReaderLine<Char>::SetLast(int32_t i, View line, size_t start, size_t stop) 
 }
 
 template <>
+std::u16string ReaderLine<char16_t>::Decoded(View part) const {
+  return std::u16string(part);
+}
+
+template <>
+std::u16string ReaderLine<char>::Decoded(View part) const {
+  // ASCII, the bulk of a drawing's texts (dimension values among them), stands for itself in
+  // UTF-8 and in every ANSI code page: it is widened as it is, with no decoding on the way.
+  const bool byteEncoding =
+      encoding_ == platform::TextEncoding::Utf8 || encoding_ == platform::TextEncoding::Ansi;
+  unsigned char bits = 0;
+  for (const char byte : part) bits |= static_cast<unsigned char>(byte);
+  if (byteEncoding && bits < 0x80) return std::u16string(part.begin(), part.end());
+  return std::u16string(DecodedView(part));
+}
+
+template <>
 std::u16string_view ReaderLine<char16_t>::DecodedView(View part) const {
   return part;
 }

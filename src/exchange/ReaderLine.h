@@ -68,7 +68,7 @@ class ReaderLine {
   std::u16string Text(int32_t k) const { return Decoded(Field(k)); }
   // A part of one of this line's fields as text, in a string of its own or, for a look that needs
   // no copy, as a view that the next decoding replaces.
-  std::u16string Decoded(View part) const { return std::u16string(DecodedView(part)); }
+  std::u16string Decoded(View part) const;
   std::u16string_view DecodedView(View part) const;
   // True for an empty or blank line, which the reader ignores.
   bool IsBlank() const { return count_ == 1 && fields_[0].size == 0; }
@@ -116,6 +116,10 @@ class ReaderLine {
   mutable std::u16string decoded_;  // bytes only: the last text decoded
 };
 
+template <>
+std::u16string ReaderLine<char>::Decoded(View part) const;
+template <>
+std::u16string ReaderLine<char16_t>::Decoded(View part) const;
 template <>
 std::u16string_view ReaderLine<char>::DecodedView(View part) const;
 template <>
