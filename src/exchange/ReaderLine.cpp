@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "util/PlainDecimal.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -59,6 +61,10 @@ struct LineMarks {
 
 template <typename Char>
 void ReaderLine<Char>::Split(View line) {
+  if constexpr (kMarksBytes) {
+    if (SplitPlain(line)) return;
+  }
+  realsRead_ = 0;
 #if defined(__SSE2__)
   if constexpr (kMarksBytes) {
     if (line.size() >= LineMarks::kShortest && line.size() <= LineMarks::kLongest) {
@@ -67,6 +73,48 @@ void ReaderLine<Char>::Split(View line) {
   }
 #endif
   Walk(line, UnitScanner<Char>(line));
+}
+
+// Most lines of a host's file are a key (or a first number) followed by plain decimals one blank
+// apart (PlainDecimal.h), perhaps with a blank and a double quote before a text: "ci 1.5 -2 3",
+// "-10.5 0 10 7.25", "ch 1 2 1 0 \"text". Such a line is split and its numbers read in one pass
+// over its bytes. Up to the quote it holds no tab, no second blank in a row and no "=", so its
+// fields are the runs between single blanks and the text after the quote, as the general
+// splitting finds them; any other line is left to that splitting, with nothing kept.
+template <typename Char>
+bool ReaderLine<Char>::SplitPlain(View line) {
+  if constexpr (kMarksBytes) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    if (p == end) return false;
+    int32_t i = 0;
+    uint64_t read = 0;
+    if (!StartsLikeNumber(line)) {
+      const char* key = p;
+      for (; p != end && *p != ' '; ++p) {
+        if (EndsField(*p)) return false;  // a tab, a quote or "=" in the key
+      }
+      if (p == key) return false;  // a blank before the key
+      Set(i++, View(key, static_cast<size_t>(p - key)));
+    }
+    while (i == 0 || p != end) {
+      if (i > 0 && ++p == end) return false;  // a blank at the end leaves an empty last field
+      if (i > 0 && *p == '"') {
+        Set(i++, View(p + 1, static_cast<size_t>(end - p - 1)));
+        break;
+      }
+      if (i == kReadReals) return false;
+      const char* const number = p;
+      p = plain_decimal::Read(number, end, reals_[static_cast<size_t>(i)]);
+      if (p == nullptr || (p != end && *p != ' ')) return false;
+      Set(i, View(number, static_cast<size_t>(p - number)));
+      read |= uint64_t{1} << i++;
+    }
+    count_ = i;
+    realsRead_ = read;
+    return true;
+  }
+  return false;
 }
 
 // The fields of a line of 16 to 64 bytes, from its marks: up to the first quote or "=", where

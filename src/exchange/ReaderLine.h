@@ -61,8 +61,14 @@ class ReaderLine {
     if (k < 0 || k >= count_) return {};
     return {fields_[static_cast<size_t>(k)].data, fields_[static_cast<size_t>(k)].size};
   }
-  // Field k read as a real or as an integer; 0 when it does not read.
-  double Real(int32_t k) const { return ToReal(Field(k)); }
+  // Field k read as a real or as an integer; 0 when it does not read. A field that the splitting
+  // has read already (SplitPlain) is not read again.
+  double Real(int32_t k) const {
+    if (static_cast<uint32_t>(k) < kReadReals && (realsRead_ >> k & 1) != 0) {
+      return reals_[static_cast<size_t>(k)];
+    }
+    return ToReal(Field(k));
+  }
   int32_t Int(int32_t k) const { return ToInt(Field(k)); }
   // Field k as text, decoded from the file's encoding.
   std::u16string Text(int32_t k) const { return Decoded(Field(k)); }
@@ -98,6 +104,8 @@ class ReaderLine {
   // Splits line with the scanner that finds its blanks and the ends of its fields.
   template <typename Scanner>
   void Walk(View line, const Scanner& scan);
+  // Splits a line of the commonest shape and reads its numbers in one pass; false for any other.
+  bool SplitPlain(View line);
   // Splits a line of 16 to 64 bytes from the marks of its blanks, quotes and "=".
   void SplitMarked(View line);
   // Sets field i, the line's last, from start on: to the line's end when stop is the end or an
@@ -107,6 +115,10 @@ class ReaderLine {
 
   std::array<Span, kMaxFields> fields_;
   int32_t count_ = 0;
+  // The values of the fields that SplitPlain read as numbers: bit k of realsRead_ for field k.
+  static constexpr int32_t kReadReals = 64;
+  std::array<double, kReadReals> reals_;
+  uint64_t realsRead_ = 0;
   // The field that a quote cut in two, joined without the quote, and where its second part begins:
   // bytes on either side of the quote belong to different characters, so each part is decoded on
   // its own.

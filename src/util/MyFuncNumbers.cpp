@@ -7,6 +7,7 @@
 #include <string>
 
 #include "util/MyFunc.h"
+#include "util/PlainDecimal.h"
 
 namespace {
 
@@ -51,21 +52,9 @@ size_t SkipBlanks(std::basic_string_view<Char> text) {
   return i;
 }
 
-// Up to this many decimal digits always form a whole number below 2^53, which a double holds
-// exactly; so do the powers of ten up to 10^22.
-constexpr size_t kExactDigits = 15;
-
-// Advances p over a run of digits before end, appending them to whole as decimal places (the sum
-// wraps for long runs, where it is not used).
-template <typename Char>
-const Char* AppendDigits(const Char* p, const Char* end, uint64_t& whole) {
-  for (; p != end; ++p) {
-    const uint32_t digit = UnitValue(*p) - '0';  // a non-digit wraps above 9
-    if (digit > 9) break;
-    whole = whole * 10 + digit;
-  }
-  return p;
-}
+using plain_decimal::AppendDigits;
+using plain_decimal::kExactDigits;
+using plain_decimal::ShortDecimal;
 
 // Advances i over a run of digits of text and returns their count, appending them to whole.
 template <typename Char>
@@ -75,16 +64,6 @@ size_t ReadDigits(std::basic_string_view<Char> text, size_t& i, uint64_t& whole)
       static_cast<size_t>(AppendDigits(start, text.data() + text.size(), whole) - start);
   i += count;
   return count;
-}
-
-// The value of a number of at most kExactDigits digits whose point stands decimals places from
-// the end: whole / 10^decimals divides two exact doubles, and one division rounds correctly, to
-// the same double as a full decimal parse.
-double ShortDecimal(uint64_t whole, size_t decimals, bool negative) {
-  static constexpr double kPowersOfTen[kExactDigits + 1] = {
-      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double value = static_cast<double>(whole) / kPowersOfTen[decimals];
-  return negative ? -value : value;
 }
 
 template <typename Char>
@@ -116,33 +95,15 @@ int32_t IntOf(std::basic_string_view<Char> text) {
   return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
-// Most numbers of a host's file are plain decimals such as -1234.567: an optional minus, digits
-// with at most one point, no more than kExactDigits digits. They are read in one pass, to the value
+// Most numbers of a host's file are plain decimals (PlainDecimal.h), read in one pass to the value
 // the full rules below give them; false for any other text. A text longer than the longest such
-// number (a minus, kExactDigits digits and a point) is none, which also keeps whole exact.
+// number (a minus, kExactDigits digits and a point) is none, and is not walked for it.
 template <typename Char>
 bool ReadPlainDecimal(std::basic_string_view<Char> text, double& value) {
   if (text.size() > kExactDigits + 2) return false;
-  const Char* p = text.data();
-  const Char* const end = p + text.size();
-  const bool negative = p != end && Is(*p, '-');
-  if (negative) ++p;
-  const Char* const first = p;
-  uint64_t whole = 0;
-  p = AppendDigits(p, end, whole);
-  size_t digits = static_cast<size_t>(p - first);
-  size_t decimals = 0;
-  if (p != end) {
-    if (!Is(*p, '.')) return false;
-    const Char* const point = p;
-    p = AppendDigits(p + 1, end, whole);
-    if (p != end) return false;
-    decimals = static_cast<size_t>(end - point - 1);
-    digits += decimals;
-  }
-  if (digits == 0 || digits > kExactDigits) return false;
-  value = ShortDecimal(whole, decimals, negative);
-  return true;
+  const Char* const end = text.data() + text.size();
+  const Char* const stop = plain_decimal::Read(text.data(), end, value);
+  return stop != nullptr && stop == end;  // an empty text has no data: end may be null too
 }
 
 // The full rules of RealIn, for every text that is no plain decimal; kept out of line, so that

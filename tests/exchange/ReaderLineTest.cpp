@@ -182,4 +182,57 @@ TEST(ReaderLine, BytesSplitAndReadAsTheirDecodedText) {
   }
 }
 
+// Lines of the commonest shape, a key or a first number and then numbers one blank apart, are
+// split and their numbers read in one pass; lines that only nearly have that shape (two blanks,
+// a tab, a blank at the end or before the key, "=" or a quote in the key, numbers that are no
+// plain decimals) must still split and read as their decoded text does.
+TEST(ReaderLine, LinesOfNumbersSplitAndReadAsTheirDecodedText) {
+  const std::vector<std::string> keys = {"",    "",     "ci", "cs", "lc1", "\xE3\x81\x82",
+                                         "k=y", "a\"b", " ci"};
+  const std::vector<std::string> numbers = {"0",
+                                            "-0",
+                                            "1.",
+                                            "-.5",
+                                            ".",
+                                            "-",
+                                            "123456789012345",
+                                            "1234567890123456",
+                                            "-8129.237",
+                                            "0.000000000000001",
+                                            "1.2.3",
+                                            "+1",
+                                            "1e3",
+                                            "12a",
+                                            "$1F",
+                                            "\xEF\xBC\x91"};
+  const std::vector<std::string> separators = {" ", " ", " ", " ", "  ", "\t"};
+  const std::vector<std::string> tails = {"", "", " ", " \"two words\t= \"x", "\"x", " \""};
+  std::mt19937 random(17);
+  const auto pick = [&random](const std::vector<std::string>& from) {
+    return from[random() % from.size()];
+  };
+  ReaderLine<char> bytes(TextEncoding::Utf8);
+  ReaderLine<char16_t> text;
+  for (int round = 0; round < 4000; ++round) {
+    std::string line = pick(keys);
+    const int count = static_cast<int>(random() % 10);
+    for (int i = 0; i < count; ++i) {
+      if (!line.empty()) line += pick(separators);
+      line += random() % 4 == 0
+                  ? pick(numbers)
+                  : std::to_string(random() % 20000) + "." + std::to_string(random() % 1000);
+    }
+    line += pick(tails);
+    const std::u16string decoded = Utf8ToUtf16(line);
+    bytes.Split(line);
+    text.Split(decoded);
+    ASSERT_EQ(bytes.Count(), text.Count()) << line;
+    for (int32_t k = 0; k < text.Count() + 1; ++k) {
+      EXPECT_EQ(bytes.Text(k), text.Field(k)) << line;
+      const double a = bytes.Real(k), b = text.Real(k);
+      EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << line << " field " << k;
+    }
+  }
+}
+
 }  // namespace
