@@ -4,6 +4,7 @@
 #include "exchange/EntityKeyCodes.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderLine.h"
+#include "platform/LineBreaks.h"
 #include "platform/Platform.h"
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
@@ -25,6 +26,9 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     void ByteLine(std::string_view line) override {
       bytes_.Split(line);
       jg_.ParseSplitLine(bytes_);
+    }
+    void ByteLines(std::string_view lines) override {
+      platform::SplitLines(lines, [this](std::string_view line) { ByteLine(line); });
     }
     void TextLine(std::u16string_view line) override {
       text_.Split(line);

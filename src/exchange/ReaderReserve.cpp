@@ -21,6 +21,7 @@
 #include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderLine.h"
+#include "platform/LineBreaks.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -108,6 +109,9 @@ void TJGdata::ReserveReadTables(const std::u16string& fn) {
    public:
     void BeginFile(platform::TextEncoding) override {}
     void ByteLine(std::string_view line) override { counts.Add(KeyOf(line)); }
+    void ByteLines(std::string_view lines) override {
+      platform::SplitLines(lines, [this](std::string_view line) { ByteLine(line); });
+    }
     void TextLine(std::u16string_view line) override { counts.Add(KeyOf(line)); }
     ReadCounts counts;
   } receiver;

@@ -1,7 +1,7 @@
 // Finding line ends quickly: in bytes the CRs and LFs of 64 bytes at a time are marked, sixteen
 // at a time (where the processor has SSE2, as every x86-64 processor has), and the lines are taken
-// from mark to mark; in UTF-16 text they are searched a machine word at a time. Internal to the
-// platform layer.
+// from mark to mark; in UTF-16 text they are searched a machine word at a time. The platform layer
+// splits its files with it, and so do receivers of runs of lines (LineReceiver::ByteLines).
 #pragma once
 
 #include <bit>

@@ -44,6 +44,10 @@ class LineReceiver {
   virtual void BeginFile(TextEncoding encoding) = 0;
   // Each line of a file in a byte encoding (UTF-8 or the ANSI code page), as its own bytes.
   virtual void ByteLine(std::string_view line) = 0;
+  // Each run of whole lines of such a file, as its bytes, line breaks included: by default split
+  // here and handed to ByteLine line by line. A receiver of many lines may split the run itself
+  // with SplitLines (platform/LineBreaks.h), so that no line costs a call through this interface.
+  virtual void ByteLines(std::string_view lines);
   // Each line of a UTF-16 file, decoded.
   virtual void TextLine(std::u16string_view line) = 0;
 

@@ -97,7 +97,7 @@ class LineStream {
     if (byteLines_) {
       std::string_view bytes(bytes_.data(), count);
       SkipLfAfterCr(bytes);
-      SplitLines(bytes, [this](std::string_view line) { receiver_.ByteLine(line); });
+      receiver_.ByteLines(bytes);
       return;
     }
     std::u16string_view text = Decode(std::string_view(bytes_.data(), count));
@@ -154,6 +154,14 @@ class TextLinesTo final : public LineReceiver {
  private:
   const std::function<void(std::u16string_view)>& onLine_;
 };
+
+}  // namespace
+
+void LineReceiver::ByteLines(std::string_view lines) {
+  SplitLines(lines, [this](std::string_view line) { ByteLine(line); });
+}
+
+namespace {
 
 bool ReadLines(const std::u16string& path, LineReceiver& receiver, bool bytesWanted,
                TextEncoding& encoding, const LineReading& how) try {
