@@ -46,7 +46,7 @@ LineKey KeyOf(std::basic_string_view<Char> line) {
   size_t begin = 0;
   while (begin < room && IsSeparator(line[begin])) ++begin;
   if (begin == room) return {};
-  if (StartsLikeNumber(line.substr(begin, 1))) return {true, 0};
+  if (StartsLikeNumber(std::basic_string_view<Char>(line.data() + begin, 1))) return {true, 0};
   const bool two = begin + 2 <= room && !EndsField(line[begin]) && !EndsField(line[begin + 1]) &&
                    (begin + 2 == room || EndsField(line[begin + 2]));
   return {false, two ? KeyCode(line[begin], line[begin + 1]) : 0};

@@ -42,8 +42,14 @@ size_t NextBreak(std::basic_string_view<Char> text, size_t from) {
 }
 
 #if defined(__SSE2__)
-// Bit k set when byte at + k of bytes is a CR or an LF; bytes past the end count as neither.
-inline uint64_t BreaksOf64(std::string_view bytes, size_t at) {
+// The CRs and the LFs among 64 bytes of a text: bit k stands for byte at + k.
+struct BreakMarks {
+  uint64_t cr = 0;
+  uint64_t lf = 0;
+};
+
+// Marks the CRs and LFs of bytes at + 0 to at + 63; bytes past the end count as neither.
+inline BreakMarks BreaksOf64(std::string_view bytes, size_t at) {
   if (at + 64 > bytes.size()) {
     // The last bytes are marked from a copy, so that nothing past them is read.
     alignas(16) char tail[64] = {};
@@ -51,14 +57,17 @@ inline uint64_t BreaksOf64(std::string_view bytes, size_t at) {
     return BreaksOf64(std::string_view(tail, sizeof tail), 0);
   }
   const char* const block = bytes.data() + at;
-  uint64_t breaks = 0;
+  BreakMarks marks;
   for (int k = 0; k < 64; k += 16) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + k));
-    const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\r')),
-                                       _mm_cmpeq_epi8(b, _mm_set1_epi8('\n')));
-    breaks |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(found))} << k;
+    const auto marked = [&b](char c) {
+      return uint64_t{
+          static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(c))))};
+    };
+    marks.cr |= marked('\r') << k;
+    marks.lf |= marked('\n') << k;
   }
-  return breaks;
+  return marks;
 }
 #endif
 
@@ -70,10 +79,14 @@ void SplitLines(std::basic_string_view<Char> text, OnLine&& onLine) {
   size_t begin = 0;
 #if defined(__SSE2__)
   if constexpr (sizeof(Char) == 1) {
+    uint64_t crBefore = 0;  // 1 when the byte before this block is a CR
     for (size_t at = 0; at < n; at += 64) {
-      for (uint64_t breaks = BreaksOf64(text, at); breaks != 0; breaks &= breaks - 1) {
+      const BreakMarks marks = BreaksOf64(text, at);
+      // The LF of a CR LF ends no line of its own: the line ends at the CR and takes both.
+      uint64_t breaks = marks.cr | (marks.lf & ~(marks.cr << 1 | crBefore));
+      crBefore = marks.cr >> 63;
+      for (; breaks != 0; breaks &= breaks - 1) {
         size_t i = at + static_cast<size_t>(std::countr_zero(breaks));
-        if (i < begin) continue;  // the LF of a CR LF, taken with its CR
         onLine(text.substr(begin, i - begin));
         if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
         begin = i + 1;
