@@ -155,14 +155,6 @@ class TextLinesTo final : public LineReceiver {
   const std::function<void(std::u16string_view)>& onLine_;
 };
 
-}  // namespace
-
-void LineReceiver::ByteLines(std::string_view lines) {
-  SplitLines(lines, [this](std::string_view line) { ByteLine(line); });
-}
-
-namespace {
-
 bool ReadLines(const std::u16string& path, LineReceiver& receiver, bool bytesWanted,
                TextEncoding& encoding, const LineReading& how) try {
   system::InputFile file(path);
@@ -174,6 +166,10 @@ bool ReadLines(const std::u16string& path, LineReceiver& receiver, bool bytesWan
 }
 
 }  // namespace
+
+void LineReceiver::ByteLines(std::string_view lines) {
+  SplitLines(lines, [this](std::string_view line) { ByteLine(line); });
+}
 
 bool ReadTextLines(const std::u16string& path, TextEncoding& encoding,
                    const std::function<void(std::u16string_view)>& onLine, const LineReading& how) {
