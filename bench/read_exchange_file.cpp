@@ -270,10 +270,11 @@ void MeasureRound(Build& b, int round, const fs::path& file, const fs::path& run
     return;
   }
   b.runSeconds.push_back(run.wall);
-  b.runPeakRatios.push_back(run.peakBytes / 1e6 / megabytes);
+  const double runPeakMegabytes = run.peakBytes / 1e6;
+  b.runPeakRatios.push_back(runPeakMegabytes / megabytes);
   std::printf("%srun %d: %.3f s, processor time %.3f s; peak memory %.1f MB = %.2f x the file\n",
-              b.label.c_str(), round, run.wall, run.cpu, run.peakBytes / 1e6,
-              run.peakBytes / 1e6 / megabytes);
+              b.label.c_str(), round, run.wall, run.cpu, runPeakMegabytes,
+              runPeakMegabytes / megabytes);
 }
 
 // The build's best and median figures, set against the targets and against mawk's median.

@@ -17,14 +17,7 @@ namespace {
 // ANSI code page) by the same code: only ASCII characters can be part of a number, and every
 // character beyond ASCII, whether one code unit or several bytes, makes the text unreadable.
 
-// The value of a code unit or byte; a byte is taken unsigned, so that none beyond ASCII can pass
-// for an ASCII character.
-constexpr uint32_t UnitValue(char16_t unit) {
-  return unit;
-}
-constexpr uint32_t UnitValue(char byte) {
-  return static_cast<unsigned char>(byte);
-}
+using plain_decimal::UnitValue;
 
 template <typename Char>
 bool IsDigit(Char unit) {

@@ -14,11 +14,11 @@ namespace plain_decimal {
 inline constexpr size_t kExactDigits = 15;
 
 // The value of a code unit, or of a byte taken unsigned, so that no byte beyond ASCII can pass
-// for a digit.
-constexpr uint32_t DigitUnit(char16_t unit) {
+// for an ASCII character (a digit, a sign, a point).
+constexpr uint32_t UnitValue(char16_t unit) {
   return unit;
 }
-constexpr uint32_t DigitUnit(char byte) {
+constexpr uint32_t UnitValue(char byte) {
   return static_cast<unsigned char>(byte);
 }
 
@@ -27,7 +27,7 @@ constexpr uint32_t DigitUnit(char byte) {
 template <typename Char>
 const Char* AppendDigits(const Char* p, const Char* end, uint64_t& whole) {
   for (; p != end; ++p) {
-    const uint32_t digit = DigitUnit(*p) - '0';  // a non-digit wraps above 9
+    const uint32_t digit = UnitValue(*p) - '0';  // a non-digit wraps above 9
     if (digit > 9) break;
     whole = whole * 10 + digit;
   }
@@ -51,14 +51,14 @@ inline double ShortDecimal(uint64_t whole, size_t decimals, bool negative) {
 // callers read millions of numbers, and a call would cost a fifth of each.
 template <typename Char>
 [[gnu::always_inline]] inline const Char* Read(const Char* p, const Char* end, double& value) {
-  const bool negative = p != end && DigitUnit(*p) == '-';
+  const bool negative = p != end && UnitValue(*p) == '-';
   if (negative) ++p;
   const Char* const first = p;
   uint64_t whole = 0;
   p = AppendDigits(p, end, whole);
   size_t digits = static_cast<size_t>(p - first);
   size_t decimals = 0;
-  if (p != end && DigitUnit(*p) == '.') {
+  if (p != end && UnitValue(*p) == '.') {
     const Char* const point = p;
     p = AppendDigits(p + 1, end, whole);
     decimals = static_cast<size_t>(p - point - 1);
