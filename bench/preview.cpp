@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPaths.h"
 #include "ChildProcess.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr double kMiB = 1024.0 * 1024.0;
 
 // Runs the console program with args, its standard output into outFile; one fresh process.
 ChildFigures Run(const std::vector<std::string>& args, const fs::path& outFile) {
-  std::vector<std::string> command{ARCDIM_CLI};
+  std::vector<std::string> command{BenchConsoleProgram()};
   command.insert(command.end(), args.begin(), args.end());
   return RunChild(command, outFile.string());
 }
@@ -46,7 +47,7 @@ ChildFigures Best(const std::vector<std::string>& args, const fs::path& outFile)
   for (int i = 0; i < 3; ++i) {
     const ChildFigures f = Run(args, outFile);
     if (!f.ok) {
-      std::printf("  run failed: %s %s\n", ARCDIM_CLI, args.front().c_str());
+      std::printf("  run failed: %s %s\n", BenchConsoleProgram(), args.front().c_str());
       std::exit(1);
     }
     peak = std::max(peak, f.peakBytes);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPaths.h"
 #include "app/DimensionPreview.h"
 #include "platform/Platform.h"
 #include "preview/Preview.h"
@@ -109,7 +110,7 @@ void Report(const char* name, const TJGdata& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string sample = argc > 1 ? argv[1] : ARCDIM_SAMPLE_FILE;
+  const std::string sample = argc > 1 ? argv[1] : BenchSampleFile();
   TJGdata small;
   small.OpenTempFile(std::u16string(sample.begin(), sample.end()));
   small.S_Init();

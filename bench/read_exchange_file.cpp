@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPaths.h"
 #include "ChildProcess.h"
 #include "exchange/JwwGaibu.h"
 
@@ -322,7 +323,7 @@ int main(int argc, char** argv) {
   long target = 1000000;
   std::vector<Build> builds(1);
   builds[0].reader = fs::read_symlink("/proc/self/exe").string();
-  builds[0].cli = ARCDIM_CLI;
+  builds[0].cli = BenchConsoleProgram();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--reader" && i + 1 < argc) {

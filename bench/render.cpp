@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPaths.h"
 #include "DenseSelection.h"
 #include "app/DimensionPreview.h"
 #include "preview/PanePicture.h"
@@ -96,7 +97,7 @@ void Report(const char* name, TJGdata& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string sample = argc > 1 ? argv[1] : ARCDIM_SAMPLE_FILE;
+  const std::string sample = argc > 1 ? argv[1] : BenchSampleFile();
   TJGdata small;
   small.OpenTempFile(std::u16string(sample.begin(), sample.end()));
   Report("bundled sample", small);

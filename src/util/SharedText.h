@@ -37,7 +37,14 @@ class SharedText {
   // True when both are one piece of storage (or both empty): for tests of the sharing itself.
   bool SharesStorageWith(const SharedText& other) const { return block_ == other.block_; }
 
+  // Compares with any text; one overload for each kind of text, so that no comparison needs a
+  // conversion that another overload could take as well.
+  friend bool operator==(const SharedText& a, const SharedText& b) { return a.view() == b.view(); }
   friend bool operator==(const SharedText& a, std::u16string_view b) { return a.view() == b; }
+  friend bool operator==(const SharedText& a, const std::u16string& b) { return a.view() == b; }
+  friend bool operator==(const SharedText& a, const char16_t* b) {
+    return a.view() == std::u16string_view(b);
+  }
 
  private:
   struct Block {

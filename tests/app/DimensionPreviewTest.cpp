@@ -12,6 +12,7 @@
 #include "preview/PanePicture.h"
 #include "preview/Preview.h"
 #include "preview/ViewClip.h"
+#include "support/TestData.h"
 #include "util/Utf.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string ReadFileBytes(const std::string& path) {
 
 const std::string& SampleHostFile() {
   static const std::string bytes =
-      ReadFileBytes(ARCDIM_TEST_DATA_DIR "/../../samples/basic/JWC_TEMP.TXT");
+      ReadFileBytes(TestDataPath("../../samples/basic/JWC_TEMP.TXT").string());
   return bytes;
 }
 

@@ -8,6 +8,7 @@
 #include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/TestAccess.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST(DataModel, GetColorDisp) {
 TEST(DataModel, CopyStateWithoutEntitiesWritesWhatTheOriginalWrites) {
   TJGdata from;
   ASSERT_TRUE(from.OpenTempFile(
-      std::filesystem::path(ARCDIM_TEST_DATA_DIR "/reader/selection.txt").u16string()));
+      TestDataPath("reader/selection.txt").u16string()));
   from.S_Col(5, 0);
   from.A_Attr(3);
   from.aSCol = 7;

@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string kUtf8Mark = "\xEF\xBB\xBF";
-
 // Turns the write-failure hook off again however a test ends.
 struct WriteFailureAfter {
   explicit WriteFailureAfter(long long bytes) { platform::SetWriteFailureAfterBytes(bytes); }

@@ -13,6 +13,7 @@
 #include "exchange/JwwGaibu.h"
 #include "exchange/TestAccess.h"
 #include "support/ScratchFolder.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ class TempFile {
  private:
   ScratchFolder folder_;
 };
-
-const std::string kUtf8Mark = "\xEF\xBB\xBF";
 
 std::string Utf16(std::u16string_view text, bool bigEndian) {
   std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -154,7 +153,7 @@ TEST(ReaderFile, ReadingManyFilesIntoOneDrawingMovesEachTableAFewTimes) {
 
 TEST(ReaderFile, FixtureOfAHostSelection) {
   TJGdata jg;
-  ASSERT_TRUE(jg.OpenTempFile(fs::path(ARCDIM_TEST_DATA_DIR "/reader/selection.txt").u16string()));
+  ASSERT_TRUE(jg.OpenTempFile(TestDataPath("reader/selection.txt").u16string()));
   EXPECT_TRUE(jg.MojiCode);
   EXPECT_EQ(jg.LGrpScale[1], 50.0);
   EXPECT_EQ(jg.CurLGrp, 1);

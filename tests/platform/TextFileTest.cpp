@@ -18,6 +18,7 @@
 
 #include "platform/Platform.h"
 #include "support/ScratchFolder.h"
+#include "support/TestData.h"
 #include "support/TextLines.h"
 #include "util/Utf.h"
 
@@ -26,7 +27,7 @@ namespace {
 using platform::TextEncoding;
 using Lines = std::vector<std::u16string>;
 
-const std::u16string kDataDir = std::filesystem::path(ARCDIM_TEST_DATA_DIR "/platform").u16string();
+const std::u16string kDataDir = TestDataPath("platform").u16string();
 
 // Loads the bytes as a file and returns its lines.
 Lines LoadBytes(const std::string& bytes, TextEncoding& encoding) {

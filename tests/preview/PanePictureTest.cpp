@@ -6,15 +6,13 @@
 #include <mutex>
 
 #include "preview/PanePicture.h"
+#include "support/Pixels.h"
 
 namespace {
 
 using preview::PanePicture;
 using preview::PaneView;
 using preview::Pt;
-
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
 
 // Waits for the worker's word that a layer is finished; a guard against a hang, not a timing.
 class ReadySignal {

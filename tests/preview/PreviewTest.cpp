@@ -10,6 +10,7 @@
 #include "exchange/JwwGaibu.h"
 #include "preview/Preview.h"
 #include "support/ScratchFolder.h"
+#include "support/TestData.h"
 #include "util/MyFunc.h"
 
 namespace {
@@ -40,8 +41,7 @@ std::vector<Pt> ArcPoints(double cx, double cy, double r, double he, double ka, 
 }
 
 void ReadFixture(TJGdata& jg) {
-  std::string path = std::string(ARCDIM_TEST_DATA_DIR) + "/preview/every_kind.txt";
-  jg.OpenTempFile(std::u16string(path.begin(), path.end()));
+  jg.OpenTempFile(TestDataPath("preview/every_kind.txt").u16string());
 }
 
 // Reads each text as one host file (ANSI, plain ASCII here) into the same exchange object.

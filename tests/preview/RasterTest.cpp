@@ -7,6 +7,7 @@
 #include "preview/Preview.h"
 #include "preview/RasterSink.h"
 #include "preview/ViewClip.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ using preview::Image;
 using preview::Path;
 using preview::PixelView;
 using preview::Pt;
-
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 uint32_t Red(uint32_t pixel) {
   return (pixel >> 16) & 0xFF;

@@ -12,6 +12,9 @@
 #include <set>
 #include <string>
 
+// The mark that opens a UTF-8 file.
+inline const std::string kUtf8Mark = "\xEF\xBB\xBF";
+
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -26,8 +29,8 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     // The test's name tells a left-over folder's origin; the clock and the counter keep two
-    // programs running the same test at once (native and asan builds) and two folders of one
-    // test apart.
+    // programs running the same test at once (the native and sanitizer builds) and two folders
+    // of one test apart.
     static std::atomic<unsigned> counter{0};
     std::string name = "arcdim-";
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {

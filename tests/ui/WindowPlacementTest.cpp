@@ -9,9 +9,8 @@ namespace {
 using ui::ScreenOffset;
 using ui::ScreenRect;
 
-// A window of 321 x 363 pixels whose title bar is the top 26 pixels, at (left, top).
+// A window 321 pixels wide whose title bar is the top 26 pixels, at (left, top).
 constexpr int32_t kWidth = 321;
-constexpr int32_t kHeight = 363;
 constexpr int32_t kTitle = 26;
 
 ScreenRect TitleBarAt(int32_t left, int32_t top) {
