@@ -47,9 +47,15 @@ arcdim_wine_ready() {
 }
 
 # arcdim_wine_dpi DPI: from here on Wine runs in a prefix of its own whose screen has DPI dots per
-# inch (Wine's LogPixels), made ready as above; the usual prefix stays at 96.
+# inch (Wine's LogPixels), made ready as above; the usual prefix stays at 96. A new one is a copy
+# of the usual prefix when that exists: a copy takes a moment, a new prefix many seconds.
 arcdim_wine_dpi() {
+  local usual=$WINEPREFIX
   export WINEPREFIX="${ARCDIM_WINEPREFIX:-$HOME/.cache/arcdim/wineprefix}-$1dpi"
+  if [[ ! -f "$WINEPREFIX/system.reg" && -f "$usual/system.reg" ]]; then
+    rm -rf "$WINEPREFIX.new" && cp -a "$usual" "$WINEPREFIX.new" && rm -rf "$WINEPREFIX" &&
+      mv "$WINEPREFIX.new" "$WINEPREFIX"
+  fi
   arcdim_wine_ready
   arcdim_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
     >/dev/null 2>&1
