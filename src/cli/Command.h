@@ -14,10 +14,10 @@ struct ArcdimCommand {
   // Runs the subcommand with the arguments after its name (UTF-8) and returns the exit status.
   using Runner = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
-  ArcdimCommand(const char* name, const char* usage, Runner run);
+  ArcdimCommand(const char* name, const char* usage, Runner run, const char* statuses = nullptr);
 
   const char* name;
   const char* usage;  // one line: "dump FILE"
   Runner run;
+  const char* statuses;  // what its exit statuses mean, printed under the usage; may be null
 };
-

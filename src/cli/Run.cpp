@@ -22,6 +22,9 @@ namespace {
 constexpr int kExitNotWritten = 1;
 // OK refused the input: the window stayed open and nothing was written.
 constexpr int kExitRefused = 3;
+// Added to the dialog's own status when OUT.svg or OUT.png could not be written: 4 after a
+// window that closed as asked, 5 after a file it could not save, 7 after a refusal.
+constexpr int kExitPictureNotWritten = 4;
 
 constexpr char kUsage[] =
     "run DIR [--set NAME=VALUE]... [--move X,Y] [--cancel | --close] [--preview OUT.svg]\n"
@@ -75,6 +78,30 @@ bool WriteRaster(const std::string& path, TForm1& form) {
   return file && preview::WritePng(file, image);
 }
 
+// Prints how the window ended, as the window showed it, and returns the dialog's own status.
+int ReportOutcome(const DialogResult& result, std::ostream& out, std::ostream& err) {
+  switch (result.outcome) {
+    case DialogOutcome::Closed:
+      // The window's message box, then each file it names on a line of its own.
+      if (!result.detail.empty()) out << "message " << Utf16ToUtf8(result.detail) << "\n";
+      for (const std::u16string& file : result.unwritten) {
+        err << "arcdim-cli run: cannot write " << Utf16ToUtf8(file) << "\n";
+      }
+      return result.unwritten.empty() ? kExitOk : kExitNotWritten;
+    case DialogOutcome::FocusMoved:
+      // The field, then the balloon tip at it, its further lines each on a line of its own.
+      out << "focus " << Utf16ToUtf8(result.detail) << "\n";
+      if (!result.tip.empty()) out << "tip " << Utf16ToUtf8(result.tip) << "\n";
+      return kExitRefused;
+    case DialogOutcome::MessageShown:
+      out << "message " << Utf16ToUtf8(result.detail) << "\n";
+      return kExitRefused;
+    case DialogOutcome::BadInput:
+      break;
+  }
+  return kExitUsage;
+}
+
 // The executable's path that makes DIR its folder, joined by the system's own rules: on POSIX a
 // backslash at the end of DIR belongs to the folder's name.
 std::u16string ExecutableIn(const std::string& dir) {
@@ -121,42 +148,34 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 
   TForm1 form(ExecutableIn(*dir));
   ui::HeadlessBackend backend;
-  std::optional<std::string> unwrittenPicture;
+  std::vector<std::string> unwrittenPictures;
   if (previewFile || rasterFile) {
     // What the pane shows when the ending is pressed: the values entered, the window moved.
     script.beforeEnding = [&](TForm1& shown) {
-      if (previewFile && !WritePreview(*previewFile, shown)) unwrittenPicture = previewFile;
-      if (rasterFile && !WriteRaster(*rasterFile, shown)) unwrittenPicture = rasterFile;
+      if (previewFile && !WritePreview(*previewFile, shown))
+        unwrittenPictures.push_back(*previewFile);
+      if (rasterFile && !WriteRaster(*rasterFile, shown)) unwrittenPictures.push_back(*rasterFile);
     };
   }
   const DialogResult result = RunDialog(form, backend, script);
-  if (unwrittenPicture) {
-    err << "arcdim-cli run: cannot write " << *unwrittenPicture << "\n";
-    return kExitNotWritten;
+  if (result.outcome == DialogOutcome::BadInput) {
+    return UsageError(err, Utf16ToUtf8(result.detail));
   }
-  switch (result.outcome) {
-    case DialogOutcome::Closed:
-      // The window's message box, then each file it names on a line of its own.
-      if (!result.detail.empty()) out << "message " << Utf16ToUtf8(result.detail) << "\n";
-      for (const std::u16string& file : result.unwritten) {
-        err << "arcdim-cli run: cannot write " << Utf16ToUtf8(file) << "\n";
-      }
-      out.flush();
-      return result.unwritten.empty() ? kExitOk : kExitNotWritten;
-    case DialogOutcome::FocusMoved:
-      // The field, then the balloon tip at it, its further lines each on a line of its own.
-      out << "focus " << Utf16ToUtf8(result.detail) << "\n";
-      if (!result.tip.empty()) out << "tip " << Utf16ToUtf8(result.tip) << "\n";
-      return kExitRefused;
-    case DialogOutcome::MessageShown:
-      out << "message " << Utf16ToUtf8(result.detail) << "\n";
-      return kExitRefused;
-    case DialogOutcome::BadInput:
-      break;
+  // The dialog's outcome first, whatever became of the pictures.
+  const int dialogStatus = ReportOutcome(result, out, err);
+  out.flush();
+  if (unwrittenPictures.empty()) return dialogStatus;
+  for (const std::string& picture : unwrittenPictures) {
+    err << "arcdim-cli run: cannot write " << picture << "\n";
   }
-  return UsageError(err, Utf16ToUtf8(result.detail));
+  return dialogStatus + kExitPictureNotWritten;
 }
 
-const ArcdimCommand kRunCommand("run", kUsage, Run);
+constexpr char kStatuses[] =
+    "    exit status: 0 the window closed (after OK, both files saved); 1 after OK, JWC_TEMP.TXT\n"
+    "    or ArcDim.dat could not be saved; 2 bad arguments; 3 OK refused the input; 4 more when\n"
+    "    OUT.svg or OUT.png could not be written (4, 5 or 7)";
+
+const ArcdimCommand kRunCommand("run", kUsage, Run, kStatuses);
 
 }  // namespace

@@ -15,10 +15,14 @@ std::vector<ArcdimCommand*>& Registry() {
   return commands;
 }
 
-// The usage: one line for each command, then the program's own options.
+// The usage: one line for each command, with what its exit statuses mean where it says so, then
+// the program's own options.
 void PrintUsage(std::ostream& out) {
   out << "usage: arcdim-cli COMMAND [ARGS]\n";
-  for (const ArcdimCommand* c : Registry()) out << "  arcdim-cli " << c->usage << "\n";
+  for (const ArcdimCommand* c : Registry()) {
+    out << "  arcdim-cli " << c->usage << "\n";
+    if (c->statuses) out << c->statuses << "\n";
+  }
   out << "  arcdim-cli --version\n"
       << "  arcdim-cli --help\n";
 }
@@ -49,8 +53,9 @@ int Dispatch(const std::vector<std::string>& args) {
 
 }  // namespace
 
-ArcdimCommand::ArcdimCommand(const char* name_, const char* usage_, Runner run_)
-    : name(name_), usage(usage_), run(run_) {
+ArcdimCommand::ArcdimCommand(const char* name_, const char* usage_, Runner run_,
+                             const char* statuses_)
+    : name(name_), usage(usage_), run(run_), statuses(statuses_) {
   Registry().push_back(this);
 }
 

@@ -2,9 +2,10 @@
 # What arcdim-cli's exit status promises about files: "run" exits 0 only when OK wrote both the
 # exchange file and the settings file, and otherwise 1 with the window's message on standard
 # output and each file it could not write named on standard error; "preview" exits 1 when a file
-# does not exist or cannot be read; "emit", "preview" and "run --preview" exit 1, naming the
-# output, when what they write cannot be written; "emit" says what it leaves out. A file name that begins with "-" is never
-# taken for an option of the PNG converter, which never waits for standard input. Folders and
+# does not exist or cannot be read; "emit" and "preview" exit 1, naming the output, when what they
+# write cannot be written; "run" adds 4 to its status when a picture cannot be written, after
+# telling how the window ended; "emit" says what it leaves out. A file name that begins with "-" is
+# never taken for an option of the PNG converter, which never waits for standard input. Folders and
 # files that cannot be written or read are made so for an unprivileged user, who runs the
 # program (root ignores permissions, so as root the program runs as the user nobody).
 set -uo pipefail
@@ -116,13 +117,57 @@ for command in "emit $work/readable.txt" "preview $work/readable.txt"; do
   [[ $status == 1 && $(cat "$work/err") == *"standard output"* ]] ||
     fail "$command > /dev/full: status $status, stderr '$(cat "$work/err")'"
 done
-for command in "emit $work/readable.txt -o" "preview $work/readable.txt -o" \
-  "run $work/outputs --cancel --preview"; do
+for command in "emit $work/readable.txt -o" "preview $work/readable.txt -o"; do
   # shellcheck disable=SC2086
   run $command "$work/missing-folder/x.svg"
   [[ $status == 1 && $(cat "$work/err") == *"$work/missing-folder/x.svg"* ]] ||
     fail "$command missing-folder/x.svg: status $status, stderr '$(cat "$work/err")'"
 done
+
+# A picture that cannot be written never hides how the window ended: standard output tells the
+# dialog's outcome as it does without a picture, standard error then names each picture that
+# could not be written, and the status is the dialog's own plus 4. Each row: the folder's name,
+# "dat" when its settings file's name is taken by a folder, the arguments after the folder (@
+# stands for the folder), the status, how standard output begins (\n between lines), the files
+# that standard error names (; between them), and whether the exchange file then holds the
+# dimension or is still the host's.
+missing="$work/missing-folder"
+tip='tip 「長さ」は 0 より大きく 1000 以下の数にしてください'
+while IFS='|' read -r name setup args expected stdout named drawn; do
+  folder "$name"
+  [[ $setup == dat ]] && mkdir -m 777 "$work/$name/ArcDim.dat"
+  args=${args//@/$work/$name/} named=${named//@/$work/$name/}
+  # shellcheck disable=SC2086
+  run run "$work/$name" $args
+  what="run $name $args"
+  [[ $status == "$expected" ]] || fail "$what: status $status, not $expected"
+  if [[ -n $stdout ]]; then
+    [[ $(cat "$work/out") == "$(printf '%b' "$stdout")"* ]] || fail "$what: stdout '$(cat "$work/out")'"
+  else
+    [[ ! -s "$work/out" ]] || fail "$what: stdout '$(cat "$work/out")'"
+  fi
+  IFS=';' read -ra files <<<"$named"
+  [[ $(grep -c 'cannot write' "$work/err") == "${#files[@]}" ]] ||
+    fail "$what: stderr '$(cat "$work/err")'"
+  for file in "${files[@]}"; do
+    grep -qxF "arcdim-cli run: cannot write $file" "$work/err" ||
+      fail "$what: $file not named in '$(cat "$work/err")'"
+  done
+  if [[ $drawn == yes ]]; then
+    grep -q '^ci' "$work/$name/JWC_TEMP.TXT" || fail "$what: no dimension in the exchange file"
+  else
+    cmp -s "$work/$name/JWC_TEMP.TXT" <(printf "$host") || fail "$what: the host's file was changed"
+  fi
+done <<EOF
+refused-raster||--set Edit7=abc --raster /dev/full|7|focus Edit7\n$tip\n|/dev/full|no
+refused-written||--set Edit7=abc --raster @x.png --preview @x.svg|3|focus Edit7\n$tip\n||no
+ok-raster||--raster /dev/full|4||/dev/full|yes
+ok-both||--preview $missing/x.svg --raster /dev/full|4||$missing/x.svg;/dev/full|yes
+ok-written||--preview @x.svg --raster @x.png|0|||yes
+unsaved-raster|dat|--raster /dev/full|5|message 寸法は作図しましたが、設定ファイルに書き込めませんでした。|@ArcDim.dat;/dev/full|yes
+cancel-preview||--cancel --preview $missing/x.svg|4||$missing/x.svg|no
+bad-control||--set Edit9=1 --raster /dev/full|2|||no
+EOF
 
 # A block insertion is read but cannot be written: emit leaves it out, says so, and succeeds.
 printf 'BL 10 20 door\nci 0 0 5\n' >"$work/block.txt"
