@@ -5,10 +5,15 @@
 // The store: 200,000 entities, half of them the lines of 20,000 curves of five lines each. The
 // curves are interleaved as badly as possible: consecutive curve lines belong to different curves,
 // so every curve spans almost the whole order table, with other kinds between its lines.
+//
+// Then the texts of one long font: 7,500 texts under a name of 150,000 characters, and twice both.
+// The font is written once and each text only checks that it is still in force, so twice the
+// input should cost about twice the time.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
@@ -65,6 +70,18 @@ std::vector<double> Time(TJGdata& jg, Pass pass, int32_t& lines) {
   return ms;
 }
 
+// The best time of S_EntAll on a store of `texts` texts under one font of `fontLength` characters.
+double TimeTextsUnderOneFont(int32_t fontLength, int32_t texts) {
+  TJGdata jg;
+  jg.A_Font(std::u16string(static_cast<size_t>(fontLength), u'F'));
+  const TJwwEntAttr at{0, 0, 0, 1, 1, 0, 0};
+  for (int32_t i = 0; i < texts; ++i) jg.A_Text(at, 0, i, 0, 1, 0, u"Text");
+  int32_t lines = 0;
+  const std::vector<double> ms = Time(
+      jg, [&] { jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0); }, lines);
+  return ms.front();
+}
+
 }  // namespace
 
 int main() {
@@ -82,5 +99,11 @@ int main() {
   std::printf("S_EntAllp: best %8.2f ms, median %8.2f ms, %d lines\n", allp.front(),
               allp[kRuns / 2], allpLines);
   std::printf("S_EntAllp / S_EntAll (medians): %.2f\n", allp[kRuns / 2] / all[kRuns / 2]);
+
+  const double once = TimeTextsUnderOneFont(150000, 7500);
+  const double twice = TimeTextsUnderOneFont(300000, 15000);
+  std::printf("7,500 texts under a font of 150,000 characters : best %8.2f ms\n", once);
+  std::printf("15,000 texts under a font of 300,000 characters: best %8.2f ms\n", twice);
+  std::printf("twice the input / once: %.2f\n", twice / once);
   return 0;
 }

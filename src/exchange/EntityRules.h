@@ -183,8 +183,11 @@ inline TextStyle FallBackTextStyle(const TJGdata& jg, TextStyle s) {
 }
 
 // An empty font name, or "<>", stands for the drawing's current font.
+inline bool StandsForCurrentFont(std::u16string_view fnt) {
+  return fnt.empty() || fnt == u"<>";
+}
 inline std::u16string_view FontName(const TJGdata& jg, std::u16string_view fnt) {
-  return (fnt.empty() || fnt == u"<>") ? std::u16string_view(jg.CurFont) : fnt;
+  return StandsForCurrentFont(fnt) ? std::u16string_view(jg.CurFont) : fnt;
 }
 
 // ---- Width --------------------------------------------------------------------------------------

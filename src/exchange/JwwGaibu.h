@@ -170,7 +170,7 @@ class TJGdata : public TJwwExchangeSettings, private TJwwAttributeState {
   void S_Wid(int32_t wid);
   void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
   void S_Mbs(int32_t mbs);
-  void S_Font(std::u16string_view fnt);
+  void S_Font(const SharedText& fnt);
   void S_PCol(int32_t col, int32_t mode);
   void S_SCol(int32_t col);
   void S_SColRGB(int32_t r, int32_t g, int32_t b);

@@ -142,12 +142,20 @@ void TJGdata::S_Mbs(int32_t mbs) {
   w_FlgMbs = false;
 }
 
-void TJGdata::S_Font(std::u16string_view fnt) {
-  std::u16string font(entity_rules::FontName(*this, fnt));
-  if (!w_FlgFont && font == w_Font) return;
-  // The quote after "cn" ends the reader's field splitting, so the name keeps its blanks.
-  SendMem(u"cn\"$" + font);
-  w_Font = std::move(font);
+// The font in force is kept as a copy of the name's shared text, never of its characters. The
+// texts of one font share one storage, so each of them is told to be in force by the storage
+// alone, and only a name in other storage is compared character by character; when it is equal,
+// its storage is taken as the one in force, so that the texts sharing it compare by storage too.
+void TJGdata::S_Font(const SharedText& fnt) {
+  const SharedText font = entity_rules::StandsForCurrentFont(fnt) ? SharedText(CurFont) : fnt;
+  const bool inForce = !w_FlgFont && (font.SharesStorageWith(w_Font) || font == w_Font);
+  if (!inForce) {
+    // The quote after "cn" ends the reader's field splitting, so the name keeps its blanks.
+    std::u16string line = u"cn\"$";
+    line += font.view();
+    SendMem(line);
+  }
+  w_Font = font;
   w_FlgFont = false;
 }
 

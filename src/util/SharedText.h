@@ -34,7 +34,8 @@ class SharedText {
   bool empty() const { return block_ == nullptr; }
   size_t size() const { return view().size(); }
 
-  // True when both are one piece of storage (or both empty): for tests of the sharing itself.
+  // True when both are one piece of storage (or both empty), and so hold the same text: a test
+  // of equality that never reads the text, and a test of the sharing itself.
   bool SharesStorageWith(const SharedText& other) const { return block_ == other.block_; }
 
   // Compares with any text; one overload for each kind of text, so that no comparison needs a

@@ -2,13 +2,16 @@
 // arguments, polyline grouping, the Esc stop and entries that name no record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
 #include "platform/Platform.h"
+#include "support/AllocationCount.h"
 #include "support/OutputBuffer.h"
+#include "util/Utf.h"
 
 namespace {
 
@@ -327,6 +330,35 @@ TEST_F(Emission, PolylinePassPollsOncePerCurveThatHasLines) {
   EmitAllp();
   EXPECT_EQ(polls_.size(), 3u);
   EXPECT_EQ(BufferLines(jg_), Lines{});  // the layer written for curve 1 is already current
+}
+
+// The texts under one font share its name's storage; writing them writes the name once and copies
+// it for none of them, so a long name costs no more allocations than a short one. The name is
+// given twice, the second time in storage of its own: an equal name is not written again.
+TEST_F(Emission, TextsUnderOneFontWriteItOnceAndNeverCopyIt) {
+  constexpr int kTexts = 1000;
+  const auto allocationsOfEmitting = [](const std::u16string& font) {
+    TJGdata jg;
+    for (int half = 0; half < 2; ++half) {
+      jg.A_Font(font);
+      for (int i = 0; i < kTexts / 2; ++i) jg.A_Text(Attr(0, 0, 1, 1, 0), 1, i, 0, 1, 0, u"T");
+    }
+    jg.S_Init();
+    const long before = AllocationsSoFar();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    const long allocations = AllocationsSoFar() - before;
+    const Lines lines = BufferLines(jg);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("cn\"$"); }),
+              1);
+    // The style, the font, then one line for each text.
+    EXPECT_EQ(lines.size(), static_cast<size_t>(kTexts + 5));
+    EXPECT_EQ(lines.at(4), "cn\"$" + Utf16ToUtf8(font));
+    return allocations;
+  };
+  const long shortName = allocationsOfEmitting(u"<S>");
+  const long longName = allocationsOfEmitting(std::u16string(100000, u'F'));
+  EXPECT_LE(longName - shortName, 3) << shortName << " and " << longName;
 }
 
 }  // namespace
