@@ -208,6 +208,27 @@ TEST(RasterSink, PictureOfASinglePointIsWhole) {
   EXPECT_EQ(InkedPixels(image), 16);  // a disc of radius 2 about the middle's corner
 }
 
+// A picture is never larger than its 1000-pixel square, even where the scale that fits the
+// drawing's longer side to it, multiplied back, comes out a last bit above it.
+TEST(RasterSink, APictureIsAtMostAThousandPixelsOnItsLongerSide) {
+  const struct {
+    Path segment;
+    int width;
+    int height;
+  } cases[] = {
+      {Path{{{0, 0}, {0.3, 0}}}, 1000, 80},  {Path{{{0, 0}, {9.2, 0.2}}}, 1000, 100},
+      {Path{{{5, 0}, {5, 13.6}}}, 80, 1000}, {Path{{{-4.6, 1}, {0, 0}}}, 1000, 280},
+      {Path{{{0, 0}, {100, 0}}}, 1000, 80},
+  };
+  preview::GlyphCache glyphs(nullptr);
+  for (const auto& c : cases) {
+    const Image image =
+        preview::RenderImage([&](preview::SceneSink& sink) { sink.Draw(c.segment); }, glyphs);
+    EXPECT_EQ(image.width, c.width) << c.segment.points[1].x;
+    EXPECT_EQ(image.height, c.height) << c.segment.points[1].x;
+  }
+}
+
 TEST(RasterSink, BelowAPixelIsOnePixel) {
   Path tiny;
   tiny.points = {{0.1, 0.1}, {0.3, 0.2}};
