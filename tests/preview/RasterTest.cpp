@@ -229,6 +229,24 @@ TEST(RasterSink, APictureIsAtMostAThousandPixelsOnItsLongerSide) {
   }
 }
 
+// A solid as large as doubles go is filled as a smaller one of the same shape: its corners at
+// +-1e308 land on the same pixels as at +-1e307, and the picture is the same.
+TEST(RasterSink, ASolidAtTheEndsOfTheDoublesIsFilledAsASmallerOne) {
+  preview::GlyphCache glyphs(nullptr);
+  const auto picture = [&](double far) {
+    Path solid{{{-far, -far}, {far, -far}, {far, far}, {-far, far}}, true, true, 0, 1};
+    return preview::RenderImage([&](preview::SceneSink& sink) { sink.Draw(solid); }, glyphs);
+  };
+  const Image farthest = picture(1e308);
+  const Image far = picture(1e307);
+  ASSERT_EQ(farthest.width, 1000);
+  ASSERT_EQ(farthest.height, 1000);
+  EXPECT_EQ(Ink(farthest, 500, 500), 255);
+  EXPECT_EQ(Ink(farthest, 41, 958), 255);
+  EXPECT_EQ(Ink(farthest, 20, 500), 0);
+  EXPECT_TRUE(farthest.pixels == far.pixels);  // compared whole, without printing a million pixels
+}
+
 TEST(RasterSink, BelowAPixelIsOnePixel) {
   Path tiny;
   tiny.points = {{0.1, 0.1}, {0.3, 0.2}};
