@@ -30,7 +30,8 @@ TEST(NumberFieldRules, TheWordsSayWhereTheRangeEnds) {
 }
 
 // A text that is no number was read as 0; the note names why: a blank field, full-width
-// characters, or no number at all (control characters among the rest). A number, 0 among them, needs no such line.
+// characters, or no number at all (control characters among the rest). A number, 0 among them,
+// needs no such line.
 TEST(NumberFieldRules, ANoteNamesATextThatWasReadAsZero) {
   const struct {
     std::u16string text;
