@@ -42,13 +42,20 @@ std::u16string Quoted(std::u16string_view text) {
   return quoted;
 }
 
+// A control character (C0, DEL or C1) takes no width: it is neither half nor full width.
+bool IsControlCharacter(char16_t c) {
+  return c < u' ' || (c >= u'\x7F' && c <= u'\x9F');
+}
+
 // Why a text that is no number was read as 0, or nothing when it is a number.
 std::u16string ReadAsZeroLine(std::u16string_view text) {
   if (ReadReal(text)) return {};
   if (StripSpaces(text).empty()) return u"空欄は 0 とみなされます";
   std::u16string line = Quoted(text);
   bool fullWidth = false;
-  for (const char16_t& c : text) fullWidth = fullWidth || !IsHalfWidth(std::u16string_view(&c, 1));
+  for (const char16_t& c : text) {
+    fullWidth = fullWidth || (!IsControlCharacter(c) && !IsHalfWidth(std::u16string_view(&c, 1)));
+  }
   line += fullWidth ? u"は全角の文字を含むので、0 とみなされます"
                     : u"は数として読めないので、0 とみなされます";
   return line;

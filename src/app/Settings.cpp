@@ -123,7 +123,10 @@ void TForm1::SaveDatFile() {
   for (const SettingsLine& line : kLines) lines.push_back(line.write(*this));
   // A file left under the name after a failed save would be stale or partial: the next start
   // is better off with the defaults.
-  if (!platform::SaveTextLines(DatFile, lines, platform::TextEncoding::Utf8)) {
+  // Only a regular file is the settings file: a FIFO or device under its name would keep the
+  // window from closing until something read it, so the save counts as failed instead.
+  if (!platform::SaveTextLines(DatFile, lines, platform::TextEncoding::Utf8,
+                               platform::FileKinds::RegularOnly)) {
     UnwrittenFiles.push_back(DatFile);
     if (FileThere(DatFile)) RemoveFile(DatFile);
   }

@@ -27,7 +27,8 @@ bool ParseArgs(std::span<const std::string> args, PreviewArgs& parsed) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "-o" || a == "--png" || a == "--raster") {
-      if (i + 1 >= args.size()) return false;
+      // An empty name is no file: it would otherwise read as the option not given.
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
       (a == "-o" ? parsed.svgOut : a == "--png" ? parsed.pngOut : parsed.rasterOut) = args[++i];
     } else if (!a.empty() && a[0] == '-') {
       return false;

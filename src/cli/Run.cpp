@@ -133,10 +133,11 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
       endingGiven = true;
       script.ending = arg == "--cancel" ? DialogEnding::Cancel : DialogEnding::CloseBox;
     } else if (arg == "--preview") {
-      if (!hasValue) return UsageError(err, "--preview needs OUT.svg");
+      // An empty name is no file: refused before anything is pressed or written.
+      if (!hasValue || args[i + 1].empty()) return UsageError(err, "--preview needs OUT.svg");
       previewFile = args[++i];
     } else if (arg == "--raster") {
-      if (!hasValue) return UsageError(err, "--raster needs OUT.png");
+      if (!hasValue || args[i + 1].empty()) return UsageError(err, "--raster needs OUT.png");
       rasterFile = args[++i];
     } else if (arg.starts_with("--") || dir) {
       return UsageError(err, "unexpected argument '" + arg + "'");

@@ -71,9 +71,10 @@ void AppendDecodedBytes(std::string_view bytes, TextEncoding encoding, std::u16s
 // Reads the start of a file into lines, split and decoded as ReadTextLines does, and no more: at
 // most maxLines lines, each cut to its first maxUnits code units (a cut never parts the two
 // halves of a surrogate pair), from at most maxLines * (4 * maxUnits + 2) bytes after the mark. A
-// line still running when those bytes are read is the last one. Memory and time stay bounded
-// whatever the file holds (a file of millions of lines, one endless line, a device). On failure
-// lines and encoding are left as they were.
+// line still running when those bytes are read is the last one. Only a regular file is read: a
+// FIFO, pipe or device under the name fails at once, so that nothing waits for a writer that may
+// never come. Memory and time stay bounded whatever the file holds (a file of millions of lines,
+// one endless line). On failure lines and encoding are left as they were.
 bool LoadFirstTextLines(const std::u16string& path, size_t maxLines, size_t maxUnits,
                         std::vector<std::u16string>& lines, TextEncoding& encoding);
 
@@ -81,15 +82,20 @@ bool LoadFirstTextLines(const std::u16string& path, size_t maxLines, size_t maxU
 // whose bytes are gone once read. False when there is no such file.
 bool CanReadTwice(const std::u16string& path);
 
+// Which files a save takes under its name. Any: a device or pipe is written through as it stands,
+// waiting for its reader. RegularOnly: a name that holds anything but a regular file (or a link
+// to one) fails at once, never opened; for a file of the program's own, such as its settings.
+enum class FileKinds { Any, RegularOnly };
+
 // Writes the lines, each followed by CR LF, as UTF-8 with its byte-order mark (Utf8) or in the
 // ANSI code page (any other value; characters the code page cannot hold become "?"). A regular
 // file is replaced atomically: a temporary file in the same folder, then a rename over the
 // target; a replaced file keeps its permissions. A symbolic link is followed and the file it
 // names replaced so, the link staying a link. A device or pipe under the name is written to
-// directly and never replaced (a socket or folder fails). On any failure the temporary file is
-// removed, the target is left as it was, and the result is false.
+// directly and never replaced, or with RegularOnly refused (a socket or folder fails). On any
+// failure the temporary file is removed, the target is left as it was, and the result is false.
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
-                   TextEncoding encoding);
+                   TextEncoding encoding, FileKinds kinds = FileKinds::Any);
 
 // Calls onLine for each line of a text already in memory, split as ReadTextLines splits a file's
 // lines. The views point into text.

@@ -7,13 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Platform.h"
+
 namespace platform::system {
 
 // A file opened for reading, closed when the object goes.
 class InputFile {
  public:
-  // Opens the file; ok() is false when it cannot be opened or is a folder.
-  explicit InputFile(const std::u16string& path);
+  // Opens the file; ok() is false when it cannot be opened or is a folder, and with RegularOnly
+  // when it is anything but a regular file (a FIFO's open then waits for no writer).
+  explicit InputFile(const std::u16string& path, FileKinds kinds = FileKinds::Any);
   ~InputFile();
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
@@ -33,8 +36,9 @@ bool ReadFully(InputFile& file, char* data, size_t count, size_t& got);
 // Replaces the file atomically with bytes: a temporary file of a unique name in the same folder
 // is written and flushed, then renamed over the target. A symbolic link is followed to the file
 // it names; a device or pipe is written to directly instead. On failure the temporary file is
-// removed, the target is untouched, and the result is false. Honours WriteFailureAfterBytes().
-bool ReplaceFileWith(const std::u16string& path, std::string_view bytes);
+// removed, the target is untouched, and the result is false; with RegularOnly a device or pipe
+// under the name fails without being opened for writing. Honours WriteFailureAfterBytes().
+bool ReplaceFileWith(const std::u16string& path, std::string_view bytes, FileKinds kinds);
 
 // Decodes bytes in the ANSI code page; invalid bytes become U+FFFD.
 std::u16string DecodeAnsi(std::string_view bytes);

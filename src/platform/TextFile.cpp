@@ -58,8 +58,8 @@ std::u16string DecodeTextBytes(std::string_view bytes, TextEncoding& encoding) {
 }
 
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
-                   TextEncoding encoding) try {
-  return system::ReplaceFileWith(path, EncodeTextLines(lines, encoding));
+                   TextEncoding encoding, FileKinds kinds) try {
+  return system::ReplaceFileWith(path, EncodeTextLines(lines, encoding), kinds);
 } catch (const std::bad_alloc&) {
   return false;  // the target is not touched before the whole file is encoded
 }

@@ -130,7 +130,7 @@ class LineStartReader {
 
 bool LoadFirstTextLines(const std::u16string& path, size_t maxLines, size_t maxUnits,
                         std::vector<std::u16string>& lines, TextEncoding& encoding) try {
-  system::InputFile file(path);
+  system::InputFile file(path, FileKinds::RegularOnly);
   if (!file.ok()) return false;
   return LineStartReader(maxLines, maxUnits).Run(file, lines, encoding);
 } catch (const std::bad_alloc&) {

@@ -53,8 +53,10 @@ View FitView(Bounds b) {
   view.minX = b.minX;
   view.maxY = b.maxY;
   view.pxPerUnit = pxPerUnit;
-  view.width = std::ceil(halfX * pxPerUnit * 2 + 2 * kMarginPx);
-  view.height = std::ceil(halfY * pxPerUnit * 2 + 2 * kMarginPx);
+  // The longer side spans inner by the scale's definition, but the product may come out a last
+  // bit above it (920.0000000000001), which rounding up would turn into one pixel more.
+  view.width = std::ceil(std::min(inner, halfX * pxPerUnit * 2) + 2 * kMarginPx);
+  view.height = std::ceil(std::min(inner, halfY * pxPerUnit * 2) + 2 * kMarginPx);
   return view;
 }
 

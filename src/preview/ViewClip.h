@@ -25,8 +25,10 @@ struct PixelView {
   // A drawing point as an offset from ref, in eighths of drawing units: the offsets of any two
   // finite points, and their difference, are finite.
   Pt Offset(Pt p) const { return {p.x / 8 - ref.x / 8, p.y / 8 - ref.y / 8}; }
+  // Eight times the scale is finite (a fitted scale is at most 1e300), while eight times an
+  // offset need not be (offsets reach 2.5e307): the offset is multiplied last.
   Pt PixelOfOffset(Pt q) const {
-    return {origin.x + 8 * q.x * pxPerUnit, origin.y - 8 * q.y * pxPerUnit};
+    return {origin.x + q.x * (8 * pxPerUnit), origin.y - q.y * (8 * pxPerUnit)};
   }
   Pt Pixel(Pt p) const { return PixelOfOffset(Offset(p)); }
   // The drawing's point under a pixel.

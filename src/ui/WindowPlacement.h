@@ -9,40 +9,53 @@
 
 namespace ui {
 
+// Screen coordinates are held in 64 bits: a stored position may be any 32-bit value, and the
+// extent of a window added to it must not overflow.
 struct ScreenRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
+  int64_t left = 0;
+  int64_t top = 0;
+  int64_t right = 0;
+  int64_t bottom = 0;
 };
 
-struct ScreenOffset {
-  int32_t dx = 0;
-  int32_t dy = 0;
-  friend bool operator==(const ScreenOffset&, const ScreenOffset&) = default;
+// A window's position: the top-left corner of its rectangle.
+struct ScreenPoint {
+  int64_t x = 0;
+  int64_t y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
+
+// The rectangle, given relative to a window's top-left corner, with the window at position.
+constexpr ScreenRect PlacedAt(const ScreenRect& part, ScreenPoint position) {
+  return ScreenRect{position.x + part.left, position.y + part.top, position.x + part.right,
+                    position.y + part.bottom};
+}
 
 // How far one edge pair [low, high) must move to lie within [areaLow, areaHigh): not at all when
 // it does; otherwise as little as brings it in; a span longer than the area goes to its low edge.
-constexpr int32_t ShiftIntoSpan(int32_t low, int32_t high, int32_t areaLow, int32_t areaHigh) {
+constexpr int64_t ShiftIntoSpan(int64_t low, int64_t high, int64_t areaLow, int64_t areaHigh) {
   if (high - low > areaHigh - areaLow || low < areaLow) return areaLow - low;
   if (high > areaHigh) return areaHigh - high;
   return 0;
 }
 
-// How far a window must move for its title bar to lie wholly on the work area: no move when it
-// already does (a position stored in that range stays exactly as it is); otherwise, along each
-// axis, as little as brings it in. A title bar wider than the work area goes to its left edge,
-// where the window's menu and title begin.
-constexpr ScreenOffset TitleBarIntoReach(const ScreenRect& titleBar, const ScreenRect& workArea) {
-  return ScreenOffset{ShiftIntoSpan(titleBar.left, titleBar.right, workArea.left, workArea.right),
-                      ShiftIntoSpan(titleBar.top, titleBar.bottom, workArea.top, workArea.bottom)};
+// Where a window at position must stand for its title bar (titleBar, relative to the window's
+// top-left corner) to lie wholly on the work area: where it is when the title bar already does (a
+// position stored in that range stays exactly as it is); otherwise, along each axis, moved as
+// little as brings it in. A title bar wider than the work area goes to its left edge, where the
+// window's menu and title begin. Any 32-bit position gives a place in reach.
+constexpr ScreenPoint TitleBarIntoReach(ScreenPoint position, const ScreenRect& titleBar,
+                                        const ScreenRect& workArea) {
+  const ScreenRect bar = PlacedAt(titleBar, position);
+  return ScreenPoint{
+      position.x + ShiftIntoSpan(bar.left, bar.right, workArea.left, workArea.right),
+      position.y + ShiftIntoSpan(bar.top, bar.bottom, workArea.top, workArea.bottom)};
 }
 
 // The left edge of a window that has just grown wider (its preview pane opened): where it is
 // when its right edge is on the work area; otherwise as far left as brings the right edge onto
 // it, but never past the work area's left edge.
-constexpr int32_t LeftAfterWidening(const ScreenRect& window, const ScreenRect& workArea) {
+constexpr int64_t LeftAfterWidening(const ScreenRect& window, const ScreenRect& workArea) {
   if (window.right <= workArea.right) return window.left;
   return std::max(workArea.left, workArea.right - (window.right - window.left));
 }

@@ -30,7 +30,8 @@ TEST(NumberFieldRules, TheWordsSayWhereTheRangeEnds) {
 }
 
 // A text that is no number was read as 0; the note names why: a blank field, full-width
-// characters, or no number at all. A number, 0 among them, needs no such line.
+// characters, or no number at all (control characters among the rest). A number, 0 among them,
+// needs no such line.
 TEST(NumberFieldRules, ANoteNamesATextThatWasReadAsZero) {
   const struct {
     std::u16string text;
@@ -44,6 +45,11 @@ TEST(NumberFieldRules, ANoteNamesATextThatWasReadAsZero) {
       {u"3ｍｍ", "「3ｍｍ」は全角の文字を含むので、0 とみなされます"},
       {u"1,5", "「1,5」は数として読めないので、0 とみなされます"},
       {u"1e400", "「1e400」は数として読めないので、0 とみなされます"},
+      // A control character takes no width: it is no full-width character.
+      {u"\t3", "「\t3」は数として読めないので、0 とみなされます"},
+      {u"3\x7F", "「3\x7F」は数として読めないので、0 とみなされます"},
+      {u"\u00853", "「\u00853」は数として読めないので、0 とみなされます"},
+      {u"\t３", "「\t３」は全角の文字を含むので、0 とみなされます"},
   };
   const std::string first = "「長さ」は 0 より大きく 1000 以下の数にしてください";
   for (const auto& c : cases) {

@@ -345,7 +345,7 @@ TEST(Settings, AnIndexOutsideItsListSelectsTheDefaultEntry) {
 }
 
 // Only the lines the settings use are read, and only the start of each: a huge file under the
-// name is read as its first eighteen lines, and an endless one (a device) does not stop the start.
+// name is read as its first eighteen lines, and an endless device is not read at all.
 TEST(Settings, OnlyTheStartOfTheFileIsRead) {
   DialogFolder folder;
   folder.WriteHostFile();
@@ -371,7 +371,7 @@ TEST(Settings, OnlyTheStartOfTheFileIsRead) {
   endless.WriteHostFile();
   std::filesystem::create_symlink("/dev/zero", endless.Path("ArcDim.dat"));
   auto shown = Shown(endless);
-  EXPECT_EQ(TForm1TestAccess{*shown->form}.Fmx(), 0);  // a line of NULs is no number
+  EXPECT_EQ(TForm1TestAccess{*shown->form}.Fmx(), 50);  // a device is no settings file
   EXPECT_EQ(TForm1TestAccess{*shown->form}.Fmy(), 50);
 #endif
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # arcdim-cli's own options: --version prints the project version; --help and -h print the usage
 # (every command on a line of its own) on standard output and exit 0; a missing or unknown
-# command prints the same usage on standard error and exits 2.
+# command prints the same usage on standard error and exits 2, as does an empty output file name.
 set -uo pipefail
 cli=$1 version=$2
 work=$(mktemp -d)
@@ -39,6 +39,24 @@ for bad in "" frobnicate --versions; do
   # The usage on stderr is the one --help prints, after at most one line saying what was wrong.
   tail -n "$(wc -l <"$work/help--help")" "$work/err" | cmp -s - "$work/help--help" ||
     fail "'$bad': a usage other than --help's"
+done
+
+# An empty name for an output file is a bad argument: exit 2 with the usage, nothing written and,
+# for run, nothing pressed (the host's file stays as it was).
+mkdir "$work/dir"
+printf 'hp1 0 0\r\nhp2 100 0\r\nhp3 150 0\r\nhp4 0 100\r\n' >"$work/host.txt"
+cp "$work/host.txt" "$work/dir/JWC_TEMP.TXT"
+for args in "preview|-o" "preview|--png" "preview|--raster" "run|--preview" "run|--raster"; do
+  command=${args%|*} option=${args#*|}
+  if [[ $command == preview ]]; then
+    run preview "$work/dir/JWC_TEMP.TXT" "$option" ''
+  else
+    run run "$work/dir" "$option" ''
+  fi
+  [[ $status == 2 && ! -s "$work/out" && $(cat "$work/err") == *usage:* ]] ||
+    fail "$command $option '': status $status, stdout '$(head -c 200 "$work/out")'"
+  cmp -s "$work/host.txt" "$work/dir/JWC_TEMP.TXT" && [[ $(ls -A "$work/dir") == JWC_TEMP.TXT ]] ||
+    fail "$command $option '': the folder holds $(ls -A "$work/dir" | tr '\n' ' ')"
 done
 
 echo "cli options: $failures failed"

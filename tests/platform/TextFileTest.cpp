@@ -8,11 +8,12 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <future>
 #include <thread>
 #endif
 
@@ -285,37 +286,25 @@ TEST(LoadFirstTextLines, CutsLongLinesAndStopsAtItsBudget) {
 }
 
 #ifndef _WIN32
-// A pipe that gives the lines asked for and then nothing more: they are read without waiting
-// for the rest (the writer closes the pipe only once the reader is done, or after 10 seconds).
-TEST(LoadFirstTextLines, DoesNotWaitForWhatItDoesNotRead) {
+// Only a regular file is read. A FIFO that no program writes is not waited for (should the load
+// wait after all, the FIFO's other end is opened after 10 seconds, so that the test fails rather
+// than hangs), and a device is not read.
+TEST(LoadFirstTextLines, ReadsNothingButARegularFile) {
   ScratchFolder folder;
   const std::filesystem::path pipe = folder.path() / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool readerDone = false;
-  bool writerWaitedInVain = false;
-  std::thread writer([&] {
-    std::ofstream out(pipe, std::ios::binary);
-    out << "\xEF\xBB\xBF"
-           "1\r\n2\r\n"
-        << std::flush;
-    std::unique_lock<std::mutex> lock(mutex);
-    writerWaitedInVain =
-        !changed.wait_for(lock, std::chrono::seconds(10), [&] { return readerDone; });
+  Lines lines{u"kept"};
+  TextEncoding encoding = TextEncoding::Ansi;
+  std::future<bool> load = std::async(std::launch::async, [&] {
+    return platform::LoadFirstTextLines(pipe.u16string(), 2, 1024, lines, encoding);
   });
-  Lines lines;
-  TextEncoding encoding;
-  const bool loaded = platform::LoadFirstTextLines(pipe.u16string(), 2, 1024, lines, encoding);
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    readerDone = true;
-  }
-  changed.notify_all();
-  writer.join();
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(lines, (Lines{u"1", u"2"}));
-  EXPECT_FALSE(writerWaitedInVain);
+  const bool waited = load.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+  if (waited) ::close(::open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+  EXPECT_FALSE(waited);
+  EXPECT_FALSE(load.get());
+  EXPECT_FALSE(platform::LoadFirstTextLines(u"/dev/zero", 2, 1024, lines, encoding));
+  EXPECT_EQ(lines, (Lines{u"kept"}));
+  EXPECT_EQ(encoding, TextEncoding::Ansi);
 }
 #endif
 

@@ -208,6 +208,45 @@ TEST(RasterSink, PictureOfASinglePointIsWhole) {
   EXPECT_EQ(InkedPixels(image), 16);  // a disc of radius 2 about the middle's corner
 }
 
+// A picture is never larger than its 1000-pixel square, even where the scale that fits the
+// drawing's longer side to it, multiplied back, comes out a last bit above it.
+TEST(RasterSink, APictureIsAtMostAThousandPixelsOnItsLongerSide) {
+  const struct {
+    Path segment;
+    int width;
+    int height;
+  } cases[] = {
+      {Path{{{0, 0}, {0.3, 0}}}, 1000, 80},  {Path{{{0, 0}, {9.2, 0.2}}}, 1000, 100},
+      {Path{{{5, 0}, {5, 13.6}}}, 80, 1000}, {Path{{{-4.6, 1}, {0, 0}}}, 1000, 280},
+      {Path{{{0, 0}, {100, 0}}}, 1000, 80},
+  };
+  preview::GlyphCache glyphs(nullptr);
+  for (const auto& c : cases) {
+    const Image image =
+        preview::RenderImage([&](preview::SceneSink& sink) { sink.Draw(c.segment); }, glyphs);
+    EXPECT_EQ(image.width, c.width) << c.segment.points[1].x;
+    EXPECT_EQ(image.height, c.height) << c.segment.points[1].x;
+  }
+}
+
+// A solid as large as doubles go is filled as a smaller one of the same shape: its corners at
+// +-1e308 land on the same pixels as at +-1e307, and the picture is the same.
+TEST(RasterSink, ASolidAtTheEndsOfTheDoublesIsFilledAsASmallerOne) {
+  preview::GlyphCache glyphs(nullptr);
+  const auto picture = [&](double far) {
+    Path solid{{{-far, -far}, {far, -far}, {far, far}, {-far, far}}, true, true, 0, 1};
+    return preview::RenderImage([&](preview::SceneSink& sink) { sink.Draw(solid); }, glyphs);
+  };
+  const Image farthest = picture(1e308);
+  const Image far = picture(1e307);
+  ASSERT_EQ(farthest.width, 1000);
+  ASSERT_EQ(farthest.height, 1000);
+  EXPECT_EQ(Ink(farthest, 500, 500), 255);
+  EXPECT_EQ(Ink(farthest, 41, 958), 255);
+  EXPECT_EQ(Ink(farthest, 20, 500), 0);
+  EXPECT_TRUE(farthest.pixels == far.pixels);  // compared whole, without printing a million pixels
+}
+
 TEST(RasterSink, BelowAPixelIsOnePixel) {
   Path tiny;
   tiny.points = {{0.1, 0.1}, {0.3, 0.2}};

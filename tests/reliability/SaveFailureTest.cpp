@@ -133,6 +133,8 @@ ToldFailure TellsOf(const std::u16string& message) {
 }
 
 constexpr char16_t kNothingDrawn[] = u"次のファイルに書き込めませんでした。寸法は作図されません。";
+constexpr char16_t kSettingsNotWritten[] =
+    u"寸法は作図しましたが、設定ファイルに書き込めませんでした。今回の設定は保存されません。";
 
 // The whole run after OK with a disk that fills up: both files are gone, the window closes and
 // its message box names both files.
@@ -219,6 +221,51 @@ TEST(SaveFailure, RunInAReadOnlyFolderNamesBothFilesAndKeepsTheHostsFile) {
   fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(ReadBytes(folder.path() / "JWC_TEMP.TXT"), host);
   EXPECT_EQ(Leftovers(folder, {u"JWC_TEMP.TXT"}), std::set<std::u16string>());
+}
+
+// Runs body in a child process that the system ends after the given seconds, so that a body that
+// waits forever fails rather than hangs. True when the child returned normally.
+bool RunWithinSeconds(unsigned seconds, const std::function<void()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(seconds);
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+// A FIFO that no program writes or reads stands under the settings file's name. The run waits
+// neither to read it nor to write it: the window opens at its default place, OK draws into the
+// host's file, and the close names the settings file as unwritten, as for one that is read-only.
+// The FIFO stays a FIFO. The child reports by its exit status.
+TEST(SaveFailure, RunWithAFifoAsSettingsFileWaitsForNothingAndNamesIt) {
+  ScratchFolder folder;
+  const std::string host = "hp1 0 0\r\nhp2 100 0\r\nhp3 150 0\r\nhp4 0 100\r\n";
+  WriteBytes(folder.path() / "JWC_TEMP.TXT", host);
+  const fs::path fifo = folder.path() / "ArcDim.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::u16string settingsFile = folder.Name(u"ArcDim.dat");
+  const std::u16string exePath = folder.Name(u"ArcDim.exe");
+  EXPECT_TRUE(RunWithinSeconds(10, [&] {
+    TForm1 form(exePath);
+    ui::HeadlessBackend backend;
+    const DialogResult result = RunDialog(form, backend, DialogScript{});
+    const ToldFailure told =
+        backend.Messages().size() == 1 ? TellsOf(backend.Messages().front()) : ToldFailure{};
+    const std::vector<std::u16string> settingsOnly{settingsFile};
+    const bool named = told.firstLine == kSettingsNotWritten && told.files == settingsOnly &&
+                       result.unwritten == settingsOnly;
+    const bool defaults = backend.Left() == 50 && backend.Top() == 50;
+    if (result.outcome != DialogOutcome::Closed || !named || !defaults || form.ExitStatus() != 1) {
+      _exit(3);
+    }
+  }));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+  EXPECT_NE(ReadBytes(folder.path() / "JWC_TEMP.TXT"), host);  // the dimension was drawn
+  EXPECT_EQ(Leftovers(folder, {u"JWC_TEMP.TXT", u"ArcDim.dat"}), std::set<std::u16string>());
 }
 
 // A small file system in memory that really fills up. Mounting needs the right to do so; where

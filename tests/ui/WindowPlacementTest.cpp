@@ -2,57 +2,74 @@
 // brings it back; widened by its pane, it moves left as far as the pane needs.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "ui/WindowPlacement.h"
 
 namespace {
 
-using ui::ScreenOffset;
+using ui::ScreenPoint;
 using ui::ScreenRect;
 
-// A window 321 pixels wide whose title bar is the top 26 pixels, at (left, top).
+// A window 321 pixels wide whose title bar is its top 26 pixels.
 constexpr int32_t kWidth = 321;
 constexpr int32_t kTitle = 26;
+constexpr ScreenRect kTitleBar{0, 0, kWidth, kTitle};
 
-ScreenRect TitleBarAt(int32_t left, int32_t top) {
-  return {left, top, left + kWidth, top + kTitle};
+// Where a window stored at (left, top) stands.
+ScreenPoint Placed(int32_t left, int32_t top, const ScreenRect& workArea) {
+  return ui::TitleBarIntoReach(ScreenPoint{left, top}, kTitleBar, workArea);
 }
 
 TEST(WindowPlacement, OnlyATitleBarOutOfReachMovesAndByAsLittleAsNeeded) {
   const ScreenRect screen{0, 0, 1024, 768};
+  constexpr int32_t kRight = 1024 - kWidth;  // the most a window's left may be
+  constexpr int32_t kLow = 768 - kTitle;     // the most its top may be
   struct Case {
     int32_t left;
     int32_t top;
-    ScreenOffset move;
+    ScreenPoint at;
   };
   const Case cases[] = {
-      {50, 50, {0, 0}},                       // the default place
-      {0, 0, {0, 0}},                         // flush with the top-left corner
-      {1024 - kWidth, 768 - kTitle, {0, 0}},  // the title bar just on: the rest below
-      {1024 - kWidth + 1, 100, {-1, 0}},      // one pixel too far right
-      {100, 768 - kTitle + 1, {0, -1}},       // one pixel too low
-      {1020, 760, {1024 - kWidth - 1020, 768 - kTitle - 760}},  // a 4 x 8 sliver
-      {-320, 100, {320, 0}},                                    // one column left on the screen
-      {100, -350, {0, 350}},                                    // the title bar above the screen
-      {-5000, -5000, {5000, 5000}},                             // far away
-      {5000, 5000, {1024 - kWidth - 5000, 768 - kTitle - 5000}},
+      {50, 50, {50, 50}},                // the default place
+      {0, 0, {0, 0}},                    // flush with the top-left corner
+      {kRight, kLow, {kRight, kLow}},    // the title bar just on: the rest below
+      {kRight + 1, 100, {kRight, 100}},  // one pixel too far right
+      {100, kLow + 1, {100, kLow}},      // one pixel too low
+      {1020, 760, {kRight, kLow}},       // a 4 x 8 sliver
+      {-320, 100, {0, 100}},             // one column left on the screen
+      {100, -350, {100, 0}},             // the title bar above the screen
+      {-5000, -5000, {0, 0}},            // far away
+      {5000, 5000, {kRight, kLow}},
+      {INT32_MAX, 100, {kRight, 100}},  // the farthest a stored position can be
+      {100, INT32_MAX, {100, kLow}},
+      {INT32_MIN, 100, {0, 100}},
+      {100, INT32_MIN, {100, 0}},
+      {INT32_MAX, INT32_MAX, {kRight, kLow}},
+      {INT32_MIN, INT32_MIN, {0, 0}},
+      {INT32_MAX, INT32_MIN, {kRight, 0}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ui::TitleBarIntoReach(TitleBarAt(c.left, c.top), screen), c.move)
-        << c.left << ", " << c.top;
+    EXPECT_EQ(Placed(c.left, c.top, screen), c.at) << c.left << ", " << c.top;
   }
 }
 
 TEST(WindowPlacement, TheWorkAreaOfAnotherMonitorOrBesideTheTaskBarCounts) {
   // A second monitor left of the first, and a task bar 40 pixels tall along its bottom.
   const ScreenRect work{-1280, 0, 0, 984};
-  EXPECT_EQ(ui::TitleBarIntoReach(TitleBarAt(-1000, 500), work), (ScreenOffset{0, 0}));
-  EXPECT_EQ(ui::TitleBarIntoReach(TitleBarAt(-1000, 970), work), (ScreenOffset{0, 984 - 996}));
-  EXPECT_EQ(ui::TitleBarIntoReach(TitleBarAt(-100, 10), work), (ScreenOffset{-kWidth + 100, 0}));
+  EXPECT_EQ(Placed(-1000, 500, work), (ScreenPoint{-1000, 500}));
+  EXPECT_EQ(Placed(-1000, 970, work), (ScreenPoint{-1000, 984 - kTitle}));
+  EXPECT_EQ(Placed(-100, 10, work), (ScreenPoint{-kWidth, 10}));
+  EXPECT_EQ(Placed(INT32_MAX, INT32_MAX, work), (ScreenPoint{-kWidth, 984 - kTitle}));
   // A work area narrower than the title bar: its left end, with the window's menu, in reach.
-  EXPECT_EQ(ui::TitleBarIntoReach(TitleBarAt(50, 10), ScreenRect{0, 0, 200, 600}),
-            (ScreenOffset{-50, 0}));
-  EXPECT_EQ(ui::TitleBarIntoReach(TitleBarAt(-90, 10), ScreenRect{0, 0, 200, 600}),
-            (ScreenOffset{90, 0}));
+  EXPECT_EQ(Placed(50, 10, ScreenRect{0, 0, 200, 600}), (ScreenPoint{0, 10}));
+  EXPECT_EQ(Placed(-90, 10, ScreenRect{0, 0, 200, 600}), (ScreenPoint{0, 10}));
+  EXPECT_EQ(Placed(INT32_MAX, 10, ScreenRect{0, 0, 200, 600}), (ScreenPoint{0, 10}));
+  // The title bar below the window's corner, inside invisible borders: the bar is what must lie
+  // on the work area.
+  EXPECT_EQ(ui::TitleBarIntoReach(ScreenPoint{INT32_MAX, INT32_MIN}, ScreenRect{7, 1, 314, 31},
+                                  ScreenRect{0, 0, 1024, 768}),
+            (ScreenPoint{1024 - 314, -1}));
 }
 
 TEST(WindowPlacement, AWidenedWindowMovesLeftAsFarAsItsPaneNeeds) {

@@ -128,13 +128,18 @@ bool ReplaceRegularFile(const std::string& target, std::string_view bytes) {
 
 namespace system {
 
-InputFile::InputFile(const std::u16string& path) {
+InputFile::InputFile(const std::u16string& path, FileKinds kinds) {
   std::string name;
   if (!PathToUtf8(path, name)) return;
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
+  const bool regularOnly = kinds == FileKinds::RegularOnly;
   struct stat info;
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  // A device is not even opened; a FIFO put under the name after this look is opened without
+  // waiting for a writer, and refused by the look at what was opened.
+  if (regularOnly && (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode))) return;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
+  if (fd < 0) return;
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) ||
+      (regularOnly && (!S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0))) {
     ::close(fd);
     return;
   }
@@ -154,14 +159,14 @@ bool InputFile::Read(char* data, size_t count, size_t& got) {
   }
 }
 
-bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
+bool ReplaceFileWith(const std::u16string& path, std::string_view bytes, FileKinds kinds) {
   std::string target;
   if (path.empty() || !PathToUtf8(path, target) || !FollowSymbolicLinks(target)) return false;
   // Only a regular file is replaced; a device, FIFO or socket under the name is written to as it
   // stands, so that the node itself survives.
   struct stat existing;
   if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    if (S_ISDIR(existing.st_mode)) return false;
+    if (S_ISDIR(existing.st_mode) || kinds == FileKinds::RegularOnly) return false;
     const std::optional<bool> written = WriteThroughSpecialFile(target, bytes);
     if (written) return *written;
   }

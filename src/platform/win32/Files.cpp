@@ -110,15 +110,17 @@ HANDLE CreateTemporaryBeside(const std::u16string& target, std::u16string_view s
 }
 
 // A character device or pipe under the name (NUL, a console, a named pipe) takes the bytes
-// directly and is never replaced. Nothing when the name holds a file on a disk, or nothing that
-// opens for writing: the file is then replaced as usual.
-std::optional<bool> WriteThroughDevice(const std::u16string& path, std::string_view bytes) {
+// directly and is never replaced; with RegularOnly it fails unwritten. Nothing when the name holds
+// a file on a disk, or nothing that opens for writing: the file is then replaced as usual.
+std::optional<bool> WriteThroughDevice(const std::u16string& path, std::string_view bytes,
+                                       FileKinds kinds) {
   FileHandle file(CreateFileW(WideName(path), GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.ok()) return std::nullopt;
   const DWORD type = GetFileType(file.get());
   if (type != FILE_TYPE_CHAR && type != FILE_TYPE_PIPE) return std::nullopt;
+  if (kinds == FileKinds::RegularOnly) return false;
   return WriteHonouringFailureHook(file.get(), bytes) && file.Close();
 }
 
@@ -169,13 +171,18 @@ bool ReplaceDiskFile(const std::u16string& target, std::string_view bytes) {
 
 namespace system {
 
-InputFile::InputFile(const std::u16string& path) {
+InputFile::InputFile(const std::u16string& path, FileKinds kinds) {
   if (!IsPassable(path)) return;
   // Folders open only with backup semantics, so they fail here as they should.
   const HANDLE file = CreateFileW(WideName(path), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
+  // A device or pipe gives its bytes when its other end writes them, if ever.
+  if (kinds == FileKinds::RegularOnly && GetFileType(file) != FILE_TYPE_DISK) {
+    CloseHandle(file);
+    return;
+  }
   handle_ = reinterpret_cast<intptr_t>(file);
 }
 
@@ -191,9 +198,9 @@ bool InputFile::Read(char* data, size_t count, size_t& got) {
   return done;
 }
 
-bool ReplaceFileWith(const std::u16string& path, std::string_view bytes) {
+bool ReplaceFileWith(const std::u16string& path, std::string_view bytes, FileKinds kinds) {
   if (!IsPassable(path)) return false;
-  if (const std::optional<bool> written = WriteThroughDevice(path, bytes)) return *written;
+  if (const std::optional<bool> written = WriteThroughDevice(path, bytes, kinds)) return *written;
   std::u16string target = path;
   if (!FollowReparsePoint(target)) return false;
   return ReplaceDiskFile(target, bytes);

@@ -1,5 +1,9 @@
 #include "ui/win32/Win32Placement.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "ui/WindowPlacement.h"
 #include "ui/win32/Win32Dpi.h"
 
@@ -36,6 +40,16 @@ ScreenRect ToScreenRect(const RECT& rect) {
   return ScreenRect{rect.left, rect.top, rect.right, rect.bottom};
 }
 
+int ClampToInt(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+// A rectangle far off the screen as the system can hold it, each edge clamped to its range.
+RECT ToRect(const ScreenRect& rect) {
+  return RECT{ClampToInt(rect.left), ClampToInt(rect.top), ClampToInt(rect.right),
+              ClampToInt(rect.bottom)};
+}
+
 }  // namespace
 
 bool SizeToClient(HWND window, int width, int height, int dpi) {
@@ -55,48 +69,42 @@ bool SizeToClient(HWND window, int width, int height, int dpi) {
 void MoveWithinReach(HWND window, int left, int top, bool widened) {
   RECT current{};
   GetWindowRect(window, &current);
-  RECT target{left, top, left + (current.right - current.left),
-              top + (current.bottom - current.top)};
+  ScreenPoint target{left, top};
   // The stored position is placed while the window is still hidden; a place the user has dragged
   // the window to is left as it is, unless the window widens.
   const bool placingStored = !IsWindowVisible(window);
   if (placingStored || widened) {
-    // What the user sees of the window at the target, and its title bar: from the top of the
-    // visible frame down to the client area.
+    // What the user sees of the window, and its title bar (from the top of the visible frame down
+    // to the client area), relative to the window's top-left corner.
     const RECT borders = InvisibleBorders(window);
     POINT clientOrigin{0, 0};
     ClientToScreen(window, &clientOrigin);
-    const auto visibleAt = [&](const RECT& at) {
-      return ScreenRect{at.left + borders.left, at.top + borders.top, at.right - borders.right,
-                        at.bottom - borders.bottom};
-    };
-    const auto titleBarAt = [&](const RECT& at) {
-      ScreenRect bar = visibleAt(at);
-      bar.bottom = at.top + (clientOrigin.y - current.top);
-      return bar;
-    };
-    const ScreenRect title = titleBarAt(target);
-    const RECT titleRect{title.left, title.top, title.right, title.bottom};
+    const ScreenRect visible{borders.left, borders.top,
+                             (current.right - current.left) - borders.right,
+                             (current.bottom - current.top) - borders.bottom};
+    const ScreenRect titleBar{visible.left, visible.top, visible.right,
+                              clientOrigin.y - current.top};
+    const RECT titleRect = ToRect(PlacedAt(titleBar, target));
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     if (GetMonitorInfoW(MonitorFromRect(&titleRect, MONITOR_DEFAULTTONEAREST), &monitor)) {
       const ScreenRect work = ToScreenRect(monitor.rcWork);
       if (widened) {
         // Widened past the work area's right edge: moved left, never past its left edge.
-        const ScreenRect visible = visibleAt(target);
-        OffsetRect(&target, LeftAfterWidening(visible, work) - visible.left, 0);
+        target.x = LeftAfterWidening(PlacedAt(visible, target), work) - visible.left;
       }
       if (placingStored) {
         // A stored position that leaves the title bar out of reach (a monitor was unplugged,
         // the screen became smaller, the file was edited) is moved as little as brings it in.
-        const ScreenOffset move = TitleBarIntoReach(titleBarAt(target), work);
-        OffsetRect(&target, move.dx, move.dy);
+        target = TitleBarIntoReach(target, titleBar, work);
       }
     }
   }
-  if (target.left != current.left || target.top != current.top) {
-    SetWindowPos(window, nullptr, target.left, target.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // On the work area now, or as it was given: within the range of a window's position.
+  const int x = ClampToInt(target.x);
+  const int y = ClampToInt(target.y);
+  if (x != current.left || y != current.top) {
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
