@@ -25,11 +25,11 @@ steps_time() {
   LC_ALL=C awk -v b="$begin" -v e="$end" 'BEGIN { printf "%.1f", e - b }'
 }
 
-# steps_run NAME INDEX COMMAND...: runs COMMAND, notes its times and exit status under INDEX.
+# steps_run INDEX COMMAND...: runs COMMAND, notes its times and exit status under INDEX.
 steps_run() {
-  local index=$2 begin status=0
+  local index=$1 begin status=0
   begin=$(steps_now)
-  shift 2
+  shift
   "$@" || status=$?
   echo "$begin $(steps_now)" >"$steps_dir/$index.time"
   echo "$status" >"$steps_dir/$index.status"
@@ -41,7 +41,7 @@ step() {
   shift
   steps_names+=("$name")
   echo "=== $name"
-  steps_run "$name" "$index" "$@" || steps_failed+=("$name")
+  steps_run "$index" "$@" || steps_failed+=("$name")
   echo "=== $name: $(steps_time "$steps_dir/$index.time") s"
 }
 
@@ -51,7 +51,7 @@ step_aside() {
   steps_names+=("$name")
   steps_log[$name]=$steps_dir/$index.log
   echo "=== $name: started beside the next steps"
-  steps_run "$name" "$index" "$@" >"${steps_log[$name]}" 2>&1 </dev/null &
+  steps_run "$index" "$@" >"${steps_log[$name]}" 2>&1 </dev/null &
   steps_pid[$name]=$!
 }
 
