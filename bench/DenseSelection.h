@@ -86,4 +86,65 @@ inline std::u16string LargeTexts(int count = 5000) {
   return text;
 }
 
+// A selection of a given make, for measuring the pane on selections it was not tuned to: how many
+// entities of each kind, how far they spread about the points, their sizes (segment lengths and
+// circle radii, spread evenly on a logarithmic scale from below a pixel to beyond the view), the
+// texts' heights in paper millimetres (likewise) at random angles.
+struct Shape {
+  int segments = 0;
+  int circles = 0;
+  int arcs = 0;
+  int texts = 0;
+  int points = 0;
+  double spread = 6500;  // entities lie within this many units of the points, either way
+  double smallest = 1, largest = 300;
+  double lowestTextMm = 3.5, highestTextMm = 3.5;
+  uint64_t seed = 1;
+};
+
+inline double LogBetween(Random& random, double low, double high) {
+  return low * std::pow(high / low, random.Unit());
+}
+
+// The selection as a host file: the sample's settings and points, then the kinds in turn, each
+// entity placed, sized and turned at random.
+inline std::u16string Generated(const Shape& shape) {
+  Random random(shape.seed);
+  const double cx = 1000, cy = 1000, reach = shape.spread;
+  auto place = [&] {
+    return Number(cx + random.Between(-reach, reach)) + u" " +
+           Number(cy + random.Between(-reach, reach));
+  };
+  std::u16string text = Header();
+  text += u"lc1\n";
+  for (int i = 0; i < shape.segments; ++i) {
+    const double x = cx + random.Between(-reach, reach), y = cy + random.Between(-reach, reach);
+    const double angle = random.Between(0, 6.283185307179586);
+    const double length = LogBetween(random, shape.smallest, shape.largest);
+    text += Number(x) + u" " + Number(y) + u" " + Number(x + length * std::cos(angle)) + u" " +
+            Number(y + length * std::sin(angle)) + u"\n";
+  }
+  text += u"lc5\n";
+  for (int i = 0; i < shape.circles; ++i)
+    text +=
+        u"ci " + place() + u" " + Number(LogBetween(random, shape.smallest, shape.largest)) + u"\n";
+  text += u"lc6\n";
+  for (int i = 0; i < shape.arcs; ++i) {
+    text += u"ci " + place() + u" " + Number(LogBetween(random, shape.smallest, shape.largest)) +
+            u" " + Number(random.Between(0, 360)) + u" " + Number(random.Between(10, 350)) +
+            u" 1 0\n";
+  }
+  text += u"lc2\n";
+  for (int i = 0; i < shape.texts; ++i) {
+    if (i % 64 == 0) {  // a new height every 64 texts
+      const double mm = LogBetween(random, shape.lowestTextMm, shape.highestTextMm);
+      text += u"cn0 " + Number(mm) + u" " + Number(mm) + u" 0 1\n";
+    }
+    text += Text(random, cx, cy, reach);
+  }
+  text += u"lc3\n";
+  for (int i = 0; i < shape.points; ++i) text += u"pt " + place() + u"\n";
+  return text;
+}
+
 }  // namespace dense_selection

@@ -1,16 +1,20 @@
-// Times the dialog's preview pane as the portable renderer draws it, natively, in a pane of the
-// designed size (400 x 334 pixels):
-//   - the host's layer (every selected entity) at the fitted view, zoomed far out (the whole
-//     selection in view) and far in, the first time (characters not yet kept) and again;
+// Times the dialog's preview pane as the portable renderer draws it, natively, on a spread of
+// selections, in a pane of the designed size at 96 DPI (400 x 334 pixels) and at 144 DPI
+// (600 x 501, marks 1.5 times as large):
+//   - each view's host layer through the pane's own worker (index, level of detail, hand-over of
+//     the layer under way): the view fitted to the dimension as the button opens it (the first
+//     request indexes the selection), then zoomed out and in about the middle by wheel notches
+//     of 1.25; for each, when the first partial picture was handed over (when there was one)
+//     and when the layer was finished;
+//   - how like the exact picture (every character drawn) each finished layer is: the share of
+//     pixels within 10 % in each colour;
 //   - a value change: the dimension built anew from the values and drawn over a copy of the
 //     finished host layer, as the pane repaints after each keystroke.
-// Three hosts: the bundled sample; a dense selection close around a small dimension (120,000
-// segments, 40,000 circles, 40,000 short Japanese texts at random angles); 5,000 large Japanese
-// texts.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,87 +29,183 @@
 
 namespace {
 
-constexpr int kPaneWidth = 400, kPaneHeight = 334;
 constexpr double kFitMarginPx = 24.0;
 constexpr int kValueChanges = 100;
+constexpr int kNotches[] = {0, -5, -10, -20, 5, 10, 20};  // the wheel's notches from the fit
 
-double Ms(std::chrono::steady_clock::duration d) {
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double HostLayerMs(const TJGdata& host, const preview::PaneView& view,
-                   preview::GlyphCache& glyphs) {
-  const auto start = std::chrono::steady_clock::now();
+// The pane's picture of the host's entities, drawn exactly: every character, whatever its size.
+preview::Image ExactLayer(const TJGdata& host, const preview::PaneView& view,
+                          preview::GlyphCache& glyphs) {
   preview::Image image(view.width, view.height);
-  preview::RasterSink sink(image, view.Pixels(), glyphs);
-  preview::VisitScene(host, sink);
-  return Ms(std::chrono::steady_clock::now() - start);
+  preview::RasterSink sink(image, view.Pixels(), glyphs, view.markScale);
+  sink.SetMuted(true);
+  sink.SetLevelOfDetail(false);
+  const auto entities = preview::StoredEntities(host);
+  for (size_t i = 0; i < entities->Count(); ++i) entities->Draw(i, sink);
+  return image;
 }
 
-void Report(const char* name, TJGdata& host) {
+// The share of pixels whose colours differ by at most a tenth of the range in each of red,
+// green and blue.
+double Likeness(const preview::Image& a, const preview::Image& b) {
+  size_t alike = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    bool near = true;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      const int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
+                    static_cast<int>((b.pixels[i] >> shift) & 0xFF);
+      near = near && std::abs(d) <= 25;
+    }
+    alike += near ? 1 : 0;
+  }
+  return 100.0 * static_cast<double>(alike) / static_cast<double>(a.pixels.size());
+}
+
+// Watches the pane's worker: when it handed over a partial layer and when it finished.
+class Watch {
+ public:
+  void Start() {
+    std::lock_guard lock(mutex_);
+    start_ = Clock::now();
+    firstPartialMs_ = -1;
+  }
+  void Changed(const preview::PanePicture& picture, int version, const preview::PaneView& view) {
+    std::lock_guard lock(mutex_);
+    const double ms = Ms(Clock::now() - start_);
+    if (picture.HostReady(version, view)) {
+      finishedMs_ = ms;
+      finished_ = true;
+      done_.notify_all();
+    } else if (firstPartialMs_ < 0) {
+      firstPartialMs_ = ms;
+    }
+  }
+  // Waits for the layer; its time, and the first partial's (-1 when there was none).
+  std::pair<double, double> Wait() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return finished_; });
+    finished_ = false;
+    return {finishedMs_, firstPartialMs_};
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  Clock::time_point start_;
+  double firstPartialMs_ = -1, finishedMs_ = 0;
+  bool finished_ = false;
+};
+
+void Report(const char* name, TJGdata& host, int width, int height, double density) {
   host.S_Init();
   ArcDimensionSettings settings;
   const preview::Scene dimension = DimensionScene(host, settings);
-  const preview::PaneView fitted = preview::FitPaneView(preview::SceneBounds(dimension), kPaneWidth,
-                                                        kPaneHeight, kFitMarginPx, 1.0);
-  preview::GlyphCache glyphs(preview::OpenJapaneseFont());
-  const double cold = HostLayerMs(host, fitted, glyphs);
-  const double warm = HostLayerMs(host, fitted, glyphs);
-  std::string zooms;
-  for (double factor : {1.0 / 8, 1.0 / 64, 1.0 / 512, 1e6}) {
-    const preview::PaneView zoomed =
-        preview::ZoomedAbout(fitted, kPaneWidth / 2.0, kPaneHeight / 2.0, factor);
-    char figure[64];
-    std::snprintf(figure, sizeof figure, "%s%g: %.1f ms", zooms.empty() ? "" : ", ", factor,
-                  HostLayerMs(host, zoomed, glyphs));
-    zooms += figure;
+  const preview::PaneView fitted = preview::FitPaneView(preview::SceneBounds(dimension), width,
+                                                        height, kFitMarginPx * density, density);
+  const std::shared_ptr<preview::EntitySource> entities = preview::StoredEntities(host);
+
+  Watch watch;
+  preview::PaneView current = fitted;
+  preview::PanePicture* pane = nullptr;
+  preview::PanePicture picture([] { return preview::OpenJapaneseFont(); },
+                               [&] { watch.Changed(*pane, 1, current); });
+  pane = &picture;
+  preview::GlyphCache exactGlyphs(preview::OpenJapaneseFont());
+  std::string views;
+  for (int notches : kNotches) {
+    current = preview::ZoomedAbout(fitted, width / 2.0, height / 2.0, std::pow(1.25, notches));
+    watch.Start();
+    picture.RequestHost(entities, 1, current);
+    const auto [ms, firstMs] = watch.Wait();
+    const preview::Image shown = picture.Compose(current, 1, {}, u"");
+    const double like = Likeness(shown, ExactLayer(host, current, exactGlyphs));
+    char figure[160];
+    std::snprintf(
+        figure, sizeof figure,
+        "\n    %-10s %+3d notches: complete %7.1f ms, first partial %s, like exact %.2f %%",
+        notches == 0  ? "fitted"
+        : notches < 0 ? "zoomed out"
+                      : "zoomed in",
+        notches, ms,
+        firstMs < 0 ? "none" : (std::to_string(static_cast<int>(firstMs)) + " ms").c_str(), like);
+    views += figure;
   }
 
-  // The value change, over a finished host layer.
-  std::mutex mutex;
-  std::condition_variable done;
-  bool ready = false;
-  preview::PanePicture picture([] { return preview::OpenJapaneseFont(); },
-                               [&] {
-                                 std::lock_guard lock(mutex);
-                                 ready = true;
-                                 done.notify_all();
-                               });
-  picture.RequestHost([&host](preview::SceneSink& sink) { preview::VisitScene(host, sink); }, 1,
-                      fitted);
-  {
-    std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return ready; });
-  }
+  // The value change, over the finished fitted layer.
+  current = fitted;
+  watch.Start();
+  picture.RequestHost(entities, 1, fitted);
+  watch.Wait();
   std::vector<double> ms;
   for (int i = 0; i < kValueChanges; ++i) {
     settings.k1 = i % 12;
     settings.precision = i % 9;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const preview::Scene overlay = DimensionScene(host, settings);
     const preview::Image& shown = picture.Compose(fitted, 1, overlay, u"");
-    ms.push_back(Ms(std::chrono::steady_clock::now() - start));
+    ms.push_back(Ms(Clock::now() - start));
     if (shown.pixels.empty()) std::printf("no picture\n");
   }
   std::sort(ms.begin(), ms.end());
   std::printf(
-      "%-22s %7d entities: host layer fitted %.1f ms (first, characters not yet kept) and %.1f ms "
-      "(again); zoomed by %s; value change median %.2f ms, worst %.2f ms (%d changes)\n",
-      name, host.EntN, cold, warm, zooms.c_str(), ms[ms.size() / 2], ms.back(), kValueChanges);
+      "%s, %d entities, %d x %d pixels:%s\n    value change median %.2f ms, worst %.2f ms (%d "
+      "changes)\n",
+      name, host.EntN, width, height, views.c_str(), ms[ms.size() / 2], ms.back(), kValueChanges);
+  std::fflush(stdout);
+}
+
+// The selections: what the names say; the generated ones reach from below a pixel to beyond the
+// view, and texts from unreadably small to large, at every angle.
+struct Selection {
+  const char* name;
+  std::u16string text;
+};
+
+std::vector<Selection> Selections(const std::string& sample) {
+  std::vector<Selection> all;
+  TJGdata read;  // the sample as its own text
+  all.push_back({"bundled sample", u""});
+  all.push_back({"dense (200,000 close around the dimension)", dense_selection::Dense()});
+  all.push_back({"5,000 large texts", dense_selection::LargeTexts()});
+  dense_selection::Shape mixed;
+  mixed.segments = 60000, mixed.circles = 30000, mixed.arcs = 30000, mixed.texts = 60000;
+  mixed.points = 20000, mixed.spread = 20000, mixed.smallest = 0.01, mixed.largest = 30000;
+  mixed.lowestTextMm = 0.2, mixed.highestTextMm = 50, mixed.seed = 11;
+  all.push_back({"mixed sizes (200,000, 0.01 to 30,000 units, texts 0.2 to 50 mm)",
+                 dense_selection::Generated(mixed)});
+  dense_selection::Shape spread;
+  spread.segments = 300000, spread.circles = 200000, spread.arcs = 100000;
+  spread.texts = 300000, spread.points = 100000, spread.spread = 50000;
+  spread.smallest = 0.1, spread.largest = 200, spread.lowestTextMm = 1, spread.highestTextMm = 10;
+  spread.seed = 12;
+  all.push_back({"1,000,000 spread over 100 km", dense_selection::Generated(spread)});
+  (void)sample;
+  return all;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string sample = argc > 1 ? argv[1] : BenchSampleFile();
-  TJGdata small;
-  small.OpenTempFile(std::u16string(sample.begin(), sample.end()));
-  Report("bundled sample", small);
-  TJGdata dense;
-  dense.ReadTempText(dense_selection::Dense());
-  Report("dense selection", dense);
-  TJGdata large;
-  large.ReadTempText(dense_selection::LargeTexts());
-  Report("5,000 large texts", large);
+  const char* only = argc > 2 ? argv[2] : nullptr;  // the first words of one selection's name
+  for (const Selection& selection : Selections(sample)) {
+    if (only != nullptr && std::string(selection.name).rfind(only, 0) != 0) continue;
+    for (const double density : {1.0, 1.5}) {
+      TJGdata host;
+      if (selection.text.empty()) {
+        host.OpenTempFile(std::u16string(sample.begin(), sample.end()));
+      } else {
+        host.ReadTempText(selection.text);
+      }
+      Report(selection.name, host, static_cast<int>(400 * density),
+             static_cast<int>(334 * density + 0.5), density);
+    }
+  }
   return 0;
 }

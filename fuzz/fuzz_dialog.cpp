@@ -27,7 +27,7 @@ void DrawPreview(TForm1& form) {
   const DimensionPicture picture = preview.Current();
   std::ostringstream svg;
   preview::WriteSvg(
-      svg, [&](preview::SceneSink& sink) { preview.DrawWhole(picture, sink); }, picture.fit,
+      svg, [&](preview::SceneSink& sink) { preview.DrawPane(picture, sink); }, picture.fit,
       picture.refusal);
   if (svg.str().empty()) fuzzing::Fail("the preview drew nothing");
 }

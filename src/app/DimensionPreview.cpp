@@ -73,6 +73,15 @@ int DimensionPreview::HostVersion() const {
   return form_.JGGeneration;
 }
 
+std::shared_ptr<preview::EntitySource> DimensionPreview::HostEntities() {
+  if (form_.JG == nullptr) return nullptr;
+  if (hostEntities_ == nullptr || hostEntitiesVersion_ != HostVersion()) {
+    hostEntities_ = preview::StoredEntities(*form_.JG);
+    hostEntitiesVersion_ = HostVersion();
+  }
+  return hostEntities_;
+}
+
 DimensionPicture DimensionPreview::Current() {
   DimensionPicture picture;
   const TJGdata* jg = form_.JG.get();
@@ -90,5 +99,11 @@ DimensionPicture DimensionPreview::Current() {
 
 void DimensionPreview::DrawWhole(const DimensionPicture& picture, preview::SceneSink& sink) const {
   DrawHost(sink);
+  preview::ReplayScene(picture.dimension, sink);
+}
+
+void DimensionPreview::DrawPane(const DimensionPicture& picture, preview::SceneSink& sink) const {
+  preview::MutedSink muted(sink);
+  DrawHost(muted);
   preview::ReplayScene(picture.dimension, sink);
 }

@@ -5,6 +5,7 @@
 // "run --preview" and the tests all draw this picture.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/ArcDimension.h"
@@ -40,12 +41,19 @@ class DimensionPreview {
   void DrawHost(preview::SceneSink& sink) const;
   // A number that changes whenever what DrawHost draws does (a new exchange object).
   int HostVersion() const;
+  // The same entities one by one, as the pane indexes and draws them: the same object while the
+  // version stays; null while the window holds no exchange object.
+  std::shared_ptr<preview::EntitySource> HostEntities();
 
   DimensionPicture Current();
 
-  // The pane's whole content: the host's entities, then the dimension and the pins over them.
+  // Everything OK's drawing holds: the host's entities, then the dimension and the pins over them.
   void DrawWhole(const DimensionPicture& picture, preview::SceneSink& sink) const;
+  // The pane's picture of it: the same, the host's entities muted.
+  void DrawPane(const DimensionPicture& picture, preview::SceneSink& sink) const;
 
  private:
   TForm1& form_;
+  std::shared_ptr<preview::EntitySource> hostEntities_;
+  int hostEntitiesVersion_ = -1;
 };

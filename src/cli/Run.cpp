@@ -61,7 +61,7 @@ bool WritePreview(const std::string& path, TForm1& form) {
   const DimensionPicture picture = preview.Current();
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   return file && preview::WriteSvg(
-                     file, [&](preview::SceneSink& sink) { preview.DrawWhole(picture, sink); },
+                     file, [&](preview::SceneSink& sink) { preview.DrawPane(picture, sink); },
                      picture.fit, picture.refusal);
 }
 
@@ -72,7 +72,7 @@ bool WriteRaster(const std::string& path, TForm1& form) {
   const DimensionPicture picture = preview.Current();
   preview::GlyphCache glyphs(preview::OpenJapaneseFont());
   const preview::Image image =
-      preview::RenderImage([&](preview::SceneSink& sink) { preview.DrawWhole(picture, sink); },
+      preview::RenderImage([&](preview::SceneSink& sink) { preview.DrawPane(picture, sink); },
                            glyphs, picture.fit, picture.refusal);
   std::ofstream file(std::filesystem::path(Utf8ToUtf16(path)), std::ios::binary | std::ios::trunc);
   return file && preview::WritePng(file, image);

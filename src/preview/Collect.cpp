@@ -95,7 +95,7 @@ class EntityVisitor {
 
   void VisitText(const TJwwEntText& t) {
     const double scale = PaperScale(jg_, t.att);
-    Label label;
+    Label& label = label_;  // its text's storage is reused from one text to the next
     label.at = {t.x1, t.y1};
     label.angleDeg = std::atan2(t.y2, t.x2) * 180.0 / std::numbers::pi;
     label.height = t.mh * scale;
@@ -158,6 +158,36 @@ class EntityVisitor {
   SceneSink& sink_;
   int32_t order_ = 0;
   Path path_;
+  Label label_;
+};
+
+// Hands each primitive on to the sink of the moment: one visitor, and its reused storage, serve
+// every entity a view draws.
+class SinkRelay : public SceneSink {
+ public:
+  void Draw(const Path& path) override { to->Draw(path); }
+  void Draw(const Curve& curve) override { to->Draw(curve); }
+  void Draw(const Label& label) override { to->Draw(label); }
+  void Draw(const Dot& dot) override { to->Draw(dot); }
+  void Draw(const Pin& pin) override { to->Draw(pin); }
+  SceneSink* to = nullptr;
+};
+
+class StoredEntitySource : public EntitySource {
+ public:
+  explicit StoredEntitySource(const TJGdata& jg)
+      : count_(std::min<int32_t>(std::max(jg.EntN, 0), static_cast<int32_t>(jg.EntNo.size()))),
+        visitor_(jg, relay_) {}
+  size_t Count() const override { return static_cast<size_t>(count_); }
+  void Draw(size_t i, SceneSink& sink) override {
+    relay_.to = &sink;
+    visitor_.Visit(static_cast<int32_t>(i));
+  }
+
+ private:
+  int32_t count_;
+  SinkRelay relay_;
+  EntityVisitor visitor_;
 };
 
 }  // namespace
@@ -170,6 +200,10 @@ void VisitScene(const TJGdata& jg, SceneSink& sink) {
     const TJwwIndPoint& p = jg.IPoints[n];
     if (p.flg && IsFinite({p.x, p.y})) sink.Draw(Pin{{p.x, p.y}, static_cast<int>(n)});
   }
+}
+
+std::unique_ptr<EntitySource> StoredEntities(const TJGdata& jg) {
+  return std::make_unique<StoredEntitySource>(jg);
 }
 
 Scene CollectScene(const TJGdata& jg) {

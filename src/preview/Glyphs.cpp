@@ -66,6 +66,20 @@ void OutlineBuilder::Close() {
   open_ = false;
 }
 
+double InkArea(const GlyphOutline& outline) {
+  // Outer contours and holes run opposite ways: their signed areas add up to the ink.
+  double twice = 0.0;
+  uint32_t start = 0;
+  for (uint32_t end : outline.contourEnds) {
+    for (uint32_t i = start; i < end; ++i) {
+      const Pt a = outline.points[i], b = outline.points[i + 1 < end ? i + 1 : start];
+      twice += a.x * b.y - b.x * a.y;
+    }
+    start = end;
+  }
+  return std::fabs(twice) / 2;
+}
+
 GlyphCache::GlyphCache(std::unique_ptr<GlyphProvider> provider) : provider_(std::move(provider)) {}
 
 const GlyphOutline& GlyphCache::Glyph(char32_t character) {
@@ -77,6 +91,7 @@ const GlyphOutline& GlyphCache::Glyph(char32_t character) {
     outline.advance =
         character < 0x2E80 || (character >= 0xFF61 && character <= 0xFF9F) ? 0.5 : 1.0;
   }
+  outline.ink = InkArea(outline);
   return glyphs_.emplace(character, std::move(outline)).first->second;
 }
 

@@ -21,7 +21,12 @@ struct GlyphOutline {
   std::vector<uint32_t> contourEnds;  // one past each contour's last point
   double advance = 0.0;               // how far the pen moves on, in ems
   Bounds box;                         // of the points
+  double ink = 0.0;                   // the area it covers, in square ems (InkArea)
 };
+
+// The area an outline's contours cover, in square ems: what a text of the character looks like
+// when it is too small to read.
+double InkArea(const GlyphOutline& outline);
 
 // Builds an outline from a font's lines and curves (quadratic and cubic), flattening the curves
 // finely enough for characters of a thousand pixels.

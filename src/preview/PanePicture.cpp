@@ -1,10 +1,12 @@
 #include "preview/PanePicture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "preview/RasterSink.h"
+#include "preview/Style.h"
 
 namespace preview {
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr double kFinestScale = 1e12;     // pixels per drawing unit, zoomed in at most
 constexpr double kCoarsestScale = 1e-12;  // and out
+// How far beyond the picture an entity may be and still be seen: a point entity's disc, a line's
+// pen, the clipping margin, in pixels of a picture at 96 DPI.
+constexpr double kReachPx = 8.0;
 
 bool FinitePt(Pt p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
@@ -79,8 +84,8 @@ PaneView Panned(const PaneView& view, double dx, double dy) {
   return FinitePt(moved.centre) ? moved : view;
 }
 
-PanePicture::PanePicture(FontSource fonts, std::function<void()> hostReady)
-    : fonts_(std::move(fonts)), hostReady_(std::move(hostReady)) {
+PanePicture::PanePicture(FontSource fonts, std::function<void()> hostChanged)
+    : fonts_(std::move(fonts)), hostChanged_(std::move(hostChanged)) {
   worker_ = std::thread([this] { Work(); });
 }
 
@@ -98,13 +103,15 @@ PanePicture::~PanePicture() {
 void PanePicture::RequestHost(const HostSource& source, int version, const PaneView& view) {
   {
     std::lock_guard lock(mutex_);
-    auto same = [&](int v, const PaneView& w) { return v == version && w == view; };
-    if (same(finished_.version, finished_.view)) {
+    requested_ = true;
+    requestedVersion_ = version;
+    requestedView_ = view;
+    if (finished_.Of(version, view)) {
       pending_.reset();
       if (busy_) cancel_ = true;
       return;
     }
-    if (busy_ && same(drawing_.version, drawing_.view)) {
+    if (busy_ && drawing_.version == version && drawing_.view == view) {
       pending_.reset();
       return;
     }
@@ -116,6 +123,7 @@ void PanePicture::RequestHost(const HostSource& source, int version, const PaneV
 
 void PanePicture::Stop() {
   std::unique_lock lock(mutex_);
+  requested_ = false;
   pending_.reset();
   if (busy_) cancel_ = true;
   wake_.wait(lock, [this] { return !busy_; });
@@ -123,11 +131,17 @@ void PanePicture::Stop() {
 
 bool PanePicture::HostReady(int version, const PaneView& view) const {
   std::lock_guard lock(mutex_);
-  return finished_.version == version && finished_.view == view;
+  return finished_.Of(version, view);
+}
+
+bool PanePicture::Drawing() const {
+  std::lock_guard lock(mutex_);
+  return requested_ && !finished_.Of(requestedVersion_, requestedView_);
 }
 
 void PanePicture::Work() {
   std::unique_ptr<GlyphCache> glyphs;  // this thread's own
+  IndexedHost host;
   for (;;) {
     Job job;
     {
@@ -142,33 +156,169 @@ void PanePicture::Work() {
     }
     if (glyphs == nullptr) glyphs = std::make_unique<GlyphCache>(fonts_ ? fonts_() : nullptr);
     Image image(job.view.width, job.view.height);
-    {
-      RasterSink sink(image, job.view.Pixels(), *glyphs, job.view.markScale, &cancel_);
-      if (job.source) job.source(sink);
-    }
+    const bool whole = DrawLayer(job, host, *glyphs, image);
     job = Job{};  // lets go of what the source holds before the pane may go
     bool finished = false;
     {
       std::lock_guard lock(mutex_);
-      finished = !cancel_;
-      if (finished) finished_ = Layer{std::move(image), drawing_.version, drawing_.view};
+      finished = whole && !cancel_;
+      if (finished) finished_ = Layer{std::move(image), drawing_.version, drawing_.view, 1.0};
       drawing_ = Job{};
       busy_ = false;
     }
     wake_.notify_all();
-    if (finished && hostReady_) hostReady_();
+    if (finished && hostChanged_) hostChanged_();
+    // The boxes taken while the layer was drawn become the index once the layer is shown.
+    if (!host.extents.empty()) {
+      host.index = SpatialIndex(std::move(host.extents));
+      host.extents = {};
+    }
   }
 }
 
-void PanePicture::CopyHostLayer(const PaneView& view, int version) {
+bool PanePicture::Abandoned(const Job& job) {
+  if (!cancel_.load(std::memory_order_relaxed)) return false;
+  // A new view of the same entities still needs the index: it is finished first.
+  std::lock_guard lock(mutex_);
+  return stopping_ || pending_ == nullptr || pending_->version != job.version ||
+         pending_->source != job.source;
+}
+
+namespace {
+
+// Takes the box of each primitive an entity hands over, and hands it on to be drawn.
+class BoxingSink : public SceneSink {
+ public:
+  explicit BoxingSink(SceneSink& to) : to_(to) {}
+  void Draw(const Path& path) override {
+    box.Add(Extent(path));
+    to_.Draw(path);
+  }
+  void Draw(const Curve& curve) override {
+    box.Add(Extent(curve));
+    to_.Draw(curve);
+  }
+  void Draw(const Label& label) override {
+    box.Add(Extent(label));
+    to_.Draw(label);
+  }
+  void Draw(const Dot& dot) override {
+    box.Add(dot.at);
+    to_.Draw(dot);
+  }
+  void Draw(const Pin& pin) override {
+    box.Add(pin.at);
+    to_.Draw(pin);
+  }
+  Bounds box;
+
+ private:
+  SceneSink& to_;
+};
+
+// Says when the layer under way is due to be handed over again.
+class HandOverClock {
+ public:
+  bool Due() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_) return false;
+    next_ = now + std::chrono::milliseconds(kShowEveryMs);
+    return true;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point next_ =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kShowEveryMs);
+};
+
+}  // namespace
+
+bool PanePicture::DrawLayer(const Job& job, IndexedHost& host, GlyphCache& glyphs, Image& image) {
+  if (job.source == nullptr) return true;
+  RasterSink sink(image, job.view.Pixels(), glyphs, job.view.markScale, &cancel_);
+  sink.SetMuted(true);
+  if (host.source == job.source && host.version == job.version) {
+    return DrawIndexed(job, host, sink, image);
+  }
+  return DrawAndIndex(job, host, sink, image);
+}
+
+bool PanePicture::DrawIndexed(const Job& job, IndexedHost& host, RasterSink& sink, Image& image) {
+  std::vector<uint32_t> items;
+  // Widened by what is drawn at a fixed size around its point (a point entity's disc, a line's
+  // pen), and by the clipping margin.
+  host.index.Query(job.view.Pixels().Visible(kReachPx * std::max(1.0, job.view.markScale)), items);
+  HandOverClock clock;
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (k % 256 == 0) {
+      if (cancel_.load(std::memory_order_relaxed)) return false;
+      if (clock.Due()) ShowPartial(image, job, static_cast<double>(k) / items.size());
+    }
+    host.source->Draw(items[k], sink);
+  }
+  return true;
+}
+
+// The first view of a set of entities visits them all: the one pass draws what the view shows
+// (the sink skips the rest) and takes every entity's box for the index. Cancelled for a new view
+// of the same entities, the pass goes on without drawing, so that the index is there for it.
+bool PanePicture::DrawAndIndex(const Job& job, IndexedHost& host, RasterSink& sink, Image& image) {
+  host = IndexedHost{};
+  const size_t count = job.source->Count();
+  std::vector<SpatialIndex::Box>& extents = host.extents;
+  extents.resize(count);
+  BoxingSink boxes(sink);
+  HandOverClock clock;
+  for (size_t i = 0; i < count; ++i) {
+    if (i % 256 == 0) {
+      if (cancel_.load(std::memory_order_relaxed)) {
+        if (Abandoned(job)) {
+          host = IndexedHost{};
+          return false;
+        }
+      } else if (clock.Due()) {
+        ShowPartial(image, job, static_cast<double>(i) / count);
+      }
+    }
+    boxes.box = Bounds{};
+    job.source->Draw(i, boxes);
+    extents[i] = SpatialIndex::Enclosing(boxes.box);
+  }
+  host.source = job.source;
+  host.version = job.version;
+  return !cancel_.load(std::memory_order_relaxed);
+}
+
+void PanePicture::ShowPartial(const Image& image, const Job& job, double done) {
+  {
+    std::lock_guard lock(mutex_);
+    if (partial_.image.width == image.width && partial_.image.height == image.height) {
+      std::copy(image.pixels.begin(), image.pixels.end(), partial_.image.pixels.begin());
+    } else {
+      partial_.image = image;
+    }
+    partial_.version = job.version;
+    partial_.view = job.view;
+    partial_.done = done;
+  }
+  if (hostChanged_) hostChanged_();
+}
+
+double PanePicture::CopyHostLayer(const PaneView& view, int version) {
   std::fill(composed_.pixels.begin(), composed_.pixels.end(), 0xFFFFFFu);
   std::lock_guard lock(mutex_);
-  const Layer& layer = finished_;
-  if (layer.version != version || layer.image.pixels.empty()) return;
-  if (layer.view == view) {
-    composed_.pixels = layer.image.pixels;
-    return;
+  const bool wanted = requested_ && requestedVersion_ == version && requestedView_ == view;
+  if (finished_.Of(version, view)) {
+    composed_.pixels = finished_.image.pixels;
+    return 1.0;
   }
+  const double done = wanted ? 0.0 : 1.0;
+  if (partial_.Of(version, view)) {
+    composed_.pixels = partial_.image.pixels;
+    return wanted ? partial_.done : 1.0;
+  }
+  const Layer& layer = finished_;
+  if (layer.version != version || layer.image.pixels.empty()) return done;
   // The layer of another view stands in: each pixel takes the nearest pixel of the layer that
   // shows the same drawing point.
   const std::vector<int> columns =
@@ -186,6 +336,19 @@ void PanePicture::CopyHostLayer(const PaneView& view, int version) {
       if (columns[static_cast<size_t>(x)] >= 0) to[x] = from[columns[static_cast<size_t>(x)]];
     }
   }
+  return done;
+}
+
+void PanePicture::DrawMarker(double done) {
+  const int height =
+      std::min(composed_.height,
+               std::max(2, static_cast<int>(std::lround(style::kDrawingBarPx * markScale_))));
+  const int filled = static_cast<int>(std::lround(std::clamp(done, 0.0, 1.0) * composed_.width));
+  for (int y = composed_.height - height; y < composed_.height; ++y) {
+    uint32_t* row = composed_.pixels.data() + static_cast<size_t>(y) * composed_.width;
+    for (int x = 0; x < composed_.width; ++x)
+      row[x] = x < filled ? style::kDrawingBarDone : style::kDrawingBarTrack;
+  }
 }
 
 const Image& PanePicture::Compose(const PaneView& view, int version, const Scene& overlay,
@@ -193,13 +356,15 @@ const Image& PanePicture::Compose(const PaneView& view, int version, const Scene
   if (composed_.width != view.width || composed_.height != view.height) {
     composed_ = Image(view.width, view.height);
   }
-  CopyHostLayer(view, version);
+  const double done = CopyHostLayer(view, version);
   if (overlayGlyphs_ == nullptr) {
     overlayGlyphs_ = std::make_unique<GlyphCache>(fonts_ ? fonts_() : nullptr);
   }
   RasterSink sink(composed_, view.Pixels(), *overlayGlyphs_, view.markScale);
   ReplayScene(overlay, sink);
   sink.Note(note);
+  markScale_ = view.markScale;
+  if (done < 1.0) DrawMarker(done);
   return composed_;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ void VisitScene(const TJGdata& jg, SceneSink& sink);
 
 // The same, kept as a Scene.
 Scene CollectScene(const TJGdata& jg);
+
+// The entities of jg's store (not its indicated points), entity i the store's i-th to arrive.
+// jg must outlive the source and stay unchanged while it is used.
+std::unique_ptr<EntitySource> StoredEntities(const TJGdata& jg);
 
 // Hands a drawing's primitives to a sink; the SVG writer calls it twice (fit, then draw).
 using SceneSource = std::function<void(SceneSink&)>;

@@ -14,7 +14,7 @@ constexpr double kFlatEdge = 1e-9;
 // through a grid over the box; larger, mostly empty boxes sort their cells instead.
 constexpr size_t kGridArea = 1024;
 
-uint32_t Alpha(float value, FillRule rule) {
+uint32_t Alpha(float value, FillRule rule, float opacity) {
   float a = std::fabs(value);
   if (rule == FillRule::EvenOdd) {
     a = std::fmod(a, 2.0f);
@@ -22,7 +22,7 @@ uint32_t Alpha(float value, FillRule rule) {
   } else {
     a = std::min(a, 1.0f);
   }
-  return static_cast<uint32_t>(a * 255.0f + 0.5f);
+  return static_cast<uint32_t>(a * opacity * 255.0f + 0.5f);
 }
 
 }  // namespace
@@ -183,8 +183,9 @@ void Rasterizer::Forget() {
   right_ = bottom_ = -1;
 }
 
-void Rasterizer::Fill(Image& image, uint32_t colour, FillRule rule) {
+void Rasterizer::Fill(Image& image, uint32_t colour, FillRule rule, float opacity) {
   if (image.width != width_ || image.height != height_ || cells_.empty()) return Forget();
+  opacity_ = std::clamp(opacity, 0.0f, 1.0f);
   const size_t boxArea =
       static_cast<size_t>(right_ - left_ + 1) * static_cast<size_t>(bottom_ - top_ + 1);
   if (boxArea <= std::max<size_t>(kGridArea, 8 * cells_.size())) {
@@ -210,18 +211,50 @@ void Rasterizer::SweepGrid(Image& image, uint32_t colour, FillRule rule) {
     for (int32_t x = 0; x < across; ++x) {
       const float area = cells[2 * x];
       if (running != 0.0f || area != 0.0f) {
-        if (const uint32_t a = Alpha(running + area, rule)) BlendPixel(row[left_ + x], colour, a);
+        if (const uint32_t a = Alpha(running + area, rule, opacity_))
+          BlendPixel(row[left_ + x], colour, a);
       }
       running += cells[2 * x + 1];
     }
     // An outline cut at the buffer's right side covers the rest of the row.
-    BlendSpan(row, right_ + 1, width_, colour, Alpha(running, rule));
+    BlendSpan(row, right_ + 1, width_, colour, Alpha(running, rule, opacity_));
   }
 }
 
+// Orders the cells by row, then by column within a row: rows by counting (the cells' rows lie
+// within the buffer), each row by insertion, as a thin outline's row holds a few cells and its
+// edges bring them nearly in order.
+void Rasterizer::SortCells() {
+  const size_t rows = static_cast<size_t>(bottom_ - top_ + 1);
+  rowStarts_.assign(rows + 1, 0);
+  for (const Cell& c : cells_) ++rowStarts_[static_cast<size_t>(c.y - top_) + 1];
+  for (size_t r = 0; r < rows; ++r) rowStarts_[r + 1] += rowStarts_[r];
+  sorted_.resize(cells_.size());
+  for (const Cell& c : cells_) sorted_[rowStarts_[static_cast<size_t>(c.y - top_)]++] = c;
+  // Each row's start has moved on to the next row's start: the rows now end where they stood.
+  size_t begin = 0;
+  for (size_t r = 0; r < rows; ++r) {
+    const size_t end = rowStarts_[r];
+    auto first = sorted_.begin() + static_cast<std::ptrdiff_t>(begin);
+    auto last = sorted_.begin() + static_cast<std::ptrdiff_t>(end);
+    const auto byColumn = [](const Cell& a, const Cell& b) { return a.x < b.x; };
+    if (end - begin > 32) {
+      std::sort(first, last, byColumn);
+    } else {
+      for (auto i = first; i != last; ++i) {
+        const Cell cell = *i;
+        auto j = i;
+        for (; j != first && cell.x < (j - 1)->x; --j) *j = *(j - 1);
+        *j = cell;
+      }
+    }
+    begin = end;
+  }
+  cells_.swap(sorted_);
+}
+
 void Rasterizer::SweepSorted(Image& image, uint32_t colour, FillRule rule) {
-  std::sort(cells_.begin(), cells_.end(),
-            [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  SortCells();
   const size_t n = cells_.size();
   size_t i = 0;
   while (i < n) {
@@ -235,10 +268,10 @@ void Rasterizer::SweepSorted(Image& image, uint32_t colour, FillRule rule) {
         area += cells_[i].area;
         cover += cells_[i].cover;
       }
-      if (const uint32_t a = Alpha(running + area, rule)) BlendPixel(row[x], colour, a);
+      if (const uint32_t a = Alpha(running + area, rule, opacity_)) BlendPixel(row[x], colour, a);
       running += cover;
       const int32_t next = (i < n && cells_[i].y == y) ? cells_[i].x : width_;
-      if (next > x + 1) BlendSpan(row, x + 1, next, colour, Alpha(running, rule));
+      if (next > x + 1) BlendSpan(row, x + 1, next, colour, Alpha(running, rule, opacity_));
     }
   }
 }

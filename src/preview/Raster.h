@@ -54,9 +54,9 @@ class Rasterizer {
     }
   }
 
-  // Blends colour by each pixel's coverage under the rule into image (of the reset size) and
-  // forgets the edges.
-  void Fill(Image& image, uint32_t colour, FillRule rule = FillRule::NonZero);
+  // Blends colour by each pixel's coverage under the rule, times opacity (0 to 1), into image
+  // (of the reset size) and forgets the edges.
+  void Fill(Image& image, uint32_t colour, FillRule rule = FillRule::NonZero, float opacity = 1.0f);
   bool Empty() const { return cells_.empty(); }
 
  private:
@@ -72,13 +72,17 @@ class Rasterizer {
   // outlines: no sorting), or by sorting the cells (outlines whose box is mostly empty).
   void SweepGrid(Image& image, uint32_t colour, FillRule rule);
   void SweepSorted(Image& image, uint32_t colour, FillRule rule);
+  void SortCells();
   void Forget();
 
   int width_ = 0;
   int height_ = 0;
   std::vector<Cell> cells_;
+  std::vector<Cell> sorted_;       // the cells ordered, while they are swept
+  std::vector<size_t> rowStarts_;  // where each row's cells begin among them
   int32_t left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;  // the cells' box
   std::vector<float> grid_;                                // area and cover per pixel of it
+  float opacity_ = 1.0f;                                   // of the fill under way
 };
 
 }  // namespace preview

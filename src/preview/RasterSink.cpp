@@ -63,6 +63,26 @@ void ForEachCharacter(std::u16string_view text, Visit visit) {
 
 }  // namespace
 
+void BlendPixelSquare(Image& image, Pt at, uint32_t colour) {
+  const double left = at.x - 0.5, top = at.y - 0.5;
+  if (!(left > -1.0 && top > -1.0 && left < image.width && top < image.height)) return;
+  const int column = static_cast<int>(std::floor(left)), row = static_cast<int>(std::floor(top));
+  // The square's share of its column and of the next, of its row and of the next.
+  const double across[2] = {column + 1 - left, left - column};
+  const double down[2] = {row + 1 - top, top - row};
+  for (int j = 0; j < 2; ++j) {
+    const int y = row + j;
+    if (y < 0 || y >= image.height) continue;
+    for (int i = 0; i < 2; ++i) {
+      const int x = column + i;
+      if (x < 0 || x >= image.width) continue;
+      const auto alpha = static_cast<uint32_t>(across[i] * down[j] * 255.0 + 0.5);
+      if (alpha > 0)
+        BlendPixel(image.pixels[static_cast<size_t>(y) * image.width + x], colour, alpha);
+    }
+  }
+}
+
 RasterSink::RasterSink(Image& image, const PixelView& view, GlyphCache& glyphs, double markScale,
                        const std::atomic<bool>* cancel)
     : image_(image),
@@ -73,16 +93,14 @@ RasterSink::RasterSink(Image& image, const PixelView& view, GlyphCache& glyphs, 
   raster_.Reset(image.width, image.height);
 }
 
+uint32_t RasterSink::Colour(int rgb) const {
+  return PixelColour(muted_ ? MutedRgb(rgb) : rgb);
+}
+
 bool RasterSink::AsPixel(const Bounds& extent, int rgb) {
   if (!BelowPixel(extent, clipper_.View().pxPerUnit)) return false;
   const Pt at = clipper_.View().Pixel(Middle(extent));
-  if (!FinitePt(at)) return true;
-  const Pt square[] = {{at.x - 0.5, at.y - 0.5},
-                       {at.x + 0.5, at.y - 0.5},
-                       {at.x + 0.5, at.y + 0.5},
-                       {at.x - 0.5, at.y + 0.5}};
-  raster_.AddPolygon(square, 4);
-  raster_.Fill(image_, PixelColour(rgb));
+  if (FinitePt(at)) BlendPixelSquare(image_, at, Colour(rgb));
   return true;
 }
 
@@ -150,13 +168,13 @@ void RasterSink::Stroke(const std::vector<PixelRun>& runs, double widthPx, int r
     }
     if (dash % 2 == 0) StrokePolyline(piece, 0, piece.size(), widthPx);
   }
-  raster_.Fill(image_, PixelColour(rgb));
+  raster_.Fill(image_, Colour(rgb));
 }
 
 void RasterSink::Fill(const std::vector<std::vector<Pt>>& contours, int rgb, FillRule rule) {
   for (const std::vector<Pt>& contour : contours)
     raster_.AddPolygon(contour.data(), contour.size());
-  raster_.Fill(image_, PixelColour(rgb), rule);
+  raster_.Fill(image_, Colour(rgb), rule);
 }
 
 void RasterSink::Draw(const Path& path) {
@@ -196,8 +214,12 @@ void RasterSink::Draw(const Label& label) {
   if (!(size > 0.0) || !std::isfinite(size)) return;
   const Pt at = clipper_.View().Pixel(label.at);
   if (!FinitePt(at)) return;
-  const double length = label.length * scale;
-  Text(label.text, at, size, label.angleDeg, std::isfinite(length) ? length : 0.0, label.rgb);
+  const double length = std::isfinite(label.length * scale) ? label.length * scale : 0.0;
+  if (levelOfDetail_ && size < kGreekBelowPx) {
+    InkBar(label.text, at, size, label.angleDeg, length, label.rgb);
+  } else {
+    Text(label.text, at, size, label.angleDeg, length, label.rgb);
+  }
 }
 
 void RasterSink::Disc(Pt centre, double radius, int rgb) {
@@ -207,7 +229,7 @@ void RasterSink::Disc(Pt centre, double radius, int rgb) {
     outline[i] = {centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)};
   }
   raster_.AddPolygon(outline, kDiscPoints);
-  raster_.Fill(image_, PixelColour(rgb));
+  raster_.Fill(image_, Colour(rgb));
 }
 
 void RasterSink::Draw(const Dot& dot) {
@@ -261,6 +283,33 @@ void RasterSink::Note(std::u16string_view text) {
   }
 }
 
+// A text too small to read, as what it looks like: a bar along its run, as high as its
+// characters' outlines reach, as dark as their ink spread over it.
+void RasterSink::InkBar(std::u16string_view text, Pt at, double size, double angleDeg,
+                        double lengthPx, int rgb) {
+  double advance = 0.0, ink = 0.0;
+  Bounds reach;
+  ForEachCharacter(text, [&](char32_t c) {
+    const GlyphOutline& glyph = glyphs_.Glyph(c);
+    advance += glyph.advance;
+    ink += glyph.ink;
+    if (!glyph.box.Empty()) reach.Add(glyph.box);
+    return true;
+  });
+  const double height = reach.maxY - reach.minY;
+  if (!(ink > 0.0 && advance > 0.0 && height > 0.0)) return;
+  const double run = lengthPx > 0.0 ? lengthPx : advance * size;
+  const double cosA = std::cos(angleDeg * kDegree), sinA = std::sin(angleDeg * kDegree);
+  auto place = [&](double along, double up) {
+    return Pt{at.x + cosA * along - sinA * up, at.y - (sinA * along + cosA * up)};
+  };
+  const double low = reach.minY * size, high = reach.maxY * size;
+  const Pt bar[] = {place(0, low), place(run, low), place(run, high), place(0, high)};
+  raster_.AddPolygon(bar, 4);
+  raster_.Fill(image_, Colour(rgb), FillRule::NonZero,
+               static_cast<float>(std::min(1.0, ink / (advance * height))));
+}
+
 // The text's characters along its direction from its baseline's start, each stretched so that
 // the whole text takes lengthPx when that is above 0. Characters outside the picture are skipped.
 void RasterSink::Text(std::u16string_view text, Pt at, double size, double angleDeg,
@@ -305,7 +354,7 @@ void RasterSink::Text(std::u16string_view text, Pt at, double size, double angle
     pen += across * glyph.advance;
     return std::isfinite(pen);
   });
-  raster_.Fill(image_, PixelColour(rgb));
+  raster_.Fill(image_, Colour(rgb));
 }
 
 }  // namespace preview

@@ -18,6 +18,13 @@
 
 namespace preview {
 
+// Texts below this many pixels high are drawn as bars of their ink when level of detail is on.
+inline constexpr double kGreekBelowPx = 5.0;
+
+// Blends a one-pixel square centred at the pixel point (x, y) into the image by the share of each
+// pixel it covers: what the rasteriser gives for the square, at a fraction of the cost.
+void BlendPixelSquare(Image& image, Pt at, uint32_t colour);
+
 class RasterSink : public SceneSink {
  public:
   // Draws into image, whose size the view gives. markScale sizes what has a fixed size on the
@@ -35,6 +42,12 @@ class RasterSink : public SceneSink {
   // Text along the picture's top edge, a line each, on a light band (why OK would refuse).
   void Note(std::u16string_view text);
 
+  // Draws every colour lighter, as the pane draws the host's entities under the dimension.
+  void SetMuted(bool muted) { muted_ = muted; }
+  // With level of detail (the default), a text too small to read is drawn as a bar of its ink
+  // along its baseline (GreekBelowPx); without, every character is drawn.
+  void SetLevelOfDetail(bool on) { levelOfDetail_ = on; }
+
  private:
   bool Cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
   // Draws the extent's middle as one pixel when the extent is smaller than one; true when so.
@@ -45,12 +58,17 @@ class RasterSink : public SceneSink {
   void Disc(Pt centrePx, double radiusPx, int rgb);
   void Text(std::u16string_view text, Pt atPx, double sizePx, double angleDeg, double lengthPx,
             int rgb);
+  void InkBar(std::u16string_view text, Pt atPx, double sizePx, double angleDeg, double lengthPx,
+              int rgb);
+  uint32_t Colour(int rgb) const;
 
   Image& image_;
   ViewClipper clipper_;
   GlyphCache& glyphs_;
   double markScale_;
   const std::atomic<bool>* cancel_;
+  bool muted_ = false;
+  bool levelOfDetail_ = true;
   Rasterizer raster_;
   std::vector<PixelRun> runs_;
   std::vector<std::vector<Pt>> contours_;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "exchange/PointMarkers.h"
+#include "preview/Style.h"
 
 namespace preview {
 
@@ -60,6 +61,35 @@ bool OnSweep(const Curve& c, double tDeg) {
 }
 
 }  // namespace
+
+int MutedRgb(int rgb) {
+  int out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const double c = static_cast<double>((rgb >> shift) & 0xFF);
+    out |= static_cast<int>(std::lround(c + (255.0 - c) * style::kMutedShare)) << shift;
+  }
+  return out;
+}
+
+// A copy in the muted colour: a picture drawn once, where a copy per primitive costs little.
+template <typename Primitive>
+Primitive Muted(Primitive primitive) {
+  primitive.rgb = MutedRgb(primitive.rgb);
+  return primitive;
+}
+
+void MutedSink::Draw(const Path& path) {
+  to_.Draw(Muted(path));
+}
+void MutedSink::Draw(const Curve& curve) {
+  to_.Draw(Muted(curve));
+}
+void MutedSink::Draw(const Label& label) {
+  to_.Draw(Muted(label));
+}
+void MutedSink::Draw(const Dot& dot) {
+  to_.Draw(Muted(dot));
+}
 
 void ReplayScene(const Scene& scene, SceneSink& sink) {
   for (const Path& path : scene.paths) sink.Draw(path);

@@ -5,6 +5,7 @@
 // a scene, and a primitive smaller than a pixel is drawn as a one-pixel dot (BelowPixel).
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -85,6 +86,15 @@ class SceneSink {
   virtual void Draw(const Pin& pin) = 0;
 };
 
+// Entities drawn one at a time by their number, in any selection: what a view draws in part.
+class EntitySource {
+ public:
+  virtual ~EntitySource() = default;
+  virtual size_t Count() const = 0;
+  // Hands the primitives of entity i (below Count()) to the sink. Called on one thread at a time.
+  virtual void Draw(size_t i, SceneSink& sink) = 0;
+};
+
 // Keeps what it receives as a Scene.
 class SceneCollector : public SceneSink {
  public:
@@ -94,6 +104,24 @@ class SceneCollector : public SceneSink {
   void Draw(const Dot& dot) override { scene.dots.push_back(dot); }
   void Draw(const Pin& pin) override { scene.pins.push_back(pin); }
   Scene scene;
+};
+
+// The colour lighter, as the host's entities are drawn under the dimension: each of red, green
+// and blue moved the same share of the way to white.
+int MutedRgb(int rgb);
+
+// Hands every primitive on to another sink in its muted colour (pins as they are).
+class MutedSink : public SceneSink {
+ public:
+  explicit MutedSink(SceneSink& to) : to_(to) {}
+  void Draw(const Path& path) override;
+  void Draw(const Curve& curve) override;
+  void Draw(const Label& label) override;
+  void Draw(const Dot& dot) override;
+  void Draw(const Pin& pin) override { to_.Draw(pin); }
+
+ private:
+  SceneSink& to_;
 };
 
 // Hands a kept scene to a sink: paths, curves, dots, labels, then pins.

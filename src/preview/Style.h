@@ -13,11 +13,20 @@ inline constexpr double kPinNumberGapPx = 2.0;  // between the circle's box and 
 inline constexpr double kPinNumberPx = 14.0;
 inline constexpr int kPinRgb = 0x0000E0;  // red, as a drawing colour
 inline constexpr char kPinColourHex[] = "#e00000";
+// The host's entities in the pane, under the dimension: each colour this share of the way to
+// white, so that the dimension in full colour stands out over any selection.
+inline constexpr double kMutedShare = 0.6;
 // The note (why OK would refuse): its lines in the top-left corner, on a band across the picture.
 inline constexpr double kNoteLeftPx = 8.0;
 inline constexpr double kNoteBaselinePx = 20.0;  // the first line's
 inline constexpr double kNoteLineStepPx = 20.0;  // from one line's baseline to the next
 inline constexpr double kNoteTextPx = 14.0;
 inline constexpr double kNoteBandPx = 28.0;  // for one line; each further line adds a step
+
+// The pane's drawing marker, shown while the host's entities for the view are still being drawn:
+// a bar along the picture's bottom edge, filled from the left as far as the drawing has come.
+inline constexpr double kDrawingBarPx = 4.0;
+inline constexpr unsigned kDrawingBarTrack = 0xC8C8C8;  // pixel colours (0xRRGGBB)
+inline constexpr unsigned kDrawingBarDone = 0x1E64DC;
 
 }  // namespace preview::style

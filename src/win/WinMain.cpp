@@ -14,7 +14,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   DimensionPreview preview(form);
   ui::PreviewPane pane(instance, [&preview] {
     ui::PaneContent content;
-    content.host = [&preview](preview::SceneSink& sink) { preview.DrawHost(sink); };
+    content.host = preview.HostEntities();
     content.hostVersion = preview.HostVersion();
     DimensionPicture picture = preview.Current();
     content.overlay = std::move(picture.dimension);

@@ -23,7 +23,7 @@ namespace ui {
 
 // What the pane shows at one moment.
 struct PaneContent {
-  preview::SceneSource host;  // hands the host's entities to a sink; the same while hostVersion is
+  preview::PanePicture::HostSource host;  // the host's entities; the same while hostVersion is
   int hostVersion = 0;
   preview::Scene overlay;  // the dimension and the pins, drawn over the host's entities
   std::u16string note;     // one line shown in the pane's corner (a refusal); may be empty
