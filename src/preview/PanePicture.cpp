@@ -111,7 +111,9 @@ void PanePicture::RequestHost(const HostSource& source, int version, const PaneV
       if (busy_) cancel_ = true;
       return;
     }
-    if (busy_ && drawing_.version == version && drawing_.view == view) {
+    // The layer under way will do, unless it was cancelled: that one is never finished, so it is
+    // drawn anew once it has ended.
+    if (busy_ && !cancel_ && drawing_.version == version && drawing_.view == view) {
       pending_.reset();
       return;
     }

@@ -70,7 +70,8 @@ class PanePicture {
   PanePicture& operator=(const PanePicture&) = delete;
 
   // Draws the host's layer for the view on the worker thread, cancelling the one under way,
-  // unless the finished or the pending layer is already of this version and view.
+  // unless the finished layer, or the one under way and not cancelled, is already of this version
+  // and view.
   void RequestHost(const HostSource& source, int version, const PaneView& view);
   // Cancels the layer under way and waits until the worker no longer calls any source.
   void Stop();

@@ -22,6 +22,11 @@ constexpr double kLargestRadiusPx = 1e5;
 // What reaches beyond the picture by more than this is cut to it, so that no renderer meets a
 // line or dash pattern longer than the picture needs.
 constexpr double kClipMarginPx = 8.0;
+// A text reaching beyond the picture is written as the characters that may show in it, where
+// they stood. One whose characters are each larger than this many pixels (ten pictures) is left
+// out: the picture would show a piece of one character, and renderers' font engines refuse
+// characters of some 65,000 pixels or more.
+constexpr double kLargestCharacterPx = 1e4;
 constexpr size_t kFlushBytes = size_t{1} << 16;
 
 // Where a drawing point lands on the picture.
@@ -118,6 +123,10 @@ class SvgSink : public SceneSink {
   // Geometry that reaches out of the picture, cut to it: the filled area, then the outline.
   void ClippedFill(const std::vector<std::vector<Pt>>& contours, int rgb, bool evenOdd);
   void ClippedStroke(const std::vector<PixelRun>& runs, int rgb, int lineType);
+  // A text element: the text's characters from atPx (pixels) along the label's direction, in its
+  // size and colour, stretched to lengthPx when that is above 0.
+  void TextElement(const Label& label, std::u16string_view text, Pt atPx, double lengthPx);
+  void WholeText(const Label& label);
 
   std::ostream& out_;
   const View& view_;
@@ -306,26 +315,43 @@ void SvgSink::Draw(const Label& label) {
   if (extent.Empty() || !MapsAll(extent) || !clipper_.Touches(extent)) return;
   const double size = label.height * view_.pxPerUnit;
   if (!(size > 0.0)) return;
+  TextPiece piece;
   if (BelowPixel(extent, view_.pxPerUnit)) {
     PixelDot(extent, label.rgb);
-    FlushWhenFull();
+  } else if (clipper_.Holds(extent)) {
+    WholeText(label);
+  } else if (!clipper_.VisibleText(label, piece) ||
+             std::max(size, piece.roomPx) > kLargestCharacterPx) {
     return;
+  } else if (piece.first == 0 && piece.end == label.text.size()) {
+    WholeText(label);
+  } else {
+    const std::u16string_view text = label.text;
+    const double length = label.length > 0.0 ? View::Pixel(piece.lengthPx) : 0.0;
+    TextElement(label, text.substr(piece.first, piece.end - piece.first),
+                {View::Pixel(piece.startPx.x), View::Pixel(piece.startPx.y)}, length);
   }
-  const double x = view_.X(label.at.x), y = view_.Y(label.at.y);
-  buffer_ += "<text";
-  Attribute("x", x);
-  Attribute("y", y);
-  Attribute("font-size", View::Pixel(size));
+  FlushWhenFull();
+}
+
+void SvgSink::WholeText(const Label& label) {
   const double length = View::Pixel(label.length * view_.pxPerUnit);
-  if (length > 0.0) {
-    Attribute("textLength", length);
+  TextElement(label, label.text, {view_.X(label.at.x), view_.Y(label.at.y)}, length);
+}
+
+void SvgSink::TextElement(const Label& label, std::u16string_view text, Pt atPx, double lengthPx) {
+  buffer_ += "<text";
+  Attribute("x", atPx.x);
+  Attribute("y", atPx.y);
+  Attribute("font-size", View::Pixel(label.height * view_.pxPerUnit));
+  if (lengthPx > 0.0) {
+    Attribute("textLength", lengthPx);
     buffer_ += " lengthAdjust=\"spacingAndGlyphs\"";
   }
-  Rotation(-label.angleDeg, x, y);
+  Rotation(-label.angleDeg, atPx.x, atPx.y);
   buffer_ += " fill=\"" + ColourHex(label.rgb) + "\" xml:space=\"preserve\">";
-  AppendXmlText(buffer_, label.text);
+  AppendXmlText(buffer_, text);
   buffer_ += "</text>\n";
-  FlushWhenFull();
 }
 
 void SvgSink::Draw(const Dot& dot) {

@@ -96,7 +96,7 @@ PixelView FitPixelView(const Bounds& box, int width, int height, double marginPx
 }
 
 ViewClipper::ViewClipper(const PixelView& view, double marginPx)
-    : view_(view), tolerance_(kFlatnessPx / (8 * view.pxPerUnit)) {
+    : view_(view), marginPx_(marginPx), tolerance_(kFlatnessPx / (8 * view.pxPerUnit)) {
   const double s = 8 * view.pxPerUnit;
   box_.minX = (-marginPx - view.origin.x) / s;
   box_.maxX = (view.width + marginPx - view.origin.x) / s;

@@ -49,6 +49,17 @@ struct PixelRun {
   double startPx = 0.0;
 };
 
+// The characters of a text that may show in the picture: the code units [first, end) of its
+// text, where their baseline starts and how long they run, in pixels, each character where it
+// stood in the whole text. roomPx is what a full-width character takes along the baseline.
+struct TextPiece {
+  size_t first = 0;
+  size_t end = 0;
+  Pt startPx;
+  double lengthPx = 0.0;
+  double roomPx = 0.0;
+};
+
 class ViewClipper {
  public:
   // Cuts to view's picture widened by marginPx on each side.
@@ -74,6 +85,12 @@ class ViewClipper {
   // by the even-odd rule).
   void CurveFillContours(const Curve& curve, std::vector<std::vector<Pt>>& contours) const;
 
+  // The characters of the label whose boxes may touch the widened picture. Each character takes
+  // its share of the label's length as the host measures it (a half-width character half a
+  // full-width one's), or, when the length is 0, half its height or its height. False when no
+  // character touches the picture or the text cannot be placed.
+  bool VisibleText(const Label& label, TextPiece& piece) const;
+
  private:
   // The curve's outline as offsets: within the flattening tolerance where it may be seen, as long
   // chords where it cannot (they stay outside the picture as the curve does).
@@ -83,6 +100,7 @@ class ViewClipper {
   void SectorOffsets(const Curve& c, std::vector<Pt>& out) const;
 
   PixelView view_;
+  double marginPx_;
   Bounds box_;  // the widened picture as offsets
   double tolerance_;
 };

@@ -308,6 +308,30 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"BeyondTheListUsesCurrent", 0, 11, "cn0 2 2 0 1", 6}),
     [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
 
+// Arrows 1000 mm long at the scale 1.5e305 reach 1.45e308 units back from their tips. They point
+// inwards (too long for the line), so the arrow at the far end reaches beyond the range of
+// doubles, at the start or at the end point: OK refuses, never writes a broken arrow. At a tenth
+// of the length the same dimension is drawn.
+TEST_F(ArcDimensionRun, ArrowReachingBeyondTheRangeOfNumbersIsRefused) {
+  jg.LGrpScale.fill(1.5e305);
+  settings.g = settings.o = settings.dt = 0;
+  const struct {
+    double a, b, alen;
+    ArcDimensionFault fault;
+  } cases[] = {
+      {0.4e308, 0.5e308, 1000, ArcDimensionFault::OutOfRange},
+      {0.5e308, 0.4e308, 1000, ArcDimensionFault::OutOfRange},
+      {0.4e308, 0.5e308, 100, ArcDimensionFault::None},
+      {0.5e308, 0.4e308, 100, ArcDimensionFault::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.alen);
+    SetPoints({0, 0}, {c.a, 0}, {c.b, 0}, {0, 1});
+    settings.alen = c.alen;
+    EXPECT_EQ(FindArcDimensionFault(jg, settings), c.fault);
+  }
+}
+
 TEST_F(ArcDimensionRun, RestoresTheHostsTextStyleAfterTheMarkers) {
   jg.CurMjs = 4;
   settings.s = 2;

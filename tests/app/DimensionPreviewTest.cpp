@@ -283,12 +283,22 @@ TEST(DimensionPreview, FitsThePointsAndTheDimensionNotTheSelection) {
 }
 
 // The pane's fitted view (at its designed size) shows the four points whether OK would refuse or
-// not, and every part of the dimension to its far end.
+// not, and every part of the dimension to its far end. The direction point need not lie among
+// the others: on the last host it stands far above them.
 TEST(DimensionPreview, FittedPaneShowsThePointsAndTheWholeDimension) {
-  for (const std::vector<DialogInput>& inputs :
-       {std::vector<DialogInput>{{u"Edit1", u"0"}}, std::vector<DialogInput>{},
-        std::vector<DialogInput>{{u"ComboBox3", u"10"}, {u"Edit4", u"5"}, {u"Edit6", u"20"}}}) {
-    const Outcome o = PreviewThenOk(SampleHostFile(), inputs);
+  const std::string farDirection = "hp1 0 0\r\nhp2 100 0\r\nhp3 150 0\r\nhp4 0 1000\r\n";
+  const struct {
+    std::string host;
+    std::vector<DialogInput> inputs;
+  } cases[] = {
+      {SampleHostFile(), {{u"Edit1", u"0"}}},
+      {SampleHostFile(), {}},
+      {SampleHostFile(), {{u"ComboBox3", u"10"}, {u"Edit4", u"5"}, {u"Edit6", u"20"}}},
+      {farDirection, {{u"Edit1", u"0"}}},
+      {farDirection, {}},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = PreviewThenOk(c.host, c.inputs);
     const preview::PaneView view = preview::FitPaneView(o.picture.fit, 400, 334, 24, 1.0);
     const preview::ViewClipper inside(view.Pixels(), 0.0);
     for (const preview::Pin& pin : o.whole.pins) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -226,6 +227,55 @@ TEST(PanePicture, ALongLayerIsShownAsItGrowsWithTheDrawingMarker) {
   EXPECT_NE(whole.At(52, 20), kWhite);
   EXPECT_EQ(whole.At(0, bottom), kWhite);
   EXPECT_EQ(whole.At(whole.width - 1, bottom), kWhite);
+}
+
+// A layer cancelled half drawn is never kept as finished: when the pane comes back to its view,
+// it is drawn anew, whole. The pane comes back after the worker has let the cancelled layer go
+// (hidden while drawing, then shown), or while the worker is still ending it.
+TEST(PanePicture, ACancelledLayerIsDrawnAgainWhenItsViewReturns) {
+  for (const bool whileEnding : {false, true}) {
+    SCOPED_TRACE(whileEnding ? "while ending" : "after");
+    ReadySignal ready;
+    PanePicture picture(nullptr, [&] { ready(); });
+    const PaneView finished = View({100, 0}, 5), view = View({0, 0}, 5);
+    const auto square = OneSquare();
+    picture.RequestHost(square, 1, finished);
+    ASSERT_TRUE(ready.WaitFor(1));
+    // Two squares, 30 pixels apart; the first drawing says when it has drawn the left one and
+    // waits there.
+    std::promise<void> started, resume;
+    std::shared_future<void> resumed = resume.get_future().share();
+    std::atomic<int> drawings{0};
+    const auto twoSquares =
+        std::make_shared<Entities>(2, [&](size_t i, preview::SceneSink& sink) {
+          preview::Path shape;
+          shape.filled = shape.closed = true;
+          shape.points = {{-4, -1}, {-2, -1}, {-2, 1}, {-4, 1}};
+          if (i == 1) {
+            if (drawings++ == 0) {
+              started.set_value();
+              resumed.wait();
+            }
+            shape.points = {{2, -1}, {4, -1}, {4, 1}, {2, 1}};
+          }
+          sink.Draw(shape);
+        });
+    picture.RequestHost(twoSquares, 1, view);
+    started.get_future().wait();
+    picture.RequestHost(square, 1, finished);  // back to the finished view: cancels the drawing
+    if (whileEnding) picture.RequestHost(twoSquares, 1, view);
+    resume.set_value();
+    if (!whileEnding) {
+      picture.Stop();
+      EXPECT_FALSE(picture.HostReady(1, view));
+      picture.RequestHost(twoSquares, 1, view);
+    }
+    ASSERT_TRUE(ready.WaitFor(2));
+    EXPECT_TRUE(picture.HostReady(1, view));
+    const preview::Image& shown = picture.Compose(view, 1, {}, u"");
+    EXPECT_EQ(shown.At(15, 20), kMutedBlack);
+    EXPECT_EQ(shown.At(45, 20), kMutedBlack);
+  }
 }
 
 TEST(PaneView, ZoomKeepsThePointUnderTheCursorAndStaysInRange) {

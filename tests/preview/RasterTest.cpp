@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "preview/Glyphs.h"
 #include "preview/Preview.h"
@@ -171,6 +177,81 @@ TEST(RasterSink, ExtremeGeometryDrawsOnlyWhatIsInView) {
   preview::RasterSink ringSink(inside, CentredView(1.0, {0.75e300, 0}), glyphs);
   ringSink.Draw(ring);
   EXPECT_EQ(InkedPixels(inside), 8000);
+}
+
+// Each line type is dashed in its own pattern, the one the SVG writes: a line along pixel row 20
+// from the picture's left edge, its dashes on whole pixels, shows the pattern's runs in order.
+TEST(RasterSink, EachLineTypeIsDashedInItsOwnPattern) {
+  preview::GlyphCache glyphs(nullptr);
+  for (int lineType : {2, 3, 4, 5, 6, 7, 8, 9, 10, 0}) {
+    SCOPED_TRACE(lineType);
+    std::vector<int> lengths;  // "on off on off ..."
+    std::istringstream pattern(preview::DashPattern(lineType));
+    for (int length; pattern >> length;) lengths.push_back(length);
+    ASSERT_FALSE(lengths.empty());
+    std::string expected;  // the row, '#' where a dash is
+    for (size_t i = 0; expected.size() < 100; i = (i + 1) % lengths.size()) {
+      expected.append(static_cast<size_t>(lengths[i]), i % 2 == 0 ? '#' : '.');
+    }
+    expected.resize(100);
+    Image image(100, 80);
+    preview::RasterSink sink(image, CentredView(1.0), glyphs);
+    sink.Draw(Path{{{-50, 19.5}, {50, 19.5}}, false, false, 0, lineType});
+    std::string row;
+    for (int x = 0; x < 100; ++x) row += Ink(image, x, 20) > 128 ? '#' : '.';
+    EXPECT_EQ(row, expected);
+  }
+}
+
+// The note's band and lines stay within the picture however short it is: a two-line note needs
+// 48 rows, this picture has 20. Its rows lie in a buffer with room below them, so that a band
+// running past the picture shows there rather than writing past the buffer.
+TEST(RasterSink, NoteStaysWithinAShortPicture) {
+  Image image(100, 60, kBlack);
+  image.height = 20;
+  preview::GlyphCache glyphs(std::make_unique<BoxFont>());
+  preview::RasterSink sink(image, CentredView(1.0), glyphs);
+  sink.Note(u"first line\nsecond line");
+  for (int y = 0; y < 20; ++y) EXPECT_NE(image.At(99, y), kBlack) << y;  // the band, to its end
+  for (int y = 20; y < 60; ++y) {
+    for (int x = 0; x < 100; ++x) ASSERT_EQ(image.At(x, y), kBlack) << x << ", " << y;
+  }
+}
+
+// A layer cancelled while it draws: nothing after the cancel is drawn, whatever its kind, and
+// what was drawn before stays. The source says when it has begun and then waits for the cancel,
+// so that the cancel falls in the middle of its drawing, as a new view's does on the pane.
+TEST(RasterSink, CancelledWhileDrawingDrawsNothingMore) {
+  std::atomic<bool> cancel{false};
+  Image image(100, 80);
+  preview::GlyphCache glyphs(std::make_unique<BoxFont>());
+  preview::RasterSink sink(image, CentredView(1.0), glyphs, 1.0, &cancel);
+  std::promise<void> started, cancelled;
+  std::thread source([&] {
+    sink.Draw(Path{{{-40, -30}, {-10, -30}, {-10, 30}, {-40, 30}}, true, true, 0, 1});  // left
+    started.set_value();
+    cancelled.get_future().wait();
+    // One primitive of each kind, all in the right half.
+    sink.Draw(Path{{{10, -30}, {40, -30}, {40, 30}, {10, 30}}, true, true, 0, 1});
+    Curve disc;
+    disc.centre = {25, 0};
+    disc.rx = disc.ry = 10;
+    disc.filled = true;
+    sink.Draw(disc);
+    sink.Draw(preview::Label{{10, 10}, 0, 10, 30, u"ABC", 0});
+    sink.Draw(preview::Dot{{25, -20}, 0});
+    sink.Draw(preview::Pin{{25, 20}, 1});
+  });
+  started.get_future().wait();
+  cancel = true;
+  cancelled.set_value();
+  source.join();
+  int left = 0, right = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 100; ++x) (x < 50 ? left : right) += Ink(image, x, y) > 0;
+  }
+  EXPECT_GT(left, 30 * 60);
+  EXPECT_EQ(right, 0);
 }
 
 TEST(RasterSink, TextsRunAlongTheirDirectionStretchedToTheirLength) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -262,6 +263,57 @@ TEST(PreviewSvg, GeometryFarLargerThanTheViewIsCutToIt) {
   EXPECT_EQ(paths, 2u);  // the circle's top and the line, each one run across the picture
   EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
   EXPECT_EQ(XmlFault(svg), "");
+}
+
+// A text far longer than the picture is written as the characters the picture may show, each
+// where it stood in the whole text, in any direction; a text whose characters are each far
+// larger than the picture is left out, so that no renderer meets a text millions of pixels long.
+TEST(PreviewSvg, TextsAreCutToThePicture) {
+  std::u16string digits;
+  for (int i = 0; i < 100000; ++i) digits += static_cast<char16_t>(u'0' + i % 10);
+  preview::Bounds fit;  // 9.2 pixels per unit; the picture is 1000 pixels square
+  fit.Add(preview::Pt{0, 0});
+  fit.Add(preview::Pt{100, 100});
+  auto write = [&fit](const Label& label) {
+    std::ostringstream out;
+    preview::WriteSvg(
+        out, [&label](preview::SceneSink& sink) { sink.Draw(label); }, fit);
+    return std::move(out).str();
+  };
+  constexpr double kStepPx = 46;  // 5 units a digit
+  for (double angleDeg : {0.0, 90.0, 30.0, 200.0}) {
+    SCOPED_TRACE(angleDeg);
+    const double c = std::cos(angleDeg * std::numbers::pi / 180),
+                 s = std::sin(angleDeg * std::numbers::pi / 180);
+    // 500,000 units long, its 40,000th digit at the picture's middle.
+    const preview::Pt start{50 - 2e5 * c, 50 - 2e5 * s};
+    const std::string svg = write(Label{start, angleDeg, 8, 5e5, digits, 0});
+    ASSERT_EQ(AttributeValues(svg, "x").size(), 1u) << svg;
+    const double x = AttributeValues(svg, "x")[0], y = AttributeValues(svg, "y")[0];
+    const size_t open = svg.find('>', svg.find("<text")), close = svg.find("</text>");
+    const std::string shown = svg.substr(open + 1, close - open - 1);
+    ASSERT_GT(shown.size(), 10u);
+    ASSERT_LT(shown.size(), 60u);
+    // The written start lies on the baseline, a whole number of digits on from the text's start,
+    // and the written digits are the ones that stand there.
+    const double dx = x - (40 + start.x * 9.2), dy = (40 + (100 - start.y) * 9.2) - y;
+    const double along = dx * c + dy * s;
+    EXPECT_NEAR(dy * c - dx * s, 0.0, 0.01);
+    const double first = std::round(along / kStepPx);
+    EXPECT_NEAR(along, first * kStepPx, 0.01);
+    EXPECT_EQ(shown, std::string(digits.begin() + static_cast<long>(first),
+                                 digits.begin() + static_cast<long>(first + shown.size())));
+    EXPECT_NEAR(AttributeValues(svg, "textLength")[0], kStepPx * shown.size(), 0.01);
+    // Both ends of what is written lie outside the picture.
+    const double length = kStepPx * shown.size();
+    for (preview::Pt end : {preview::Pt{x, y}, preview::Pt{x + c * length, y - s * length}}) {
+      EXPECT_FALSE(end.x > 0 && end.x < 1000 && end.y > 0 && end.y < 1000) << end.x << " " << end.y;
+    }
+    EXPECT_EQ(XmlFault(svg), "");
+  }
+  // Two characters a billion units high across the picture: each a hundred million pictures.
+  const std::string huge = write(Label{{-5e8, -1e8}, 0, 1e9, 1e9, u"AB", 0});
+  EXPECT_EQ(huge.find("<text"), std::string::npos) << huge;
 }
 
 // Every UTF-16 code unit in a text, alone and between letters, still gives a document that
