@@ -52,10 +52,14 @@ RECT ToRect(const ScreenRect& rect) {
 
 }  // namespace
 
-bool SizeToClient(HWND window, int width, int height, int dpi) {
+SIZE WindowSizeForClient(HWND window, int width, int height, int dpi) {
   const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-  const SIZE frame = FrameSizeForClient(width, height, style, exStyle, dpi);
+  return FrameSizeForClient(width, height, style, exStyle, dpi);
+}
+
+bool SizeToClient(HWND window, int width, int height, int dpi) {
+  const SIZE frame = WindowSizeForClient(window, width, height, dpi);
   RECT current{};
   GetWindowRect(window, &current);
   if (current.right - current.left == frame.cx && current.bottom - current.top == frame.cy) {
