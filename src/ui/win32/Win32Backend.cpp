@@ -305,12 +305,12 @@ LRESULT Win32Backend::HandleFormMessage(HWND hwnd, UINT message, WPARAM wParam, 
     case WM_SETFOCUS:
       if (focus_ != nullptr && IsWindow(focus_)) ::SetFocus(focus_);
       return 0;
-    case WM_GETDPISCALEDSIZE: {
+    case WM_GETDPISCALEDSIZE:
       // Asked before a change of density: the window's size there, so that the rectangle the
       // system then suggests is the window's own (the pane's width included while it is shown).
+      if (formWindow_ == nullptr) break;
       *reinterpret_cast<SIZE*>(lParam) = formWindow_->SizeAt(static_cast<int>(wParam));
       return TRUE;
-    }
     case WM_DPICHANGED: {
       // Moved to a monitor of another density: the window goes where the system suggests, which
       // keeps it where the user put it, and is laid out anew at its own size there (a suggested
