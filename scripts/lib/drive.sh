@@ -14,11 +14,12 @@ source "$ARCDIM_ROOT/scripts/wine-env"
 # arcdim_windows_path PATH: the Linux path as Wine's Z: drive shows it.
 arcdim_windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
 
-# arcdim_private_screen WORK: starts Xvfb on a display number it picks itself (parallel runs never
-# clash), exports DISPLAY and sets ARCDIM_XVFB_PID; fails when Xvfb does not come up.
+# arcdim_private_screen WORK [WIDTHxHEIGHT]: starts Xvfb (1024x768 unless a size is given) on a
+# display number it picks itself (parallel runs never clash), exports DISPLAY and sets
+# ARCDIM_XVFB_PID; fails when Xvfb does not come up.
 arcdim_private_screen() {
-  local work=$1
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  local work=$1 size=${2:-1024x768}
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   ARCDIM_XVFB_PID=$!
   for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
   [[ -s "$work/display" ]] || return 1
@@ -61,13 +62,15 @@ arcdim_wine_dpi() {
     >/dev/null 2>&1
 }
 
-# arcdim_drive DESKTOP LOG STEP...: runs the driver with these steps (scenarios, see the driver's
-# header) on a Wine desktop of its own, so that its windows get frames and only this run's
-# windows are found; the driver's output goes to LOG.
+# arcdim_drive DESKTOP[,WIDTHxHEIGHT] LOG STEP...: runs the driver with these steps (scenarios,
+# see the driver's header) on a Wine desktop of its own (1024x768 unless a size is given, at the
+# screen's top left), so that its windows get frames and only this run's windows are found; the
+# driver's output goes to LOG.
 arcdim_drive() {
   local desktop=$1 log=$2
   shift 2
-  timeout 170 "$(command -v wine64 || command -v wine)" explorer "/desktop=$desktop,1024x768" \
+  [[ $desktop == *,* ]] || desktop+=,1024x768
+  timeout 170 "$(command -v wine64 || command -v wine)" explorer "/desktop=$desktop" \
     "$(arcdim_windows_path "$ARCDIM_DRIVER")" "$@" 2>&1 | tr -d '\r' >"$log"
 }
 

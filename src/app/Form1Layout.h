@@ -98,4 +98,11 @@ constexpr const Place* FindPlace(std::u16string_view name) {
   return nullptr;
 }
 
+// The client area's width with the preview pane shown or hidden: the pane stands right of the
+// settings and widens the window by its own width. The window and the end-to-end driver both
+// size the window by it, at any density.
+constexpr int32_t ClientWidth(bool paneShown) {
+  return kClientWidth + (paneShown ? FindPlace(u"PreviewPane")->width : 0);
+}
+
 }  // namespace form1_layout

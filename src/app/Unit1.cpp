@@ -314,7 +314,7 @@ void TForm1::Button3Click() {
 
 void TForm1::ApplyPreviewOpen() {
   PreviewPane.Visible = PreviewOpen;
-  ClientWidth = form1_layout::kClientWidth + (PreviewOpen ? PreviewPane.Place.width : 0);
+  ClientWidth = form1_layout::ClientWidth(PreviewOpen);
 }
 
 void TForm1::FormClose() {

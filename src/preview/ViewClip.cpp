@@ -225,6 +225,15 @@ void ViewClipper::SectorOffsets(const Curve& c, std::vector<Pt>& out) const {
 void ViewClipper::CurveRuns(const Curve& c, std::vector<PixelRun>& runs) const {
   std::vector<Pt> offsets;
   const bool whole = c.sweepDeg >= 360.0;
+  if (!c.filled && whole) {
+    // A whole ellipse runs as an SVG circle or ellipse does: from the end of its first axis
+    // (parameter 0) clockwise on the screen, so that a dash pattern starts where theirs starts
+    // and runs the same way round.
+    Curve fromFirstAxis = c;
+    fromFirstAxis.startDeg = 0.0;
+    CurveOffsets(fromFirstAxis, 1.0, true, offsets);
+    return OffsetRuns(offsets, false, runs);
+  }
   if (!c.filled) {
     CurveOffsets(c, 1.0, false, offsets);
     return OffsetRuns(offsets, false, runs);

@@ -30,4 +30,17 @@ constexpr Rect ScaleToDpi(const Rect& place, int32_t dpi) {
           ScaleToDpi(place.top + place.height, dpi) - top};
 }
 
+// A size in pixels.
+struct PixelSize {
+  int32_t width = 0;
+  int32_t height = 0;
+  bool operator==(const PixelSize&) const = default;
+};
+
+// The form's client area in pixels at dpi, as its window is sized there (a density change
+// included): the form's client size as it is now, so with the pane while the pane is shown.
+inline PixelSize ClientSizeAt(const Form& form, int32_t dpi) {
+  return {ScaleToDpi(form.ClientWidth, dpi), ScaleToDpi(form.ClientHeight, dpi)};
+}
+
 }  // namespace ui

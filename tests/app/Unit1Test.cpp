@@ -7,6 +7,7 @@
 
 #include "Unit1Harness.h"
 #include "platform/Platform.h"
+#include "ui/DpiScale.h"
 #include "util/Utf.h"
 
 namespace {
@@ -52,6 +53,30 @@ TEST(Unit1Show, TabOrderRunsThroughTheSettingsPanelThenTheButtons) {
                 u"ComboBox1", u"ComboBox2", u"ComboBox3", u"Edit1", u"Edit2", u"Edit3", u"Edit4",
                 u"Edit5", u"Edit6", u"ComboBox4", u"RadioButton1", u"RadioButton2", u"Edit7",
                 u"Edit8", u"CheckBox1", u"CheckBox2", u"Button1", u"Button2", u"Button3"}));
+}
+
+TEST(Unit1Show, TheClientAreaAtEachDensityHoldsThePaneWhileItIsShown) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  HeadlessDialog dialog(folder);
+  dialog.Show();
+  TForm1& f = *dialog.form;
+  for (const bool shown : {true, false}) {
+    f.Click(f.Button3);
+    ASSERT_EQ(f.PreviewPane.Visible, shown);
+    for (const int32_t dpi : {96, 120, 144, 168, 192}) {
+      const ui::PixelSize client = ui::ClientSizeAt(f, dpi);
+      // The settings fill the client area but for the pane, which reaches its right edge.
+      const ui::Rect settings = ui::ScaleToDpi(f.Panel1.Place, dpi);
+      const ui::Rect pane = ui::ScaleToDpi(f.PreviewPane.Place, dpi);
+      EXPECT_EQ(client.width, shown ? pane.left + pane.width : settings.left + settings.width)
+          << dpi << " DPI, pane shown " << shown;
+      EXPECT_EQ(client.height, pane.top + pane.height) << dpi << " DPI";
+    }
+  }
+  EXPECT_EQ(ui::ClientSizeAt(f, 144), (ui::PixelSize{473, 501}));
+  f.Click(f.Button3);
+  EXPECT_EQ(ui::ClientSizeAt(f, 144), (ui::PixelSize{1073, 501}));
 }
 
 TEST(Unit1Show, TextStyleListNamesTheCurrentStyleAndTheTenNumberedOnes) {

@@ -177,8 +177,8 @@ run emit "$work/block.txt"
    $(cat "$work/err") == *"1 block insertion (BL) left out"* ]] ||
   fail "emit with a block: status $status, stderr '$(cat "$work/err")'"
 
-# Names that look like options are files: the PNG converter reads them as such, and it never
-# reads standard input (here a pipe that stays open: reading it would wait until the timeout).
+# Names that look like options are files, and the PNG is written without reading standard input
+# (here a pipe that stays open: reading it would wait until the timeout).
 cd "$work/outputs" || exit 1
 for names in "-x.svg x.png" "--zoom=2 y.png" "./plain.svg -z.png"; do
   read -r svg png <<<"$names"
@@ -189,7 +189,7 @@ for names in "-x.svg x.png" "--zoom=2 y.png" "./plain.svg -z.png"; do
 done
 as_user_for 30 "$cli" preview "$work/readable.txt" --png -only.png >"$work/out" 2>"$work/err" \
   < <(sleep 60); status=$?
-# The SVG went through a file of a fresh name beside the PNG, removed after: two SVGs remain.
+# The PNG alone is written: the two SVGs of the runs before remain, and no other.
 [[ $status == 0 && -s -only.png && $(ls | grep -c '\.svg$') == 2 ]] ||
   fail "preview --png -only.png: status $status, stderr '$(cat "$work/err")'"
 cd - >/dev/null || exit 1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The console companion's own paths: "run" joins DIR and the file names by the system's rules (on
-# POSIX a backslash is part of a folder's name), and "preview --png" converts through a
-# temporary file of its own, leaving a file named like OUT.png.svg as it was.
+# POSIX a backslash is part of a folder's name), and "preview --png" writes its PNG and nothing
+# beside it, leaving a file named like OUT.png.svg as it was.
 set -uo pipefail
 cli=$1
 work=$(mktemp -d)

@@ -33,6 +33,11 @@
 //                             pane is shown at its place and the client area widened by it
 //   pane-changes              the pane's pixels differ from those of the last look (the first
 //                             look only takes them); a blank pane fails
+//   pane-points               takes where the pane shows the indicated points: the box around
+//                             its pixels in their red, as shares of the pane's width and height
+//   expect-pane-points        the pane shows the indicated points where pane-points saw them, at
+//                             the pane's present size: the same drawing in view, scaled with the
+//                             pane (each edge of the box within 3 pixels)
 //   write-host:KIND=PATH      write a generated host file to PATH before the program starts:
 //                             walls (the sample's two walls around a 35-unit dimension), dense
 //                             (200,000 entities close around it), large-texts (5,000 large
@@ -45,15 +50,19 @@
 //                             prints how long they kept changing, fails past MS
 //   time:STEP                 runs a set, select or click step as one sent message and prints
 //                             how long it took: the pane has painted when it returns
-//   expect-frame              fixed border, minimise but no maximise box, client 315 x 334
-//                             (scaled by the window's density)
+//   expect-frame              fixed border, minimise but no maximise box, client 315 x 334, or
+//                             715 x 334 while the pane is shown (scaled by the window's density)
 //   expect-layout             every control of the layout stands at its designed place scaled by
 //                             the window's density (within a pixel); lists closed at their
 //                             designed height; labels at least a line of their font high; no
 //                             caption or text cut off; edit text vertically centred
 //   dpichange:DPI             tell the window that its monitor's density changed to DPI, with
-//                             the rectangle the system suggests (same corner, frame as it is,
-//                             client area scaled); later checks expect DPI
+//                             the rectangle the system suggests: the same corner, and the size
+//                             the window asks for at DPI (WM_GETDPISCALEDSIZE) or, when it does
+//                             not answer, the frame as it is around its client area scaled;
+//                             later checks expect DPI
+//   expect-labels-drawn       every label shows on the screen what it paints when it is painted
+//                             anew: nothing is left of an earlier layout
 //   expect-dpi:DPI            the window is laid out at this density
 //   expect-place:LEFT,TOP     the window's top-left corner on the screen
 //   expect-on-screen          the whole window lies inside the screen's work area
@@ -79,8 +88,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DenseSelection.h"
@@ -147,6 +159,51 @@ DWORD ProcessOf(HWND hwnd) {
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
   return pid;
+}
+
+// The pixels (0xRRGGBB) of a rectangle of the screen, row by row; black where the rectangle
+// reaches beyond the screen.
+std::vector<DWORD> ScreenPixels(const RECT& rect) {
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  if (width <= 0 || height <= 0) return {};
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  const RECT screenRect{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                        GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                        GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  RECT seen{};
+  if (bits != nullptr && IntersectRect(&seen, &rect, &screenRect)) {
+    BitBlt(memory, seen.left - rect.left, seen.top - rect.top, seen.right - seen.left,
+           seen.bottom - seen.top, screen, seen.left, seen.top, SRCCOPY);
+  }
+  GdiFlush();
+  std::vector<DWORD> pixels;
+  if (bits != nullptr) {
+    pixels.assign(static_cast<const DWORD*>(bits),
+                  static_cast<const DWORD*>(bits) + static_cast<size_t>(width) * height);
+  }
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// A pixel of the red the pane draws the indicated points in (alone, or smoothed into the paper
+// or a black line).
+bool PinRed(DWORD pixel) {
+  const int red = static_cast<int>((pixel >> 16) & 0xFF);
+  const int green = static_cast<int>((pixel >> 8) & 0xFF), blue = static_cast<int>(pixel & 0xFF);
+  return red >= 150 && red - std::max(green, blue) >= 100;
 }
 
 // Waits until condition() holds or the time is up; true when it held.
@@ -228,6 +285,9 @@ class Driver {
     if (verb == L"shot") return Shot(arg, why);
     if (verb == L"expect-pane") return ExpectPane(arg == L"1", why);
     if (verb == L"pane-changes") return PaneChanges(why);
+    if (verb == L"pane-points") return PanePoints(why);
+    if (verb == L"expect-pane-points") return ExpectPanePoints(why);
+    if (verb == L"expect-labels-drawn") return ExpectLabelsDrawn(why);
     if (verb == L"time") return Timed(arg, why);
     if (verb == L"wheel") return Wheel(_wtoi(arg.c_str()), why);
     if (verb == L"answers") return Answers(_wtoi(name.c_str()), _wtoi(value.c_str()), why);
@@ -361,6 +421,7 @@ class Driver {
     EndProgram();
     announcedDpi_ = 0;
     panePixels_.clear();
+    points_.reset();
     const std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/") + 1);
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
@@ -705,7 +766,7 @@ class Driver {
       return false;
     }
     const int dpi = Dpi();
-    if (client.right != AtDpi(form1_layout::kClientWidth, dpi) ||
+    if (client.right != AtDpi(form1_layout::ClientWidth(PaneShown()), dpi) ||
         client.bottom != AtDpi(form1_layout::kClientHeight, dpi)) {
       why = "client " + std::to_string(client.right) + " x " + std::to_string(client.bottom);
       return false;
@@ -723,30 +784,71 @@ class Driver {
     GetWindowRect(window_, &window);
     RECT client{};
     GetClientRect(window_, &client);
-    const int frameWidth = (window.right - window.left) - client.right;
-    const int frameHeight = (window.bottom - window.top) - client.bottom;
-    RECT suggested{window.left, window.top,
-                   window.left + frameWidth + AtDpi(form1_layout::kClientWidth, dpi),
-                   window.top + frameHeight + AtDpi(form1_layout::kClientHeight, dpi)};
-    // The message carries a pointer that is not carried across processes: the rectangle is put
-    // into the program's own memory.
-    void* remote = VirtualAllocEx(process_.hProcess, nullptr, sizeof(suggested),
-                                  MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    if (remote == nullptr ||
-        !WriteProcessMemory(process_.hProcess, remote, &suggested, sizeof(suggested), nullptr)) {
+    // The messages carry pointers, which are not carried across processes: what they point at
+    // is put into the program's own memory.
+    RemoteMemory remote(process_.hProcess, sizeof(RECT));
+    if (remote.At() == nullptr) {
       why = "cannot hand the rectangle over";
       return false;
     }
-    SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
-    VirtualFreeEx(process_.hProcess, remote, 0, MEM_RELEASE);
+    // As the system does, the window is asked for its size at the new density first.
+    SIZE asked{};
+    const bool answered =
+        remote.Put(asked) &&
+        SendMessageW(window_, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(remote.At())) &&
+        remote.Get(asked);
+    if (!answered) {
+      const int oldDpi = Dpi();
+      asked =
+          SIZE{(window.right - window.left) - client.right + MulDiv(client.right, dpi, oldDpi),
+               (window.bottom - window.top) - client.bottom + MulDiv(client.bottom, dpi, oldDpi)};
+    }
+    const RECT suggested{window.left, window.top, window.left + asked.cx, window.top + asked.cy};
+    if (!remote.Put(suggested)) {
+      why = "cannot hand the rectangle over";
+      return false;
+    }
+    SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(remote.At()));
     announcedDpi_ = dpi;
+    why = std::string(answered ? "the window asked for " : "scaled to ") +
+          std::to_string(asked.cx) + " x " + std::to_string(asked.cy);
     return true;
   }
 
+  // A block of the program's memory for the time of one step.
+  class RemoteMemory {
+   public:
+    RemoteMemory(HANDLE process, size_t size)
+        : process_(process),
+          at_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)),
+          size_(size) {}
+    ~RemoteMemory() {
+      if (at_ != nullptr) VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+    }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+    void* At() const { return at_; }
+    template <typename T>
+    bool Put(const T& value) {
+      return at_ != nullptr && sizeof(T) <= size_ &&
+             WriteProcessMemory(process_, at_, &value, sizeof(T), nullptr);
+    }
+    template <typename T>
+    bool Get(T& value) const {
+      return at_ != nullptr && sizeof(T) <= size_ &&
+             ReadProcessMemory(process_, at_, &value, sizeof(T), nullptr);
+    }
+
+   private:
+    HANDLE process_;
+    void* at_;
+    size_t size_;
+  };
+
   bool ExpectPane(bool shown, std::string& why) {
     const int dpi = Dpi();
-    const form1_layout::Place* pane = form1_layout::FindPlace(u"PreviewPane");
-    const int width = form1_layout::kClientWidth + (shown ? pane->width : 0);
+    const int width = form1_layout::ClientWidth(shown);
     const bool ok = WaitFor(
         [&] {
           RECT client{};
@@ -765,33 +867,152 @@ class Driver {
     return false;
   }
 
+  bool PaneShown() const {
+    HWND pane = Find(L"PreviewPane");
+    return pane != nullptr && IsWindowVisible(pane);
+  }
+
   // The pane's pixels as the screen shows them.
   std::vector<DWORD> PanePixels() const {
     HWND pane = Find(L"PreviewPane");
     if (pane == nullptr || !IsWindowVisible(pane)) return {};
     RECT rect{};
     GetWindowRect(pane, &rect);
+    return ScreenPixels(rect);
+  }
+
+  // Where the pane shows the indicated points: the box around its pixels in their red, as shares
+  // of the pane's width and height, and the pane's size; nothing when it shows none.
+  struct PointsBox {
+    double left, top, right, bottom;
+    int width, height;
+  };
+  std::optional<PointsBox> PanePointsBox() const {
+    HWND pane = Find(L"PreviewPane");
+    if (pane == nullptr || !IsWindowVisible(pane)) return std::nullopt;
+    RECT rect{};
+    GetWindowRect(pane, &rect);
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    GdiFlush();
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits),
-                              static_cast<const DWORD*>(bits) + width * height);
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    const std::vector<DWORD> pixels = ScreenPixels(rect);
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (!PinRed(pixels[static_cast<size_t>(y) * width + x])) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    if (right < 0) return std::nullopt;
+    return PointsBox{static_cast<double>(left) / width,
+                     static_cast<double>(top) / height,
+                     (right + 1.0) / width,
+                     (bottom + 1.0) / height,
+                     width,
+                     height};
+  }
+
+  static std::string Describe(const PointsBox& box) {
+    char text[120];
+    std::snprintf(text, sizeof text, "points in x %.3f..%.3f, y %.3f..%.3f of %d x %d", box.left,
+                  box.right, box.top, box.bottom, box.width, box.height);
+    return text;
+  }
+
+  bool PanePoints(std::string& why) {
+    // The pane paints the points with its first picture: give the screen a moment to show it.
+    std::optional<PointsBox> box;
+    WaitFor([&] { return (box = PanePointsBox()).has_value(); }, 3000);
+    if (!box) {
+      why = "the pane shows no indicated points";
+      return false;
+    }
+    points_ = box;
+    why = Describe(*box);
+    return true;
+  }
+
+  bool ExpectPanePoints(std::string& why) {
+    if (!points_) {
+      why = "no pane-points step before";
+      return false;
+    }
+    const PointsBox then = *points_;
+    std::optional<PointsBox> now;
+    const bool same = WaitFor(
+        [&] {
+          now = PanePointsBox();
+          if (!now) return false;
+          const double w = now->width, h = now->height, slack = 3.0;
+          return std::abs(now->left - then.left) * w <= slack &&
+                 std::abs(now->right - then.right) * w <= slack &&
+                 std::abs(now->top - then.top) * h <= slack &&
+                 std::abs(now->bottom - then.bottom) * h <= slack;
+        },
+        3000);
+    why = now ? Describe(*now) + ", before " + Describe(then) : "the pane shows no points";
+    return same;
+  }
+
+  // The window's labels, each with its rectangle on the screen.
+  std::vector<std::pair<HWND, RECT>> Labels() const {
+    std::vector<std::pair<HWND, RECT>> labels;
+    for (const form1_layout::Place& place : form1_layout::kPlaces) {
+      if (!place.name.starts_with(u"Label")) continue;
+      HWND label = Find(WideOf(place.name));
+      RECT rect{};
+      if (label != nullptr && GetWindowRect(label, &rect)) labels.emplace_back(label, rect);
+    }
+    return labels;
+  }
+
+  std::vector<std::vector<DWORD>> LabelPixels() const {
+    std::vector<std::vector<DWORD>> pixels;
+    for (const auto& [label, rect] : Labels()) pixels.push_back(ScreenPixels(rect));
     return pixels;
+  }
+
+  bool ExpectLabelsDrawn(std::string& why) {
+    // What the labels show once the window has painted what it meant to paint...
+    std::vector<std::vector<DWORD>> shown = LabelPixels();
+    WaitFor(
+        [&] {
+          Sleep(100);
+          std::vector<std::vector<DWORD>> again = LabelPixels();
+          const bool still = again == shown;
+          shown = std::move(again);
+          return still;
+        },
+        3000);
+    // ...against what they show when the whole window is painted anew.
+    RedrawWindow(window_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    std::vector<std::vector<DWORD>> fresh;
+    WaitFor(
+        [&] {
+          Sleep(100);
+          std::vector<std::vector<DWORD>> again = LabelPixels();
+          const bool still = again == fresh;
+          fresh = std::move(again);
+          return still;
+        },
+        3000);
+    const auto labels = Labels();
+    for (size_t i = 0; i < labels.size() && i < shown.size() && i < fresh.size(); ++i) {
+      if (shown[i] == fresh[i]) continue;
+      const size_t differing = static_cast<size_t>(
+          std::inner_product(shown[i].begin(), shown[i].end(), fresh[i].begin(), 0, std::plus<>(),
+                             [](DWORD a, DWORD b) { return a != b ? 1 : 0; }));
+      why = Utf8(WindowText(labels[i].first)) + ": " + std::to_string(differing) + " of " +
+            std::to_string(shown[i].size()) + " pixels were left from before";
+      return false;
+    }
+    if (labels.size() != shown.size() || shown.size() != fresh.size()) {
+      why = "the labels changed while they were looked at";
+      return false;
+    }
+    return true;
   }
 
   bool PaneChanges(std::string& why) {
@@ -1220,7 +1441,8 @@ class Driver {
   PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;
   int announcedDpi_ = 0;
-  std::vector<DWORD> panePixels_;  // the pane as pane-changes last saw it
+  std::vector<DWORD> panePixels_;    // the pane as pane-changes last saw it
+  std::optional<PointsBox> points_;  // where pane-points saw the indicated points
 };
 
 }  // namespace

@@ -254,6 +254,68 @@ TEST(RasterSink, CancelledWhileDrawingDrawsNothingMore) {
   EXPECT_EQ(right, 0);
 }
 
+
+// A whole dashed circle or ellipse runs as SVG's circle and ellipse do: its pattern ("8 4")
+// starts at the end of the first axis and runs clockwise on the screen. Its first dashes and gaps
+// are looked for that way round, by their length along the curve; the other way round, the
+// pattern's last, shorter period would come first and the gaps fall elsewhere.
+TEST(RasterSink, AWholeDashedCurveStartsAtItsFirstAxisAndRunsClockwise) {
+  const struct { double rx, ry, tiltDeg; } curves[] = {{80, 80, 0}, {80, 40, 30}, {60, 85, -70}};
+  for (const auto& shape : curves) {
+    Curve curve;
+    curve.rx = shape.rx;
+    curve.ry = shape.ry;
+    curve.tiltDeg = shape.tiltDeg;
+    curve.startDeg = 100;  // a whole curve's pattern starts at its first axis all the same
+    curve.lineType = 2;
+    Image image(200, 200);
+    preview::GlyphCache glyphs(nullptr);
+    PixelView view = CentredView(1.0);
+    view.width = view.height = 200;
+    view.origin = {100, 100};
+    preview::RasterSink sink(image, view, glyphs);
+    sink.Draw(curve);
+
+    // The pixel of parameter angle t (degrees, counter-clockwise with the y axis up).
+    const double tilt = shape.tiltDeg * std::numbers::pi / 180;
+    auto pixelAt = [&](double tDeg) {
+      const double t = tDeg * std::numbers::pi / 180;
+      const double x = shape.rx * std::cos(t), y = shape.ry * std::sin(t);
+      return view.Pixel(
+          {x * std::cos(tilt) - y * std::sin(tilt), x * std::sin(tilt) + y * std::cos(tilt)});
+    };
+    // The darkest pixel across the curve (within a pixel of it, at right angles) at the point
+    // that lies `along` pixels clockwise from the first axis's end.
+    auto inkAlong = [&](double along) {
+      double walked = 0, t = 0;
+      Pt at = pixelAt(0), step{};
+      while (walked < along) {
+        t -= 0.01;
+        const Pt next = pixelAt(t);
+        step = {next.x - at.x, next.y - at.y};
+        walked += std::hypot(step.x, step.y);
+        at = next;
+      }
+      const double length = std::hypot(step.x, step.y);
+      const Pt across{-step.y / length, step.x / length};
+      int darkest = 0;
+      for (double d : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+        darkest = std::max(darkest, Ink(image, static_cast<int>(at.x + d * across.x),
+                                        static_cast<int>(at.y + d * across.y)));
+      }
+      return darkest;
+    };
+    for (double along : {2.0, 4.0, 6.0, 14.0, 16.0, 18.0}) {
+      EXPECT_GT(inkAlong(along), 100) << "a dash " << along << " px along, " << shape.rx << " x "
+                                      << shape.ry << " turned " << shape.tiltDeg;
+    }
+    for (double along : {10.0, 22.0}) {
+      EXPECT_LT(inkAlong(along), 60) << "a gap " << along << " px along, " << shape.rx << " x "
+                                     << shape.ry << " turned " << shape.tiltDeg;
+    }
+  }
+}
+
 TEST(RasterSink, TextsRunAlongTheirDirectionStretchedToTheirLength) {
   // Four box characters of 10 pixels, stretched to 80 pixels, turned 90 degrees: a column 10
   // wide and 80 high above the start, the characters' tops to the left.

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Compares the program's own renderer with rsvg-convert on the same pictures: each host file is
-# drawn as SVG and, in the same view and size, by the renderer (`--raster`); rsvg-convert renders
-# the SVG. Prints, per file, the share of pixels whose colours agree within the tolerance, with
-# and without texts (the fonts' hinting differs), and fails below the floor.
+# drawn as SVG and, in the same view and size, by the renderer (`--raster`, which `--png` is too);
+# rsvg-convert renders the SVG, an independent reading of what the SVG writer wrote. Prints, per
+# file, the share of pixels whose colours agree within the tolerance, with and without texts (the
+# fonts' hinting differs), and fails below the floor. (rsvg-convert draws a text at its natural
+# width whatever its textLength: a picture full of texts stretched or spaced by their style
+# agrees less, with texts, for that reason alone.)
 #   check_likeness.sh CLI FILE...
 set -euo pipefail
 cli=$1

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Renders a host file holding every entity kind to PNG and checks a few pixels: the red solid is
-# filled, the blue extension arc passes through its circle, the paper stays white elsewhere.
+# filled, the blue extension arc passes through its circle, the paper stays white elsewhere. The
+# PNG is the pane's picture: --png and --raster write the same file.
 set -euo pipefail
 cli=$1 fixture=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$cli" preview "$fixture" -o "$work/p.svg" --png "$work/p.png"
+"$cli" preview "$fixture" -o "$work/p.svg" --png "$work/p.png" --raster "$work/r.png"
 
 # data-view="MINX MAXY PX_PER_UNIT MARGIN" maps drawing units to pixels.
 read -r minx maxy k margin < <(grep -o 'data-view="[^"]*"' "$work/p.svg" | cut -d'"' -f2)
@@ -33,5 +34,7 @@ expect "arc r=100 at 45 degrees" "$(colour_at 70.7107 70.7107 2)" "$blueish"
 expect "arc r=200 at 30 degrees" "$(colour_at 173.205 100 2)" "$blueish"
 expect "arc r=100 ends at 90 degrees" "$(colour_at -17.3648 98.4808 2)" '^255,255,255$'
 expect "empty paper" "$(colour_at 150 60)" '^255,255,255$'
-echo "$((5 - failures)) passed, $failures failed"
+expect "--png is --raster" "$(cmp -s "$work/p.png" "$work/r.png" && echo same || echo different)" \
+  '^same$'
+echo "$((6 - failures)) passed, $failures failed"
 ((failures == 0))

@@ -43,16 +43,21 @@ HWND FormWindow::Make(const WindowCreation& creation) {
                          creation.instance, param_);
 }
 
+SIZE FormWindow::SizeAt(int dpi) const {
+  const PixelSize client = ClientSizeAt(form_, dpi);
+  return WindowSizeForClient(Handle(), client.width, client.height, dpi);
+}
+
 void FormWindow::Place() {
-  SizeToClient(Handle(), ScaleToDpi(form_.ClientWidth, Dpi()),
-               ScaleToDpi(form_.ClientHeight, Dpi()), Dpi());
+  const PixelSize client = ClientSizeAt(form_, Dpi());
+  SizeToClient(Handle(), client.width, client.height, Dpi());
 }
 
 void FormWindow::PushOut() {
   SetTextIfChanged(Handle(), form_.Caption);
   // The client area is as the form says: it widens while the preview pane is open.
-  const bool widened = SizeToClient(Handle(), ScaleToDpi(form_.ClientWidth, Dpi()),
-                                    ScaleToDpi(form_.ClientHeight, Dpi()), Dpi());
+  const PixelSize client = ClientSizeAt(form_, Dpi());
+  const bool widened = SizeToClient(Handle(), client.width, client.height, Dpi());
   MoveWithinReach(Handle(), form_.Left, form_.Top, widened);
 }
 

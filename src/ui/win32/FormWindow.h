@@ -21,6 +21,9 @@ class FormWindow : public ControlWindow {
 
   // The title, the size (wider while the pane is open) and the position.
   void PushOut() override;
+  // The window's size at dpi: its frame around the form's client area there, which holds the
+  // pane while the pane is shown.
+  SIZE SizeAt(int dpi) const;
   // The window's position.
   void ReadBack() override;
   int32_t BackgroundColor() const override { return form_.Color; }

@@ -20,6 +20,9 @@ class PaneHost {
   virtual HWND Create(HWND parent, const RECT& place) = 0;
   // Shows or hides the pane.
   virtual void SetVisible(bool visible) = 0;
+  // The window is laid out at dpi (at its creation and after each change of density), before
+  // the pane's window takes its place at that density.
+  virtual void SetDensity(int dpi) = 0;
   // Called by the message loop for every message before it is dispatched: points msg at the pane
   // when the pane should have it instead of the window Windows chose.
   virtual void ClaimMessage(MSG& msg) const = 0;

@@ -10,6 +10,11 @@ HWND PaneWindow::Make(const WindowCreation& creation) {
   return host_->Create(creation.parent, RECT{p.left, p.top, p.left + p.width, p.top + p.height});
 }
 
+void PaneWindow::Place() {
+  host_->SetDensity(Dpi());
+  ControlWindow::Place();
+}
+
 void PaneWindow::PushOut() {
   host_->SetVisible(pane_.Visible);
 }

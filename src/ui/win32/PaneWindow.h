@@ -15,6 +15,8 @@ class PaneWindow : public ControlWindow {
 
  protected:
   HWND Make(const WindowCreation& creation) override;
+  // Tells the pane its density, then puts its window at its place there.
+  void Place() override;
 
  private:
   const Pane& pane_;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "preview/PaneDensity.h"
 #include "preview/font/SystemFont.h"
 #include "ui/DpiScale.h"
-#include "ui/win32/Win32Dpi.h"
 
 namespace ui {
 
@@ -17,11 +17,6 @@ constexpr wchar_t kPaneClass[] = L"ArcDimPreviewPane";
 constexpr UINT kHostReady = WM_APP + 1;  // posted by the worker when a host layer is finished
 constexpr double kFitMarginPx = 24.0;    // at 96 DPI
 constexpr double kWheelStep = 1.25;      // zoom factor per wheel notch
-
-// Pane pixels per designed pixel (a pixel at 96 DPI) on the window's monitor.
-double PerDesignPixel(HWND window) {
-  return static_cast<double>(DpiOfWindow(window)) / kDesignDpi;
-}
 
 }  // namespace
 
@@ -82,6 +77,19 @@ void PreviewPane::ClaimMessage(MSG& msg) const {
   if (WindowFromPoint(at) == window_) msg.hwnd = window_;
 }
 
+void PreviewPane::SetDensity(int dpi) {
+  if (dpi == dpi_) return;
+  if (dpi_ > 0 && fitted_) {
+    // The pane's window takes its place at the new density after this, so the view's size is
+    // not read from it: the rescaled view keeps the centre and only the scale is taken.
+    const preview::PaneView kept = preview::RescaledForDensity(CurrentView(), dpi_, dpi);
+    centre_ = kept.centre;
+    pxPerUnit_ = kept.pxPerUnit;
+  }
+  dpi_ = dpi;
+  if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
+}
+
 void PreviewPane::Refresh() {
   if (window_ == nullptr || !IsWindowVisible(window_)) return;
   TakeContent();
@@ -102,7 +110,8 @@ preview::PaneView PreviewPane::CurrentView() const {
   view.pxPerUnit = pxPerUnit_;
   view.width = std::max<LONG>(1, rect.right - rect.left);
   view.height = std::max<LONG>(1, rect.bottom - rect.top);
-  view.markScale = PerDesignPixel(window_);
+  // Pane pixels per designed pixel (a pixel at 96 DPI): the size of the marks and margins.
+  view.markScale = dpi_ > 0 ? static_cast<double>(dpi_) / kDesignDpi : 1.0;
   return view;
 }
 

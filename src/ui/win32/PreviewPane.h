@@ -45,6 +45,9 @@ class PreviewPane : public PaneHost {
   void SetVisible(bool visible) override;
   // The wheel turns the pane under the cursor, wherever the keyboard focus is.
   void ClaimMessage(MSG& msg) const override;
+  // A change of density rescales the view with the window, so that the pane keeps showing the
+  // same drawing points; marks and margins take their size at dpi.
+  void SetDensity(int dpi) override;
 
   // The dialog's values changed: takes the content anew and paints it at once.
   void Refresh();
@@ -69,6 +72,7 @@ class PreviewPane : public PaneHost {
   PaneContent content_;
   bool haveContent_ = false;
   bool fitted_ = false;
+  int dpi_ = 0;  // the density the window is laid out at (0 until the backend tells it)
   preview::Pt centre_;
   double pxPerUnit_ = 1.0;
   bool dragging_ = false;

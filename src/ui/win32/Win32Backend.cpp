@@ -101,6 +101,7 @@ void Win32Backend::Create(Form& form) {
   FormWindow& made = *formWindow;
   window_ = made.Create(WindowCreation{instance_, nullptr, 0, kDesignDpi, nullptr, nullptr});
   if (window_ == nullptr) return;
+  formWindow_ = &made;
   Keep(std::move(formWindow));
   dpi_ = DpiOfWindow(window_);
   windowFont_ = ScaledFont(form.WindowFont, dpi_);
@@ -136,7 +137,9 @@ void Win32Backend::ApplyDpi(int dpi) {
   ScaledFont font(form_->WindowFont, dpi_);
   for (const auto& window : windows_) window->SetDensity(dpi_, font.Handle());
   windowFont_ = std::move(font);
-  InvalidateRect(window_, nullptr, TRUE);
+  // Everything is drawn anew: a control that shrank keeps the pixels it showed at the old
+  // density unless it is told to paint, and its new font does not repaint it either.
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void Win32Backend::PushOut(const Control& control) {
@@ -302,15 +305,22 @@ LRESULT Win32Backend::HandleFormMessage(HWND hwnd, UINT message, WPARAM wParam, 
     case WM_SETFOCUS:
       if (focus_ != nullptr && IsWindow(focus_)) ::SetFocus(focus_);
       return 0;
+    case WM_GETDPISCALEDSIZE:
+      // Asked before a change of density: the window's size there, so that the rectangle the
+      // system then suggests is the window's own (the pane's width included while it is shown).
+      if (formWindow_ == nullptr) break;
+      *reinterpret_cast<SIZE*>(lParam) = formWindow_->SizeAt(static_cast<int>(wParam));
+      return TRUE;
     case WM_DPICHANGED: {
-      // Moved to a monitor of another density: lay the window out anew and take the rectangle
-      // the system suggests, which keeps the window where the user put it.
+      // Moved to a monitor of another density: the window goes where the system suggests, which
+      // keeps it where the user put it, and is laid out anew at its own size there (a suggested
+      // size may come from a system that scales the frame with the rest, or knows nothing of
+      // the pane).
       tip_.Hide();
-      ApplyDpi(LOWORD(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,
-                   suggested->right - suggested->left, suggested->bottom - suggested->top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      ApplyDpi(LOWORD(wParam));
       return 0;
     }
     case WM_CLOSE:

@@ -52,18 +52,36 @@ RECT ToRect(const ScreenRect& rect) {
 
 }  // namespace
 
-bool SizeToClient(HWND window, int width, int height, int dpi) {
+SIZE WindowSizeForClient(HWND window, int width, int height, int dpi) {
   const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-  const SIZE frame = FrameSizeForClient(width, height, style, exStyle, dpi);
-  RECT current{};
-  GetWindowRect(window, &current);
-  if (current.right - current.left == frame.cx && current.bottom - current.top == frame.cy) {
-    return false;
+  return FrameSizeForClient(width, height, style, exStyle, dpi);
+}
+
+bool SizeToClient(HWND window, int width, int height, int dpi) {
+  RECT before{};
+  GetWindowRect(window, &before);
+  SIZE frame = WindowSizeForClient(window, width, height, dpi);
+  auto resize = [&] {
+    RECT now{};
+    GetWindowRect(window, &now);
+    if (now.right - now.left == frame.cx && now.bottom - now.top == frame.cy) return;
+    SetWindowPos(window, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  resize();
+  // The frame the window really has can differ from the one measured at dpi (a system that
+  // draws frames at a density of its own): the client area is made right by the difference.
+  RECT client{};
+  GetClientRect(window, &client);
+  if (client.right != width || client.bottom != height) {
+    frame.cx += width - client.right;
+    frame.cy += height - client.bottom;
+    resize();
   }
-  SetWindowPos(window, nullptr, 0, 0, frame.cx, frame.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  return frame.cx > current.right - current.left;
+  RECT after{};
+  GetWindowRect(window, &after);
+  return after.right - after.left > before.right - before.left;
 }
 
 void MoveWithinReach(HWND window, int left, int top, bool widened) {

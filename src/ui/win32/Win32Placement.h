@@ -10,6 +10,8 @@
 
 namespace ui {
 
+// The size of window's frame around a client area of width x height pixels, at dpi.
+SIZE WindowSizeForClient(HWND window, int width, int height, int dpi);
 // Gives window the frame that holds a client area of width x height pixels, its frame measured
 // at dpi. True when the window grew wider.
 bool SizeToClient(HWND window, int width, int height, int dpi);
