@@ -147,4 +147,24 @@ inline std::u16string Generated(const Shape& shape) {
   return text;
 }
 
+// 200,000 entities of every kind over 40 by 40 km, from 0.01 to 30,000 units, texts from 0.2 to
+// 50 mm: from below a pixel to beyond the view at every zoom.
+inline std::u16string MixedSizes() {
+  Shape mixed;
+  mixed.segments = 60000, mixed.circles = 30000, mixed.arcs = 30000, mixed.texts = 60000;
+  mixed.points = 20000, mixed.spread = 20000, mixed.smallest = 0.01, mixed.largest = 30000;
+  mixed.lowestTextMm = 0.2, mixed.highestTextMm = 50, mixed.seed = 11;
+  return Generated(mixed);
+}
+
+// 1,000,000 entities of every kind spread over 100 by 100 km, 0.1 to 200 units, texts 1 to 10 mm.
+inline std::u16string SpreadMillion() {
+  Shape spread;
+  spread.segments = 300000, spread.circles = 200000, spread.arcs = 100000;
+  spread.texts = 300000, spread.points = 100000, spread.spread = 50000;
+  spread.smallest = 0.1, spread.largest = 200, spread.lowestTextMm = 1, spread.highestTextMm = 10;
+  spread.seed = 12;
+  return Generated(spread);
+}
+
 }  // namespace dense_selection

@@ -167,25 +167,14 @@ struct Selection {
   std::u16string text;
 };
 
-std::vector<Selection> Selections(const std::string& sample) {
+std::vector<Selection> Selections() {
   std::vector<Selection> all;
-  TJGdata read;  // the sample as its own text
   all.push_back({"bundled sample", u""});
   all.push_back({"dense (200,000 close around the dimension)", dense_selection::Dense()});
   all.push_back({"5,000 large texts", dense_selection::LargeTexts()});
-  dense_selection::Shape mixed;
-  mixed.segments = 60000, mixed.circles = 30000, mixed.arcs = 30000, mixed.texts = 60000;
-  mixed.points = 20000, mixed.spread = 20000, mixed.smallest = 0.01, mixed.largest = 30000;
-  mixed.lowestTextMm = 0.2, mixed.highestTextMm = 50, mixed.seed = 11;
   all.push_back({"mixed sizes (200,000, 0.01 to 30,000 units, texts 0.2 to 50 mm)",
-                 dense_selection::Generated(mixed)});
-  dense_selection::Shape spread;
-  spread.segments = 300000, spread.circles = 200000, spread.arcs = 100000;
-  spread.texts = 300000, spread.points = 100000, spread.spread = 50000;
-  spread.smallest = 0.1, spread.largest = 200, spread.lowestTextMm = 1, spread.highestTextMm = 10;
-  spread.seed = 12;
-  all.push_back({"1,000,000 spread over 100 km", dense_selection::Generated(spread)});
-  (void)sample;
+                 dense_selection::MixedSizes()});
+  all.push_back({"1,000,000 spread over 100 km", dense_selection::SpreadMillion()});
   return all;
 }
 
@@ -194,7 +183,7 @@ std::vector<Selection> Selections(const std::string& sample) {
 int main(int argc, char** argv) {
   const std::string sample = argc > 1 ? argv[1] : BenchSampleFile();
   const char* only = argc > 2 ? argv[2] : nullptr;  // the first words of one selection's name
-  for (const Selection& selection : Selections(sample)) {
+  for (const Selection& selection : Selections()) {
     if (only != nullptr && std::string(selection.name).rfind(only, 0) != 0) continue;
     for (const double density : {1.0, 1.5}) {
       TJGdata host;

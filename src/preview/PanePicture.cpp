@@ -366,7 +366,8 @@ const Image& PanePicture::Compose(const PaneView& view, int version, const Scene
   ReplayScene(overlay, sink);
   sink.Note(note);
   markScale_ = view.markScale;
-  if (done < 1.0) DrawMarker(done);
+  composedWhole_ = done >= 1.0;
+  if (!composedWhole_) DrawMarker(done);
   return composed_;
 }
 

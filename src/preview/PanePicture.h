@@ -86,6 +86,8 @@ class PanePicture {
   // while the layer for this view is still being drawn. Called on one thread only (the window's).
   const Image& Compose(const PaneView& view, int version, const Scene& overlay,
                        std::u16string_view note);
+  // True when the picture composed last was the finished one for its view (no drawing marker).
+  bool ComposedWhole() const { return composedWhole_; }
 
  private:
   struct Job {
@@ -140,6 +142,7 @@ class PanePicture {
 
   Image composed_;
   double markScale_ = 1.0;  // of the picture composed last
+  bool composedWhole_ = true;
 };
 
 }  // namespace preview

@@ -19,7 +19,7 @@
 namespace preview {
 
 // Texts below this many pixels high are drawn as bars of their ink when level of detail is on.
-inline constexpr double kGreekBelowPx = 5.0;
+inline constexpr double kGreekBelowPx = 4.0;
 
 // Blends a one-pixel square centred at the pixel point (x, y) into the image by the share of each
 // pixel it covers: what the rasteriser gives for the square, at a fraction of the cost.

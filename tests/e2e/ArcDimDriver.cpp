@@ -41,13 +41,16 @@
 //   write-host:KIND=PATH      write a generated host file to PATH before the program starts:
 //                             walls (the sample's two walls around a 35-unit dimension), dense
 //                             (200,000 entities close around it), large-texts (5,000 large
-//                             Japanese texts)
+//                             Japanese texts), mixed (200,000 of every size), spread (1,000,000
+//                             spread over 100 km)
 //   wheel:NOTCHES             turn the mouse wheel over the middle of the preview pane
 //   answers:MS=SECONDS        for SECONDS, ask the window without pause whether it answers
 //                             (SendMessageTimeout); prints the slowest answer, fails when one
 //                             took more than MS
-//   pane-settles:MS           waits until the pane's pixels stay the same for half a second;
-//                             prints how long they kept changing, fails past MS
+//   pane-settles:MS           waits until the pane says its picture is finished and its pixels
+//                             then stay the same for half a second; prints how long each took;
+//                             fails past MS, or when the drawing bar is left on the picture
+//   pane-completes:MS         the same, and fails unless the drawing bar was seen meanwhile
 //   time:STEP                 runs a set, select or click step as one sent message and prints
 //                             how long it took: the pane has painted when it returns
 //   expect-frame              fixed border, minimise but no maximise box, client 315 x 334, or
@@ -97,6 +100,8 @@
 
 #include "DenseSelection.h"
 #include "app/Form1Layout.h"
+#include "preview/Style.h"
+#include "ui/win32/PaneMessages.h"
 
 namespace {
 
@@ -291,7 +296,8 @@ class Driver {
     if (verb == L"time") return Timed(arg, why);
     if (verb == L"wheel") return Wheel(_wtoi(arg.c_str()), why);
     if (verb == L"answers") return Answers(_wtoi(name.c_str()), _wtoi(value.c_str()), why);
-    if (verb == L"pane-settles") return PaneSettles(_wtoi(arg.c_str()), why);
+    if (verb == L"pane-settles") return PaneSettles(_wtoi(arg.c_str()), false, why);
+    if (verb == L"pane-completes") return PaneSettles(_wtoi(arg.c_str()), true, why);
     if (verb == L"expect-no-tip") return ExpectNoTip(why);
 
     HWND control = Find(name);
@@ -1055,6 +1061,10 @@ class Driver {
       text = dense_selection::Dense();
     } else if (kind == L"large-texts") {
       text = dense_selection::LargeTexts();
+    } else if (kind == L"mixed") {
+      text = dense_selection::MixedSizes();
+    } else if (kind == L"spread") {
+      text = dense_selection::SpreadMillion();
     } else {
       why = "no such host file";
       return false;
@@ -1118,25 +1128,65 @@ class Driver {
     return slowest <= limitMs;
   }
 
-  bool PaneSettles(int limitMs, std::string& why) {
-    LARGE_INTEGER begin{}, changed{}, now{};
+  // True while the pane says its picture is not yet the finished one for its view.
+  bool PaneDrawing() const {
+    HWND pane = Find(L"PreviewPane");
+    if (pane == nullptr || !IsWindowVisible(pane)) return false;
+    DWORD_PTR answer = 1;
+    if (!SendMessageTimeoutW(pane, ui::kPaneDrawingQuery, 0, 0, SMTO_NORMAL, 5000, &answer))
+      return true;
+    return answer != 0;
+  }
+
+  // True when the pane's bottom row shows the drawing bar: every pixel in one of its colours.
+  bool ShowsDrawingBar(const std::vector<DWORD>& pixels) const {
+    HWND pane = Find(L"PreviewPane");
+    RECT rect{};
+    if (pane == nullptr || pixels.empty() || !GetWindowRect(pane, &rect)) return false;
+    const size_t width = static_cast<size_t>(rect.right - rect.left);
+    if (width == 0 || pixels.size() < width) return false;
+    return std::all_of(pixels.end() - static_cast<std::ptrdiff_t>(width), pixels.end(),
+                       [](DWORD pixel) {
+                         const DWORD colour = pixel & 0xFFFFFF;
+                         return colour == preview::style::kDrawingBarTrack ||
+                                colour == preview::style::kDrawingBarDone;
+                       });
+  }
+
+  // Waits until the pane says its picture is finished and its pixels then stay the same for half
+  // a second; fails past limitMs, or when the drawing bar still shows, or (barWanted) when the
+  // bar was never seen while the picture was drawn.
+  bool PaneSettles(int limitMs, bool barWanted, std::string& why) {
+    LARGE_INTEGER begin{}, changed{}, drawn{}, now{};
     QueryPerformanceCounter(&begin);
-    changed = begin;
+    changed = drawn = now = begin;
     std::vector<DWORD> last = PanePixels();
-    do {
+    bool drawing = PaneDrawing(), barSeen = ShowsDrawingBar(last);
+    while ((drawing || Seconds(changed, now) < 0.5) &&
+           1000.0 * Seconds(begin, now) < limitMs + 1000.0) {
       Sleep(20);
       std::vector<DWORD> pixels = PanePixels();
       QueryPerformanceCounter(&now);
+      barSeen = barSeen || ShowsDrawingBar(pixels);
       if (pixels != last) {
         changed = now;
         last = std::move(pixels);
       }
-    } while (Seconds(changed, now) < 0.5 && 1000.0 * Seconds(begin, now) < limitMs + 1000.0);
-    const double ms = 1000.0 * Seconds(begin, changed);
-    char text[64];
-    std::snprintf(text, sizeof text, "changed for %.0f ms", ms);
+      if (drawing && !PaneDrawing()) {
+        drawing = false;
+        drawn = now;
+      }
+    }
+    const double drawnMs = 1000.0 * Seconds(begin, drawn);
+    const double ms = std::max(drawnMs, 1000.0 * Seconds(begin, changed));
+    const bool barLeft = ShowsDrawingBar(last);
+    char text[160];
+    std::snprintf(text, sizeof text, "drawn in %.0f ms, changed for %.0f ms%s%s%s", drawnMs,
+                  1000.0 * Seconds(begin, changed), drawing ? ", still drawing" : "",
+                  barSeen ? ", drawing bar seen" : ", drawing bar not seen",
+                  barLeft ? ", drawing bar left on the finished picture" : "");
     why = text;
-    return ms <= limitMs;
+    return !drawing && ms <= limitMs && !barLeft && (barSeen || !barWanted);
   }
 
   bool Timed(const std::wstring& step, std::string& why) {

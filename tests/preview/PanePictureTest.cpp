@@ -206,6 +206,7 @@ TEST(PanePicture, ALongLayerIsShownAsItGrowsWithTheDrawingMarker) {
   EXPECT_TRUE(picture.Drawing());
   EXPECT_FALSE(picture.HostReady(1, view));
   const preview::Image partial = picture.Compose(view, 1, {}, u"");
+  EXPECT_FALSE(picture.ComposedWhole());
   EXPECT_NE(partial.At(12, 20), kWhite);  // the left entities are there
   EXPECT_EQ(partial.At(52, 20), kWhite);  // the right ones not yet
   // The marker: its track across the bottom row, filled from the left as far as it has come.
@@ -224,6 +225,7 @@ TEST(PanePicture, ALongLayerIsShownAsItGrowsWithTheDrawingMarker) {
   }
   EXPECT_FALSE(picture.Drawing());
   const preview::Image& whole = picture.Compose(view, 1, {}, u"");
+  EXPECT_TRUE(picture.ComposedWhole());
   EXPECT_NE(whole.At(52, 20), kWhite);
   EXPECT_EQ(whole.At(0, bottom), kWhite);
   EXPECT_EQ(whole.At(whole.width - 1, bottom), kWhite);
@@ -246,20 +248,19 @@ TEST(PanePicture, ACancelledLayerIsDrawnAgainWhenItsViewReturns) {
     std::promise<void> started, resume;
     std::shared_future<void> resumed = resume.get_future().share();
     std::atomic<int> drawings{0};
-    const auto twoSquares =
-        std::make_shared<Entities>(2, [&](size_t i, preview::SceneSink& sink) {
-          preview::Path shape;
-          shape.filled = shape.closed = true;
-          shape.points = {{-4, -1}, {-2, -1}, {-2, 1}, {-4, 1}};
-          if (i == 1) {
-            if (drawings++ == 0) {
-              started.set_value();
-              resumed.wait();
-            }
-            shape.points = {{2, -1}, {4, -1}, {4, 1}, {2, 1}};
-          }
-          sink.Draw(shape);
-        });
+    const auto twoSquares = std::make_shared<Entities>(2, [&](size_t i, preview::SceneSink& sink) {
+      preview::Path shape;
+      shape.filled = shape.closed = true;
+      shape.points = {{-4, -1}, {-2, -1}, {-2, 1}, {-4, 1}};
+      if (i == 1) {
+        if (drawings++ == 0) {
+          started.set_value();
+          resumed.wait();
+        }
+        shape.points = {{2, -1}, {4, -1}, {4, 1}, {2, 1}};
+      }
+      sink.Draw(shape);
+    });
     picture.RequestHost(twoSquares, 1, view);
     started.get_future().wait();
     picture.RequestHost(square, 1, finished);  // back to the finished view: cancels the drawing

@@ -254,7 +254,6 @@ TEST(RasterSink, CancelledWhileDrawingDrawsNothingMore) {
   EXPECT_EQ(right, 0);
 }
 
-
 // A whole dashed circle or ellipse runs as SVG's circle and ellipse do: its pattern ("8 4")
 // starts at the end of the first axis and runs clockwise on the screen. Its first dashes and gaps
 // are looked for that way round, by their length along the curve; the other way round, the

@@ -8,15 +8,15 @@
 #include "preview/PaneDensity.h"
 #include "preview/font/SystemFont.h"
 #include "ui/DpiScale.h"
+#include "ui/win32/PaneMessages.h"
 
 namespace ui {
 
 namespace {
 
 constexpr wchar_t kPaneClass[] = L"ArcDimPreviewPane";
-constexpr UINT kHostReady = WM_APP + 1;  // posted by the worker when a host layer is finished
-constexpr double kFitMarginPx = 24.0;    // at 96 DPI
-constexpr double kWheelStep = 1.25;      // zoom factor per wheel notch
+constexpr double kFitMarginPx = 24.0;  // at 96 DPI
+constexpr double kWheelStep = 1.25;    // zoom factor per wheel notch
 
 }  // namespace
 
@@ -24,8 +24,8 @@ PreviewPane::PreviewPane(HINSTANCE instance, Source source)
     : instance_(instance), source_(std::move(source)) {
   picture_ = std::make_unique<preview::PanePicture>([] { return preview::OpenJapaneseFont(); },
                                                     [this] {
-                                                      if (window_ != nullptr)
-                                                        PostMessageW(window_, kHostReady, 0, 0);
+                                                      if (HWND to = notify_.load())
+                                                        PostMessageW(to, kPaneHostChanged, 0, 0);
                                                     });
 }
 
@@ -168,9 +168,14 @@ LRESULT PreviewPane::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(window_, &paint);
       return 0;
     }
-    case kHostReady:
+    case kPaneHostChanged:
       InvalidateRect(window_, nullptr, FALSE);
       return 0;
+    case kPaneDrawingQuery:
+      return !picture_->ComposedWhole() || picture_->Drawing() ||
+                     GetUpdateRect(window_, nullptr, FALSE)
+                 ? 1
+                 : 0;
     case WM_MOUSEWHEEL: {
       POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ScreenToClient(window_, &at);

@@ -3,9 +3,11 @@
 // the mouse. The wheel zooms about the cursor, a drag with the left or middle button pans, a
 // double-click fits the view again.
 //
-// The host's entities are drawn on a worker thread; the window never waits for them. Until the
-// layer for the current view is finished, the last finished one stands in, moved and scaled, and
-// the dimension is drawn over it at once.
+// The host's entities are drawn muted on a worker thread; the window never waits for them. Until
+// the layer for the current view is finished, what there is of it stands in (the layer under way
+// as far as it has come, or the last finished one moved and scaled) with the drawing bar along
+// the bottom edge, and the dimension is drawn over it at once. The pane answers
+// kPaneDrawingQuery (PaneMessages.h) for whoever waits for its picture.
 #pragma once
 
 #include <windows.h>

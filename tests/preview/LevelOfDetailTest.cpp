@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include "preview/RasterSink.h"
+#include "preview/font/SystemFont.h"
+
+namespace level_of_detail_test {
+
+using preview::Image;
+using preview::Label;
+using preview::Pt;
+
+// The share of pixels whose colours differ by at most a tenth of the range in each channel.
+double Likeness(const Image& a, const Image& b) {
+  size_t alike = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    bool near = true;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      const int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
+                    static_cast<int>((b.pixels[i] >> shift) & 0xFF);
+      near = near && std::abs(d) <= 25;
+    }
+    alike += near ? 1 : 0;
+  }
+  return static_cast<double>(alike) / static_cast<double>(a.pixels.size());
+}
+
+// The mean darkness of a picture: what a text too small to read must keep.
+double Ink(const Image& image) {
+  double sum = 0.0;
+  for (uint32_t pixel : image.pixels) sum += 255.0 - static_cast<double>(pixel & 0xFF);
+  return sum / static_cast<double>(image.pixels.size());
+}
+
+// Japanese and Latin texts of every height from one to six pixels, at every angle, spread over
+// the picture: drawn with level of detail (those below four pixels as bars of their ink), they
+// look like every character drawn, pixel by pixel and in their overall darkness; from four
+// pixels up they are every character drawn.
+TEST(LevelOfDetail, SmallTextsLookLikeTheirCharacters) {
+  std::mt19937 random(5);
+  auto between = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  const char16_t* words[] = {u"通り芯", u"和室 6帖", u"A-12", u"天井高 2400", u"PS"};
+  preview::PixelView view;
+  view.width = 300;
+  view.height = 200;
+  for (const double heightPx : {1.0, 2.0, 3.0, 3.9, 4.0, 6.0}) {
+    SCOPED_TRACE(heightPx);
+    std::vector<Label> labels;
+    for (int i = 0; i < 150; ++i) {
+      Label label;
+      label.at = {between(0, 300), between(-200, 0)};
+      label.angleDeg = between(0, 360);
+      label.height = heightPx;
+      label.text = words[i % 5];
+      labels.push_back(label);
+    }
+    Image exact(view.width, view.height), detailed(view.width, view.height);
+    preview::GlyphCache glyphs(preview::OpenJapaneseFont());
+    preview::RasterSink exactSink(exact, view, glyphs), detailedSink(detailed, view, glyphs);
+    exactSink.SetLevelOfDetail(false);
+    for (const Label& label : labels) {
+      exactSink.Draw(label);
+      detailedSink.Draw(label);
+    }
+    EXPECT_GT(Ink(exact), 0.2);  // the texts are there
+    // A picture of nothing but texts too small to read: most pixels alike, the darkness the same.
+    EXPECT_GE(Likeness(detailed, exact), 0.94);
+    EXPECT_NEAR(Ink(detailed), Ink(exact), 0.02 * Ink(exact));
+    if (heightPx >= preview::kGreekBelowPx) {
+      EXPECT_EQ(detailed.pixels, exact.pixels);
+    }
+  }
+}
+
+}  // namespace level_of_detail_test
