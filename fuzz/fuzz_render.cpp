@@ -10,6 +10,7 @@
 #include "preview/PanePicture.h"
 #include "preview/Preview.h"
 #include "preview/RasterSink.h"
+#include "preview/SpatialIndex.h"
 
 namespace {
 
@@ -166,6 +167,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   preview::Image again(moved.width, moved.height);
   preview::RasterSink movedSink(again, moved.Pixels(), glyphs, moved.markScale);
   preview::ReplayScene(scene, movedSink);
+
+  // Drawn as the pane draws the host's entities, through the index (every primitive but the pins
+  // an entity of its own), the moved view is the very picture drawn from every primitive.
+  preview::SceneCollector entities;
+  std::vector<preview::Bounds> boxes;
+  {
+    preview::Scene hostPart = scene;
+    hostPart.pins.clear();
+    preview::ReplayScene(hostPart, entities);
+  }
+  std::vector<preview::Scene> one;
+  for (const auto& p : entities.scene.paths) one.push_back(preview::Scene{{p}, {}, {}, {}, {}});
+  for (const auto& c : entities.scene.curves) one.push_back(preview::Scene{{}, {c}, {}, {}, {}});
+  for (const auto& d : entities.scene.dots) one.push_back(preview::Scene{{}, {}, {}, {d}, {}});
+  for (const auto& l : entities.scene.labels) one.push_back(preview::Scene{{}, {}, {l}, {}, {}});
+  for (const preview::Scene& entity : one) {
+    preview::Bounds box;
+    for (const auto& p : entity.paths) box.Add(preview::Extent(p));
+    for (const auto& c : entity.curves) box.Add(preview::Extent(c));
+    for (const auto& l : entity.labels) box.Add(preview::Extent(l));
+    for (const auto& d : entity.dots) box.Add(d.at);
+    boxes.push_back(box);
+  }
+  const preview::SpatialIndex index(boxes);
+  std::vector<uint32_t> hits;
+  index.Query(preview::ReachOfView(moved), hits);
+  preview::Image whole(moved.width, moved.height), found(moved.width, moved.height);
+  preview::RasterSink wholeSink(whole, moved.Pixels(), glyphs, moved.markScale);
+  preview::RasterSink foundSink(found, moved.Pixels(), glyphs, moved.markScale);
+  for (const preview::Scene& entity : one) preview::ReplayScene(entity, wholeSink);
+  for (uint32_t hit : hits) preview::ReplayScene(one[hit], foundSink);
+  if (whole.pixels != found.pixels) __builtin_trap();
 
   CountingBuffer counter;
   std::ostream out(&counter);

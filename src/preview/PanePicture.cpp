@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "preview/RasterSink.h"
@@ -43,6 +44,17 @@ std::vector<int> PixelMap(int count, double centre, double scale, int sourceCoun
 }
 
 }  // namespace
+
+Bounds ReachOfView(const PaneView& view) {
+  const PixelView pixels = view.Pixels();
+  const double margin = kReachPx * std::max(1.0, view.markScale);
+  // The corners' drawing points; a side beyond the range of doubles is open.
+  const Pt low = pixels.DrawingPoint({-margin, pixels.height + margin});
+  const Pt high = pixels.DrawingPoint({pixels.width + margin, -margin});
+  constexpr double kOpen = std::numeric_limits<double>::infinity();
+  auto side = [](double value, double open) { return std::isnan(value) ? open : value; };
+  return Bounds{side(low.x, -kOpen), side(low.y, -kOpen), side(high.x, kOpen), side(high.y, kOpen)};
+}
 
 PixelView PaneView::Pixels() const {
   PixelView view;
@@ -247,9 +259,7 @@ bool PanePicture::DrawLayer(const Job& job, IndexedHost& host, GlyphCache& glyph
 
 bool PanePicture::DrawIndexed(const Job& job, IndexedHost& host, RasterSink& sink, Image& image) {
   std::vector<uint32_t> items;
-  // Widened by what is drawn at a fixed size around its point (a point entity's disc, a line's
-  // pen), and by the clipping margin.
-  host.index.Query(job.view.Pixels().Visible(kReachPx * std::max(1.0, job.view.markScale)), items);
+  host.index.Query(ReachOfView(job.view), items);
   HandOverClock clock;
   for (size_t k = 0; k < items.size(); ++k) {
     if (k % 256 == 0) {

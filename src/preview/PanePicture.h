@@ -46,6 +46,12 @@ struct PaneView {
 // The view of a pane of width by height pixels that shows box whole with marginPx left free.
 PaneView FitPaneView(const Bounds& box, int width, int height, double marginPx, double markScale);
 
+// The drawing's area where an entity may show in the view: the picture widened by what is drawn
+// at a fixed size around its point (a point entity's disc, a line's pen) and by the clipping
+// margin; a side beyond the range of doubles is open. What the index finds there is what a view
+// draws.
+Bounds ReachOfView(const PaneView& view);
+
 // The view zoomed by factor about the pane's pixel (x, y), which keeps showing the same drawing
 // point; the view unchanged when the new scale would leave 1e-12 to 1e12 pixels per unit.
 PaneView ZoomedAbout(const PaneView& view, double x, double y, double factor);
