@@ -83,6 +83,78 @@ void BlendPixelSquare(Image& image, Pt at, uint32_t colour) {
   }
 }
 
+namespace {
+
+// The integral of clamp(t, 0, 1) from 0 to t.
+double RampIntegral(double t) {
+  if (t <= 0.0) return 0.0;
+  return t < 1.0 ? t * t / 2 : t - 0.5;
+}
+
+// How much of row r (y from r to r + 1) a band of half-thickness h about the centre y covers,
+// averaged while the centre runs evenly from ya to yb.
+double RowShare(double ya, double yb, double h, double r) {
+  if (std::fabs(yb - ya) < 1e-9) {
+    const double y = (ya + yb) / 2;
+    return std::clamp(y + h - r, 0.0, 1.0) - std::clamp(y - h - r, 0.0, 1.0);
+  }
+  const double integral = RampIntegral(yb + h - r) - RampIntegral(ya + h - r) -
+                          RampIntegral(yb - h - r) + RampIntegral(ya - h - r);
+  return std::clamp(integral / (yb - ya), 0.0, 1.0);
+}
+
+}  // namespace
+
+void HairlineCoverage::Reset(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  share_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0.0f);
+  touched_.clear();
+}
+
+void HairlineCoverage::Add(Pt a, Pt b) {
+  // Walks the line's longer axis a pixel column at a time (rows: the axes swapped). Within a
+  // column the line is a band of constant thickness across the shorter axis; each pixel takes the
+  // exact area of the band over it, the band's ends cut square to the longer axis.
+  const bool steep = std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
+  if (steep) {
+    std::swap(a.x, a.y);
+    std::swap(b.x, b.y);
+  }
+  if (a.x > b.x) std::swap(a, b);
+  const int along = steep ? height_ : width_, across = steep ? width_ : height_;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  if (!(dx > 0.0) || !std::isfinite(dx) || !std::isfinite(dy)) return;
+  const double slope = dy / dx, half = std::hypot(dx, dy) / dx / 2;
+  const int first = static_cast<int>(std::max(0.0, std::floor(a.x)));
+  const int last = static_cast<int>(std::min(along - 1.0, std::floor(b.x)));
+  for (int c = first; c <= last; ++c) {
+    const double x0 = std::max(a.x, static_cast<double>(c)), x1 = std::min(b.x, c + 1.0);
+    if (!(x1 > x0)) continue;
+    const double y0 = a.y + (x0 - a.x) * slope, y1 = a.y + (x1 - a.x) * slope;
+    const double low = std::min(y0, y1) - half, high = std::max(y0, y1) + half;
+    const int top = static_cast<int>(std::max(0.0, std::floor(low)));
+    const int bottom = static_cast<int>(std::min(across - 1.0, std::floor(high)));
+    for (int r = top; r <= bottom; ++r) {
+      const auto share = static_cast<float>((x1 - x0) * RowShare(y0, y1, half, r));
+      if (!(share > 0.0f)) continue;
+      const size_t at =
+          steep ? static_cast<size_t>(c) * width_ + r : static_cast<size_t>(r) * width_ + c;
+      if (share_[at] == 0.0f) touched_.push_back(at);
+      share_[at] += share;
+    }
+  }
+}
+
+void HairlineCoverage::Blend(Image& image, uint32_t colour) {
+  for (size_t at : touched_) {
+    const auto alpha = static_cast<uint32_t>(std::min(share_[at], 1.0f) * 255.0f + 0.5f);
+    if (alpha > 0 && at < image.pixels.size()) BlendPixel(image.pixels[at], colour, alpha);
+    share_[at] = 0.0f;
+  }
+  touched_.clear();
+}
+
 RasterSink::RasterSink(Image& image, const PixelView& view, GlyphCache& glyphs, double markScale,
                        const std::atomic<bool>* cancel)
     : image_(image),
@@ -134,7 +206,7 @@ void RasterSink::Stroke(const std::vector<PixelRun>& runs, double widthPx, int r
   for (const PixelRun& run : runs) {
     if (run.points.size() < 2) continue;
     if (!(period > 0.0)) {
-      StrokePolyline(run.points, 0, run.points.size(), widthPx);
+      StrokePiece(run.points, widthPx, rgb);
       continue;
     }
     // Walks the run through the pattern, from where the line's pattern stands at the run's start.
@@ -155,7 +227,7 @@ void RasterSink::Stroke(const std::vector<PixelRun>& runs, double widthPx, int r
         length -= left;
         if (dash % 2 == 0) {
           piece.push_back(a);
-          StrokePolyline(piece, 0, piece.size(), widthPx);
+          StrokePiece(piece, widthPx, rgb);
           piece.clear();
         } else {
           piece.assign({a});
@@ -166,9 +238,27 @@ void RasterSink::Stroke(const std::vector<PixelRun>& runs, double widthPx, int r
       left -= length;
       if (dash % 2 == 0) piece.push_back(b);
     }
-    if (dash % 2 == 0) StrokePolyline(piece, 0, piece.size(), widthPx);
+    if (dash % 2 == 0) StrokePiece(piece, widthPx, rgb);
   }
   raster_.Fill(image_, Colour(rgb));
+}
+
+// A line one pixel wide is blended straight into the pixels it covers (the host's lines and
+// curves come by the hundred thousand): its straight pieces meet end to end, cut square to their
+// longer axes, and their shares of each pixel add up before the pixel is blended once. Wider
+// lines go to the rasteriser, whose non-zero rule counts the overlaps at their joints once.
+void RasterSink::StrokePiece(const std::vector<Pt>& points, double widthPx, int rgb) {
+  if (levelOfDetail_ && widthPx == 1.0) {
+    // One per thread, kept from picture to picture: a value change draws a fresh overlay over a
+    // picture of the same size, and need not clear a pixel buffer's worth of shares again.
+    thread_local HairlineCoverage hairlines;
+    if (hairlines.Width() != image_.width || hairlines.Height() != image_.height)
+      hairlines.Reset(image_.width, image_.height);
+    for (size_t i = 0; i + 1 < points.size(); ++i) hairlines.Add(points[i], points[i + 1]);
+    hairlines.Blend(image_, Colour(rgb));
+  } else {
+    StrokePolyline(points, 0, points.size(), widthPx);
+  }
 }
 
 void RasterSink::Fill(const std::vector<std::vector<Pt>>& contours, int rgb, FillRule rule) {

@@ -25,6 +25,27 @@ inline constexpr double kGreekBelowPx = 4.0;
 // pixel it covers: what the rasteriser gives for the square, at a fraction of the cost.
 void BlendPixelSquare(Image& image, Pt at, uint32_t colour);
 
+// Lines one pixel wide as the share of each pixel they cover: the exact area of each straight
+// piece's band over the pixel, its ends cut square to its longer axis, the shares of the pieces
+// added up. What the rasteriser gives for such a band, at a fraction of the cost, and without
+// darkening the pixels where a line's pieces join.
+class HairlineCoverage {
+ public:
+  void Reset(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Adds the straight piece from a to b, in pixels.
+  void Add(Pt a, Pt b);
+  // Blends colour into image by each pixel's share (at most the whole pixel), and forgets them.
+  void Blend(Image& image, uint32_t colour);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<float> share_;  // per pixel, 0 where no piece passed
+  std::vector<size_t> touched_;
+};
+
 class RasterSink : public SceneSink {
  public:
   // Draws into image, whose size the view gives. markScale sizes what has a fixed size on the
@@ -45,7 +66,8 @@ class RasterSink : public SceneSink {
   // Draws every colour lighter, as the pane draws the host's entities under the dimension.
   void SetMuted(bool muted) { muted_ = muted; }
   // With level of detail (the default), a text too small to read is drawn as a bar of its ink
-  // along its baseline (GreekBelowPx); without, every character is drawn.
+  // along its baseline (kGreekBelowPx), and a straight line a pixel wide straight into the pixels
+  // (HairlineCoverage); without, every character and line goes through the rasteriser.
   void SetLevelOfDetail(bool on) { levelOfDetail_ = on; }
 
  private:
@@ -54,6 +76,7 @@ class RasterSink : public SceneSink {
   bool AsPixel(const Bounds& extent, int rgb);
   void Stroke(const std::vector<PixelRun>& runs, double widthPx, int rgb, int lineType);
   void StrokePolyline(const std::vector<Pt>& points, size_t first, size_t count, double widthPx);
+  void StrokePiece(const std::vector<Pt>& points, double widthPx, int rgb);
   void Fill(const std::vector<std::vector<Pt>>& contours, int rgb, FillRule rule);
   void Disc(Pt centrePx, double radiusPx, int rgb);
   void Text(std::u16string_view text, Pt atPx, double sizePx, double angleDeg, double lengthPx,

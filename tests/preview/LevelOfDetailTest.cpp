@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <random>
 
 #include "preview/RasterSink.h"
@@ -74,6 +75,56 @@ TEST(LevelOfDetail, SmallTextsLookLikeTheirCharacters) {
     if (heightPx >= preview::kGreekBelowPx) {
       EXPECT_EQ(detailed.pixels, exact.pixels);
     }
+  }
+}
+
+// Straight lines one pixel wide of every length and direction, solid and dashed: blended
+// straight into the pixels, they are the rasteriser's bands but for the ends, cut square to the
+// longer axis.
+TEST(LevelOfDetail, StraightLinesAPixelWideLookLikeTheirBands) {
+  std::mt19937 random(9);
+  auto between = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  preview::PixelView view;
+  view.width = 300;
+  view.height = 200;
+  Image exact(view.width, view.height), detailed(view.width, view.height);
+  preview::GlyphCache glyphs(nullptr);
+  preview::RasterSink exactSink(exact, view, glyphs), detailedSink(detailed, view, glyphs);
+  exactSink.SetLevelOfDetail(false);
+  for (int i = 0; i < 200; ++i) {
+    const Pt from{between(-20, 320), between(-220, 20)};
+    const double length = std::pow(10.0, between(-0.5, 2.5)), angle = between(0, 6.3);
+    preview::Path line;
+    line.points = {from, {from.x + length * std::cos(angle), from.y + length * std::sin(angle)}};
+    line.lineType = i % 3 == 0 ? 2 : 1;
+    line.rgb = i % 2 == 0 ? 0 : 0xFF0000;
+    exactSink.Draw(line);
+    detailedSink.Draw(line);
+  }
+  EXPECT_GT(Ink(exact), 5.0);
+  EXPECT_GE(Likeness(detailed, exact), 0.995);
+  EXPECT_NEAR(Ink(detailed), Ink(exact), 0.01 * Ink(exact));
+}
+
+// A circle one pixel wide takes the ink of its length, whatever its size: its chords meet end to
+// end, never darkened where they join.
+TEST(LevelOfDetail, CirclesAPixelWideTakeTheInkOfTheirLength) {
+  for (const double radius : {3.0, 7.5, 20.0, 90.0}) {
+    SCOPED_TRACE(radius);
+    preview::PixelView view;
+    view.width = view.height = 200;
+    view.origin = {100, 100};
+    Image image(view.width, view.height);
+    preview::GlyphCache glyphs(nullptr);
+    preview::RasterSink sink(image, view, glyphs);
+    preview::Curve circle;
+    circle.centre = {0.3, 0.2};
+    circle.rx = circle.ry = radius;
+    sink.Draw(circle);
+    const double ink = Ink(image) * image.pixels.size() / 255.0;  // in pixels fully covered
+    EXPECT_NEAR(ink, 2 * std::numbers::pi * radius, 0.03 * 2 * std::numbers::pi * radius);
   }
 }
 
