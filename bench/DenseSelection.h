@@ -167,4 +167,38 @@ inline std::u16string SpreadMillion() {
   return Generated(spread);
 }
 
+// count entities of five kinds (lines, circles, arcs, texts, points) on a 10-unit grid, 1000 to
+// a row, around points of their own at 0 to 4000: the fitted view holds about a fifth of a
+// million of them, each smaller than a pixel there but the texts.
+inline std::u16string Grid(int count = 1000000) {
+  std::u16string text =
+      u"hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\nlg0\nly0\nlc2\nlt1\ncn3\n"
+      u"hp1 0 0\nhp2 2819.077862 1026.060430\nhp3 2250 3897.114317\nhp4 3983.431104 3342.49557\n";
+  auto decimal = [](int value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+  };
+  for (int i = 0; i < count; ++i) {
+    const int x = i % 1000 * 10, y = i / 1000 * 10;
+    switch (i % 5) {
+      case 0:
+        text += decimal(x) + u" " + decimal(y) + u" " + decimal(x + 5) + u" " + decimal(y + 5);
+        break;
+      case 1:
+        text += u"ci " + decimal(x) + u" " + decimal(y) + u" 4";
+        break;
+      case 2:
+        text += u"ci " + decimal(x) + u" " + decimal(y) + u" 4 0 90 1 0";
+        break;
+      case 3:
+        text += u"ch " + decimal(x) + u" " + decimal(y) + u" 1 0 \"A" + decimal(x);
+        break;
+      default:
+        text += u"pt " + decimal(x) + u" " + decimal(y);
+    }
+    text += u"\n";
+  }
+  return text;
+}
+
 }  // namespace dense_selection

@@ -175,6 +175,7 @@ std::vector<Selection> Selections() {
   all.push_back({"mixed sizes (200,000, 0.01 to 30,000 units, texts 0.2 to 50 mm)",
                  dense_selection::MixedSizes()});
   all.push_back({"1,000,000 spread over 100 km", dense_selection::SpreadMillion()});
+  all.push_back({"1,000,000 on a grid", dense_selection::Grid()});
   return all;
 }
 

@@ -54,6 +54,32 @@ class GlyphProvider {
   virtual bool Load(char32_t character, GlyphOutline& outline) = 0;
 };
 
+// A character's coverage drawn once at one size and placing, to be blended wherever the same
+// character stands the same way again: alpha (0 to 255) per pixel of a width by height block
+// whose top-left pixel lies (left, top) from the pixel that holds the pen point.
+struct GlyphMask {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> alpha;
+};
+
+// A mask's pen point stands on a grid of this many steps a pixel each way.
+inline constexpr int kMaskSteps = 8;
+
+// How a character is placed for its mask: size and width in pixels (an em high, an em across
+// stretched), turned by quarter quarter-turns, the pen point subX and subY steps of the mask's
+// grid right of and below its pixel's corner.
+struct GlyphPlacing {
+  double size = 0.0;
+  double across = 0.0;
+  int quarter = 0;
+  int subX = 0;
+  int subY = 0;
+  bool operator==(const GlyphPlacing&) const = default;
+};
+
 class GlyphCache {
  public:
   // A null provider gives every character an empty outline: texts then take their room only.
@@ -62,10 +88,21 @@ class GlyphCache {
   // The character's outline; a character the font lacks has none, and the advance of a
   // half-width or full-width character.
   const GlyphOutline& Glyph(char32_t character);
+  // The character's coverage placed so (GlyphMasks.cpp); kept while the cache holds few enough.
+  const GlyphMask& Mask(char32_t character, const GlyphPlacing& placing);
 
  private:
+  struct MaskKey {
+    char32_t character;
+    GlyphPlacing placing;
+    bool operator==(const MaskKey&) const = default;
+  };
+  struct MaskKeyHash {
+    size_t operator()(const MaskKey& key) const;
+  };
   std::unique_ptr<GlyphProvider> provider_;
   std::unordered_map<char32_t, GlyphOutline> glyphs_;
+  std::unordered_map<MaskKey, GlyphMask, MaskKeyHash> masks_;
 };
 
 }  // namespace preview

@@ -1,6 +1,7 @@
 #include "preview/RasterSink.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -18,6 +19,8 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 // Lines are cut a few pixels outside the picture, so that their ends and pens never show.
 constexpr double kClipMarginPx = 4.0;
 constexpr int kDiscPoints = 24;
+// Characters up to this many pixels high and wide are blended from masks (GlyphCache::Mask).
+constexpr double kLargestMaskedPx = 64.0;
 // The note's band: white, slightly see-through, so that the drawing under it still shows.
 constexpr uint32_t kNoteBandAlpha = 230;
 
@@ -50,6 +53,20 @@ const std::vector<double>& DashLengths(int lineType) {
 
 bool FinitePt(Pt p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// The points of the unit circle the discs and rings are drawn through, the first again at the
+// end: a selection's point entities come by the hundred thousand.
+const std::array<Pt, kDiscPoints + 1>& UnitCircle() {
+  static const std::array<Pt, kDiscPoints + 1> points = [] {
+    std::array<Pt, kDiscPoints + 1> all{};
+    for (int i = 0; i <= kDiscPoints; ++i) {
+      const double t = 2 * std::numbers::pi * (i % kDiscPoints) / kDiscPoints;
+      all[static_cast<size_t>(i)] = {std::cos(t), std::sin(t)};
+    }
+    return all;
+  }();
+  return points;
 }
 
 // The text's code points; an unpaired surrogate is U+FFFD.
@@ -315,8 +332,8 @@ void RasterSink::Draw(const Label& label) {
 void RasterSink::Disc(Pt centre, double radius, int rgb) {
   Pt outline[kDiscPoints];
   for (int i = 0; i < kDiscPoints; ++i) {
-    const double t = 2 * std::numbers::pi * i / kDiscPoints;
-    outline[i] = {centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)};
+    const Pt unit = UnitCircle()[static_cast<size_t>(i)];
+    outline[i] = {centre.x + radius * unit.x, centre.y + radius * unit.y};
   }
   raster_.AddPolygon(outline, kDiscPoints);
   raster_.Fill(image_, Colour(rgb));
@@ -344,8 +361,8 @@ void RasterSink::Draw(const Pin& pin) {
   }
   std::vector<Pt> ring(kDiscPoints + 1);
   for (int i = 0; i <= kDiscPoints; ++i) {
-    const double t = 2 * std::numbers::pi * i / kDiscPoints;
-    ring[i] = {at.x + radius * std::cos(t), at.y + radius * std::sin(t)};
+    const Pt unit = UnitCircle()[static_cast<size_t>(i)];
+    ring[static_cast<size_t>(i)] = {at.x + radius * unit.x, at.y + radius * unit.y};
   }
   StrokePolyline(ring, 0, ring.size(), style::kPinLineWidthPx * markScale_);
   raster_.Fill(image_, PixelColour(style::kPinRgb));
@@ -400,6 +417,25 @@ void RasterSink::InkBar(std::u16string_view text, Pt at, double size, double ang
                static_cast<float>(std::min(1.0, ink / (advance * height))));
 }
 
+// The character's mask blended with its pen point at pen (pixels), moved to the nearest step of
+// the masks' grid: a shift no eye sees, so that one mask serves every place it stands at.
+void RasterSink::BlendMask(char32_t c, Pt pen, GlyphPlacing placing, uint32_t colour) {
+  const double x = std::round(pen.x * kMaskSteps) / kMaskSteps;
+  const double y = std::round(pen.y * kMaskSteps) / kMaskSteps;
+  const double left = std::floor(x), top = std::floor(y);
+  placing.subX = static_cast<int>((x - left) * kMaskSteps);
+  placing.subY = static_cast<int>((y - top) * kMaskSteps);
+  const GlyphMask& mask = glyphs_.Mask(c, placing);
+  const int ox = static_cast<int>(left) + mask.left, oy = static_cast<int>(top) + mask.top;
+  for (int j = std::max(0, -oy); j < mask.height && oy + j < image_.height; ++j) {
+    uint32_t* row = image_.pixels.data() + static_cast<size_t>(oy + j) * image_.width;
+    const uint8_t* alpha = mask.alpha.data() + static_cast<size_t>(j) * mask.width;
+    for (int i = std::max(0, -ox); i < mask.width && ox + i < image_.width; ++i) {
+      if (alpha[i] != 0) BlendPixel(row[ox + i], colour, alpha[i]);
+    }
+  }
+}
+
 // The text's characters along its direction from its baseline's start, each stretched so that
 // the whole text takes lengthPx when that is above 0. Characters outside the picture are skipped.
 void RasterSink::Text(std::u16string_view text, Pt at, double size, double angleDeg,
@@ -418,12 +454,19 @@ void RasterSink::Text(std::u16string_view text, Pt at, double size, double angle
     const double lx = pen + across * em.x, ly = size * em.y;
     return Pt{at.x + cosA * lx - sinA * ly, at.y - (sinA * lx + cosA * ly)};
   };
+  // A character turned by whole quarter turns, of a size a mask suits, is blended from its mask.
+  const double quarters = std::round(angleDeg / 90.0);
+  const bool masked = levelOfDetail_ && std::fabs(angleDeg - quarters * 90.0) < 1e-9 &&
+                      size <= kLargestMaskedPx && across <= kLargestMaskedPx;
+  GlyphPlacing placing{size, across, static_cast<int>(std::fmod(std::fmod(quarters, 4) + 4, 4))};
+  const uint32_t colour = Colour(rgb);
   double pen = 0.0;
   size_t visited = 0;
   std::vector<Pt>& placed = placed_;
   ForEachCharacter(text, [&](char32_t c) {
     if (++visited % 256 == 0 && Cancelled()) return false;
     const GlyphOutline& glyph = glyphs_.Glyph(c);
+    const double advance = glyph.advance;  // the mask's making may let the outline go
     if (!glyph.box.Empty()) {
       Bounds box;
       for (Pt corner : {Pt{glyph.box.minX, glyph.box.minY}, Pt{glyph.box.maxX, glyph.box.minY},
@@ -432,19 +475,23 @@ void RasterSink::Text(std::u16string_view text, Pt at, double size, double angle
       }
       if (!box.Empty() && box.maxX >= 0 && box.minX <= image_.width && box.maxY >= 0 &&
           box.minY <= image_.height) {
-        uint32_t start = 0;
-        for (uint32_t end : glyph.contourEnds) {
-          placed.clear();
-          for (uint32_t i = start; i < end; ++i) placed.push_back(place(pen, glyph.points[i]));
-          raster_.AddPolygon(placed.data(), placed.size());
-          start = end;
+        if (masked) {
+          BlendMask(c, place(pen, {0, 0}), placing, colour);
+        } else {
+          uint32_t start = 0;
+          for (uint32_t end : glyph.contourEnds) {
+            placed.clear();
+            for (uint32_t i = start; i < end; ++i) placed.push_back(place(pen, glyph.points[i]));
+            raster_.AddPolygon(placed.data(), placed.size());
+            start = end;
+          }
         }
       }
     }
-    pen += across * glyph.advance;
+    pen += across * advance;
     return std::isfinite(pen);
   });
-  raster_.Fill(image_, Colour(rgb));
+  raster_.Fill(image_, colour);
 }
 
 }  // namespace preview

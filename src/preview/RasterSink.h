@@ -81,6 +81,7 @@ class RasterSink : public SceneSink {
   void Disc(Pt centrePx, double radiusPx, int rgb);
   void Text(std::u16string_view text, Pt atPx, double sizePx, double angleDeg, double lengthPx,
             int rgb);
+  void BlendMask(char32_t c, Pt pen, GlyphPlacing placing, uint32_t colour);
   void InkBar(std::u16string_view text, Pt atPx, double sizePx, double angleDeg, double lengthPx,
               int rgb);
   uint32_t Colour(int rgb) const;

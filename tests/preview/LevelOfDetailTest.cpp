@@ -78,6 +78,37 @@ TEST(LevelOfDetail, SmallTextsLookLikeTheirCharacters) {
   }
 }
 
+// Texts along the axes, readable sizes, stretched or not, at any place: their characters blended
+// from kept masks (placed to a quarter pixel) are the characters drawn from their outlines.
+TEST(LevelOfDetail, TextsAlongTheAxesAreBlendedFromMasksAlikeTheirOutlines) {
+  std::mt19937 random(3);
+  auto between = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  preview::PixelView view;
+  view.width = 300;
+  view.height = 200;
+  Image exact(view.width, view.height), detailed(view.width, view.height);
+  preview::GlyphCache glyphs(preview::OpenJapaneseFont());
+  preview::RasterSink exactSink(exact, view, glyphs), detailedSink(detailed, view, glyphs);
+  exactSink.SetLevelOfDetail(false);
+  const char16_t* words[] = {u"通り芯", u"和室 6帖", u"A-12", u"天井高 2400"};
+  for (int i = 0; i < 120; ++i) {
+    Label label;
+    label.at = {between(-20, 300), between(-200, 20)};
+    label.angleDeg = 90.0 * (i % 4) - (i % 8 == 5 ? 360.0 : 0.0);
+    label.height = between(4, 30);
+    label.length = i % 3 == 0 ? label.height * between(2, 6) : 0.0;
+    label.text = words[i % 4];
+    label.rgb = i % 2 == 0 ? 0 : 0x00A000;
+    exactSink.Draw(label);
+    detailedSink.Draw(label);
+  }
+  EXPECT_GT(Ink(exact), 5.0);
+  EXPECT_GE(Likeness(detailed, exact), 0.995);
+  EXPECT_NEAR(Ink(detailed), Ink(exact), 0.01 * Ink(exact));
+}
+
 // Straight lines one pixel wide of every length and direction, solid and dashed: blended
 // straight into the pixels, they are the rasteriser's bands but for the ends, cut square to the
 // longer axis.
