@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 
 #include "preview/Style.h"
 #include "util/Utf.h"
@@ -330,6 +331,7 @@ void RasterSink::Draw(const Label& label) {
 }
 
 void RasterSink::Disc(Pt centre, double radius, int rgb) {
+  if (levelOfDetail_ && radius <= kLargestMaskedPx / 2) return BlendDisc(centre, radius, rgb);
   Pt outline[kDiscPoints];
   for (int i = 0; i < kDiscPoints; ++i) {
     const Pt unit = UnitCircle()[static_cast<size_t>(i)];
@@ -417,6 +419,61 @@ void RasterSink::InkBar(std::u16string_view text, Pt at, double size, double ang
                static_cast<float>(std::min(1.0, ink / (advance * height))));
 }
 
+// A small disc blended from a kept mask of its coverage, its centre moved to the nearest step
+// of the masks' grid: a selection's point entities come by the hundred thousand.
+void RasterSink::BlendDisc(Pt centre, double radius, int rgb) {
+  struct Key {
+    double radius;
+    int subX, subY;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<double>()(k.radius) ^ static_cast<size_t>(k.subX * kMaskSteps + k.subY);
+    }
+  };
+  thread_local std::unordered_map<Key, GlyphMask, KeyHash> discs;
+  const double x = std::round(centre.x * kMaskSteps) / kMaskSteps;
+  const double y = std::round(centre.y * kMaskSteps) / kMaskSteps;
+  const double left = std::floor(x), top = std::floor(y);
+  const Key key{radius, static_cast<int>((x - left) * kMaskSteps),
+                static_cast<int>((y - top) * kMaskSteps)};
+  auto found = discs.find(key);
+  if (found == discs.end()) {
+    if (discs.size() > 4096) discs.clear();
+    GlyphMask mask;
+    mask.left = mask.top = -static_cast<int>(std::ceil(radius)) - 1;
+    mask.width = mask.height = 2 * static_cast<int>(std::ceil(radius)) + 3;
+    Image block(mask.width, mask.height);
+    const Pt at{x - left - mask.left, y - top - mask.top};
+    Pt outline[kDiscPoints];
+    for (int i = 0; i < kDiscPoints; ++i) {
+      const Pt unit = UnitCircle()[static_cast<size_t>(i)];
+      outline[i] = {at.x + radius * unit.x, at.y + radius * unit.y};
+    }
+    Rasterizer raster;
+    raster.Reset(mask.width, mask.height);
+    raster.AddPolygon(outline, kDiscPoints);
+    raster.Fill(block, 0x000000);
+    mask.alpha.resize(block.pixels.size());
+    for (size_t i = 0; i < block.pixels.size(); ++i)
+      mask.alpha[i] = static_cast<uint8_t>(255 - (block.pixels[i] & 0xFF));
+    found = discs.emplace(key, std::move(mask)).first;
+  }
+  BlendCoverage(found->second, static_cast<int>(left), static_cast<int>(top), Colour(rgb));
+}
+
+void RasterSink::BlendCoverage(const GlyphMask& mask, int x, int y, uint32_t colour) {
+  const int ox = x + mask.left, oy = y + mask.top;
+  for (int j = std::max(0, -oy); j < mask.height && oy + j < image_.height; ++j) {
+    uint32_t* row = image_.pixels.data() + static_cast<size_t>(oy + j) * image_.width;
+    const uint8_t* alpha = mask.alpha.data() + static_cast<size_t>(j) * mask.width;
+    for (int i = std::max(0, -ox); i < mask.width && ox + i < image_.width; ++i) {
+      if (alpha[i] != 0) BlendPixel(row[ox + i], colour, alpha[i]);
+    }
+  }
+}
+
 // The character's mask blended with its pen point at pen (pixels), moved to the nearest step of
 // the masks' grid: a shift no eye sees, so that one mask serves every place it stands at.
 void RasterSink::BlendMask(char32_t c, Pt pen, GlyphPlacing placing, uint32_t colour) {
@@ -425,15 +482,7 @@ void RasterSink::BlendMask(char32_t c, Pt pen, GlyphPlacing placing, uint32_t co
   const double left = std::floor(x), top = std::floor(y);
   placing.subX = static_cast<int>((x - left) * kMaskSteps);
   placing.subY = static_cast<int>((y - top) * kMaskSteps);
-  const GlyphMask& mask = glyphs_.Mask(c, placing);
-  const int ox = static_cast<int>(left) + mask.left, oy = static_cast<int>(top) + mask.top;
-  for (int j = std::max(0, -oy); j < mask.height && oy + j < image_.height; ++j) {
-    uint32_t* row = image_.pixels.data() + static_cast<size_t>(oy + j) * image_.width;
-    const uint8_t* alpha = mask.alpha.data() + static_cast<size_t>(j) * mask.width;
-    for (int i = std::max(0, -ox); i < mask.width && ox + i < image_.width; ++i) {
-      if (alpha[i] != 0) BlendPixel(row[ox + i], colour, alpha[i]);
-    }
-  }
+  BlendCoverage(glyphs_.Mask(c, placing), static_cast<int>(left), static_cast<int>(top), colour);
 }
 
 // The text's characters along its direction from its baseline's start, each stretched so that

@@ -82,6 +82,9 @@ class RasterSink : public SceneSink {
   void Text(std::u16string_view text, Pt atPx, double sizePx, double angleDeg, double lengthPx,
             int rgb);
   void BlendMask(char32_t c, Pt pen, GlyphPlacing placing, uint32_t colour);
+  void BlendDisc(Pt centre, double radius, int rgb);
+  // Blends the mask with its origin at the pixel (x, y).
+  void BlendCoverage(const GlyphMask& mask, int x, int y, uint32_t colour);
   void InkBar(std::u16string_view text, Pt atPx, double sizePx, double angleDeg, double lengthPx,
               int rgb);
   uint32_t Colour(int rgb) const;

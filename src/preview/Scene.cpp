@@ -121,8 +121,16 @@ Bounds Extent(const Path& path) {
 
 Bounds Extent(const Curve& c) {
   Bounds b;
-  // The arc's ends, and the parameter angles where x or y turns back, where they lie on it.
   const double a = c.tiltDeg * kDegree;
+  if (c.sweepDeg >= 360.0) {
+    // A whole ellipse reaches out from its centre by the lengths of its axes seen along x and y.
+    const double cosA = std::cos(a), sinA = std::sin(a);
+    const double x = std::hypot(c.rx * cosA, c.ry * sinA), y = std::hypot(c.rx * sinA, c.ry * cosA);
+    b.Add(Pt{c.centre.x - x, c.centre.y - y});
+    b.Add(Pt{c.centre.x + x, c.centre.y + y});
+    return b;
+  }
+  // The arc's ends, and the parameter angles where x or y turns back, where they lie on it.
   const double xTurn = std::atan2(-c.ry * std::sin(a), c.rx * std::cos(a)) / kDegree;
   const double yTurn = std::atan2(c.ry * std::cos(a), c.rx * std::sin(a)) / kDegree;
   auto addArc = [&](double shrink) {

@@ -42,7 +42,7 @@
 //                             walls (the sample's two walls around a 35-unit dimension), dense
 //                             (200,000 entities close around it), large-texts (5,000 large
 //                             Japanese texts), mixed (200,000 of every size), spread (1,000,000
-//                             spread over 100 km)
+//                             spread over 100 km), grid (1,000,000 small ones on a grid)
 //   wheel:NOTCHES             turn the mouse wheel over the middle of the preview pane
 //   answers:MS=SECONDS        for SECONDS, ask the window without pause whether it answers
 //                             (SendMessageTimeout); prints the slowest answer, fails when one
@@ -1065,6 +1065,8 @@ class Driver {
       text = dense_selection::MixedSizes();
     } else if (kind == L"spread") {
       text = dense_selection::SpreadMillion();
+    } else if (kind == L"grid") {
+      text = dense_selection::Grid();
     } else {
       why = "no such host file";
       return false;

@@ -111,8 +111,8 @@ TEST(LevelOfDetail, TextsAlongTheAxesAreBlendedFromMasksAlikeTheirOutlines) {
 
 // Straight lines one pixel wide of every length and direction, solid and dashed: blended
 // straight into the pixels, they are the rasteriser's bands but for the ends, cut square to the
-// longer axis.
-TEST(LevelOfDetail, StraightLinesAPixelWideLookLikeTheirBands) {
+// longer axis. Point entities blended from a kept disc are the discs drawn each.
+TEST(LevelOfDetail, StraightLinesAPixelWideAndPointsLookLikeTheirOutlines) {
   std::mt19937 random(9);
   auto between = [&](double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(random);
@@ -133,6 +133,9 @@ TEST(LevelOfDetail, StraightLinesAPixelWideLookLikeTheirBands) {
     line.rgb = i % 2 == 0 ? 0 : 0xFF0000;
     exactSink.Draw(line);
     detailedSink.Draw(line);
+    const preview::Dot dot{{between(-5, 305), between(-205, 5)}, line.rgb};
+    exactSink.Draw(dot);
+    detailedSink.Draw(dot);
   }
   EXPECT_GT(Ink(exact), 5.0);
   EXPECT_GE(Likeness(detailed, exact), 0.995);
