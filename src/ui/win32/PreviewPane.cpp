@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "preview/PaneDensity.h"
+#include "preview/Style.h"
 #include "preview/font/SystemFont.h"
 #include "ui/DpiScale.h"
 #include "ui/win32/PaneMessages.h"
@@ -15,8 +16,8 @@ namespace ui {
 namespace {
 
 constexpr wchar_t kPaneClass[] = L"ArcDimPreviewPane";
-constexpr double kFitMarginPx = 24.0;  // at 96 DPI
-constexpr double kWheelStep = 1.25;    // zoom factor per wheel notch
+constexpr double kFitMarginPx = preview::style::kPaneFitMarginPx;  // at 96 DPI
+constexpr double kWheelStep = 1.25;                                // zoom factor per wheel notch
 
 }  // namespace
 
