@@ -29,7 +29,9 @@ inline constexpr double kPaneFitMarginPx = 24.0;
 // The grips on the dimension in the pane: squares of this side in a colour of their own, hollow
 // (white inside), the one under the mouse or being dragged filled.
 inline constexpr double kGripSidePx = 8.0;
-inline constexpr int kGripRgb = 0x0080FF;  // orange, as a drawing colour
+// Blue, far from the red of the indicated points, as a drawing colour (red + 256 * green + 65536 *
+// blue).
+inline constexpr int kGripRgb = 0xFF901E;
 inline constexpr int kGripInsideRgb = 0xFFFFFF;
 // The readout beside the pointer while a grip is dragged: its text on a white band, below and
 // right of the pointer.

@@ -232,7 +232,7 @@ TEST(PaneGrips, TheGripsShowWhileTheMouseIsOverThePaneTheHotOneFilled) {
     return image.pixels[static_cast<size_t>(std::lround(p.y - 0.5)) * image.width +
                         static_cast<size_t>(std::lround(p.x - 0.5))];
   };
-  EXPECT_EQ(pixel(gapPx), 0xFF8000u);
+  EXPECT_EQ(pixel(gapPx), 0x1E90FFu);
   const PlanePoint text = grips.CurrentGrips()->At(GripKind::Text);
   EXPECT_EQ(pixel(view.Pixels().Pixel({text.x, text.y})), 0xFFFFFFu);
 
