@@ -1,4 +1,5 @@
-// The whole dialog run on an arbitrary host file with arbitrary entered values, ended with OK,
+// The whole dialog run on an arbitrary host file with arbitrary entered values and steps in the
+// preview pane (drags of the grips or off them, double-clicks, arrow keys), ended with OK,
 // Cancel or the close box, through the code path of the console companion's "run" command. The
 // dialog's preview is drawn for every state the window reaches (it must write nothing). When
 // the window closes after OK, whatever the run wrote as the exchange file reads back without
@@ -6,6 +7,7 @@
 // the host's file and the settings file stay byte for byte as they were.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <charconv>
 #include <sstream>
 
 #include "FuzzSupport.h"
@@ -32,6 +34,44 @@ void DrawPreview(TForm1& form) {
   if (svg.str().empty()) fuzzing::Fail("the preview drew nothing");
 }
 
+// A pane step: a grip or a pixel dragged to a pixel, with or without Shift or Esc; a double-click;
+// an arrow key. Pixels mostly within the pane, now and then anywhere.
+const char16_t* const kPaneSteps[] = {u"PaneDrag", u"PaneDoubleClick", u"PaneKey"};
+const char16_t* const kGrips[] = {u"direction", u"text", u"overshoot", u"gap"};
+const char16_t* const kKeys[] = {u"left", u"right", u"up", u"down", u"shift+left", u"shift+down"};
+
+std::u16string PanePixel(FuzzedDataProvider& provider) {
+  const auto coordinate = [&provider] {
+    const double value = provider.ConsumeIntegralInRange(0, 15) == 0
+                             ? provider.ConsumeFloatingPoint<double>()
+                             : provider.ConsumeIntegralInRange(-50, 450);
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+  };
+  const std::string x = coordinate();
+  return Utf8ToUtf16(x + "," + coordinate());
+}
+
+std::u16string PanePlace(FuzzedDataProvider& provider) {
+  if (provider.ConsumeBool()) return kGrips[provider.ConsumeIntegralInRange<size_t>(0, 3)];
+  return PanePixel(provider);
+}
+
+DialogInput PaneStep(FuzzedDataProvider& provider) {
+  const size_t kind = provider.ConsumeIntegralInRange<size_t>(0, std::size(kPaneSteps) - 1);
+  std::u16string value;
+  if (kind == 0) {
+    value = PanePlace(provider) + u":" + PanePixel(provider);
+    if (provider.ConsumeBool()) value += u":shift";
+    if (provider.ConsumeBool()) value += u":esc";
+  } else if (kind == 1) {
+    value = PanePlace(provider);
+  } else {
+    value = kKeys[provider.ConsumeIntegralInRange<size_t>(0, std::size(kKeys) - 1)];
+  }
+  return {kPaneSteps[kind], value};
+}
+
 const DialogEnding kEndings[] = {DialogEnding::Ok, DialogEnding::Cancel, DialogEnding::CloseBox};
 
 bool StartsWithUtf8Mark(const std::string& bytes) {
@@ -51,8 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (provider.ConsumeBool()) {
     script.moveTo = {provider.ConsumeIntegral<int32_t>(), provider.ConsumeIntegral<int32_t>()};
   }
+  // The pane open first, mostly: the pane's steps need it.
+  if (provider.ConsumeIntegralInRange(0, 3) != 0) script.inputs.push_back({u"Preview", u"1"});
   const int inputs = provider.ConsumeIntegralInRange(0, 12);
   for (int i = 0; i < inputs; ++i) {
+    if (provider.ConsumeBool()) {
+      script.inputs.push_back(PaneStep(provider));
+      continue;
+    }
     const char16_t* control =
         kControls[provider.ConsumeIntegralInRange<size_t>(0, std::size(kControls) - 1)];
     script.inputs.push_back({control, Utf8ToUtf16(provider.ConsumeRandomLengthString(40))});
@@ -66,6 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TForm1 form(dir + u"ArcDim.exe");
   ui::HeadlessBackend backend;
   const DialogResult result = RunDialog(form, backend, script);
+  // A pane step that cannot run (the pane closed, no grip to take) ends the run before anything
+  // is pressed, as any bad input does: nothing is written then either.
   const bool saved = result.outcome == DialogOutcome::Closed && script.ending == DialogEnding::Ok;
   if (!saved) {
     if (fuzzing::ReadBytes(exchange) != host)

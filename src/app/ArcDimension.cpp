@@ -59,7 +59,7 @@ ExtensionArcPlan PlanExtensionArc(PlanePoint centre, PlanePoint measured, double
                                   double overshoot) {
   const double radius = Distance(centre.x, centre.y, measured.x, measured.y);
   const double measuredDeg = AngleDeg(measured.x - centre.x, measured.y - centre.y);
-  return ExtensionArcPlan{centre, radius,
+  return ExtensionArcPlan{centre, radius, measuredDeg,
                           ExtensionArcAngles(measuredDeg, rayDeg, ArcLengthToDegrees(gap, radius),
                                              ArcLengthToDegrees(overshoot, radius))};
 }
@@ -116,10 +116,11 @@ ArcDimensionPlan PlanArcDimension(const TJGdata& jg, const ArcDimensionSettings&
 
   const DimensionPoints points = ReadDimensionPoints(jg);
   const PlanePoint c = points.centre(), a = points.start(), b = points.end();
-  const PlanePoint q = points.direction();
+  const PlanePoint q = settings.directionPoint.value_or(points.direction());
   const double rayDeg = AngleDeg(q.x - c.x, q.y - c.y);
 
   ArcDimensionPlan plan;
+  plan.rayDeg = rayDeg;
   plan.arcA = PlanExtensionArc(c, a, rayDeg, gap, overshoot);
   plan.arcB = PlanExtensionArc(c, b, rayDeg, gap, overshoot);
   plan.d1 = PointAtAngle(c, plan.arcA.radius, rayDeg);

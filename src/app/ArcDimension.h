@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/ArcDimensionGeometry.h"
@@ -33,6 +34,9 @@ struct ArcDimensionSettings {
   double aang = 15.0;     // line-arrow angle to the dimension line, degrees (Edit8)
   bool metres = false;    // RadioButton2 checked: the value in metres, unit "ｍ"; else mm, "mm"
   int precision = 3;      // decimals of the value (ComboBox4 index 0..8); below 0 means 3
+  // A point on the ray the user turned the dimension line to in the preview pane, standing in
+  // for the direction point (IPoints[4]) in this run; empty: the direction point itself.
+  std::optional<PlanePoint> directionPoint;
 };
 
 // Drawing units per paper mm of the current layer group, the factor every dialog length is

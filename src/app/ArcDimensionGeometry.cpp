@@ -2,6 +2,7 @@
 // precision with kFullPi and round to double only when the value is stored.
 #include "app/ArcDimensionGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "util/MyFunc.h"
@@ -28,11 +29,33 @@ PlanePoint PointAtAngle(PlanePoint origin, double distance, double angleDeg) {
                     static_cast<double>(origin.y + distance * std::sin(radians))};
 }
 
-ArcAngles ExtensionArcAngles(double measuredDeg, double rayDeg, double gapDeg,
-                             double overshootDeg) {
+bool ArcRunsClockwise(double measuredDeg, double rayDeg) {
   double ahead = rayDeg - measuredDeg;
   if (ahead < 0) ahead += 360;
-  if (ahead > 180) return ArcAngles{rayDeg - overshootDeg, measuredDeg - gapDeg};
+  return ahead > 180;
+}
+
+PlanePoint DirectionPointOnRay(const DimensionPoints& points, double deg) {
+  const PlanePoint c = points.centre();
+  double reach = 0.0;
+  for (const PlanePoint& p : {points.start(), points.end()}) {
+    const double r = Distance(c.x, c.y, p.x, p.y);
+    if (std::isfinite(r)) reach = std::max(reach, r);
+  }
+  if (!(reach > 0)) reach = 1.0;
+  const double quarter = std::fmod(deg, 90.0);
+  if (quarter != 0.0) return PointAtAngle(c, reach, deg);
+  // On an axis: the cosine and sine of a quarter turn in radians are not exactly 0 and 1.
+  static constexpr PlanePoint kAxes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  const long quarterTurns = std::lround(deg / 90.0);
+  const PlanePoint& axis = kAxes[((quarterTurns % 4) + 4) % 4];
+  return PlanePoint{c.x + reach * axis.x, c.y + reach * axis.y};
+}
+
+ArcAngles ExtensionArcAngles(double measuredDeg, double rayDeg, double gapDeg,
+                             double overshootDeg) {
+  if (ArcRunsClockwise(measuredDeg, rayDeg))
+    return ArcAngles{rayDeg - overshootDeg, measuredDeg - gapDeg};
   return ArcAngles{measuredDeg + gapDeg, rayDeg + overshootDeg};
 }
 

@@ -36,12 +36,21 @@ double ArcLengthToDegrees(double length, double radius);
 // The point at the given distance from origin in the direction angleDeg.
 PlanePoint PointAtAngle(PlanePoint origin, double distance, double angleDeg);
 
+// A point on the ray from the centre of points in the direction deg, standing in for the direction
+// point: at the distance of the farther measured point (1 when both lie on the centre), so that
+// the direction of its difference from the centre is deg up to rounding; exact on the axes.
+PlanePoint DirectionPointOnRay(const DimensionPoints& points, double deg);
+
 // Start and end angle of an arc that runs counter-clockwise from sa to ea. The angles are left
 // as computed: they may be negative or reach past 360.
 struct ArcAngles {
   double sa = 0.0;
   double ea = 0.0;
 };
+
+// True when the ray at rayDeg lies more than 180 degrees ahead (counter-clockwise) of the measured
+// point's direction: its extension arc then runs clockwise from the point to the ray.
+bool ArcRunsClockwise(double measuredDeg, double rayDeg);
 
 // The extension arc on the circle through a measured point whose direction from the centre is
 // measuredDeg: it starts gapDeg away from the point and runs the shorter way round to the ray at

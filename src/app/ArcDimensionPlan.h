@@ -14,6 +14,7 @@
 struct ExtensionArcPlan {
   PlanePoint centre;
   double radius = 0.0;
+  double measuredDeg = 0.0;  // the direction of its measured point from the centre
   ArcAngles angles;
 };
 
@@ -29,6 +30,7 @@ struct ValueTextStyle {
 struct ArcDimensionPlan {
   ExtensionArcPlan arcA;  // through the start point A, radius CA
   ExtensionArcPlan arcB;  // through the end point B, radius CB
+  double rayDeg = 0.0;    // the direction of the dimension line's ray from the centre
   PlanePoint d1;          // the dimension line's end on the circle of A
   PlanePoint d2;          // its end on the circle of B
   double length = 0.0;    // from d1 to d2: the measured value

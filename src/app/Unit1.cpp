@@ -158,6 +158,11 @@ void TForm1::FormShow() {
   ExeDir = platform::FolderOf(ExePath);
   DatFile = platform::WithExtension(ExePath, u".dat");
   OpenDatFile();
+  DimensionDirection.reset();
+  ShownTexts.clear();
+  for (ui::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8}) {
+    ShownTexts[edit] = edit->Text;
+  }
   ApplyPreviewOpen();
   Left = Fmx;
   Top = Fmy;
@@ -357,6 +362,9 @@ ArcDimensionSettings TForm1::DimensionSettings() const {
   settings.aang = ToReal(Edit8.Text);
   settings.metres = RadioButton2.Checked;
   settings.precision = ComboBox4.ItemIndex;
+  if (DimensionDirection && JG != nullptr) {
+    settings.directionPoint = DirectionPointOnRay(ReadDimensionPoints(*JG), *DimensionDirection);
+  }
   return settings;
 }
 

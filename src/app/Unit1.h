@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/ArcDimension.h"
@@ -107,6 +108,14 @@ class TForm1 : public ui::Form {
   // The files that the close after OK could not write (the exchange file, the settings file), in
   // that order. The close shows one message box that names them.
   std::vector<std::u16string> UnwrittenFiles;
+
+  // The direction the user turned the dimension line to in the preview pane, degrees in
+  // [0, 360): a point on this ray from the centre stands in for the direction point in this run.
+  // Empty: the direction point's own. It belongs to the drawing and is not stored.
+  std::optional<double> DimensionDirection;
+  // Each edit's text as the window was shown (the settings file's or the designed one): a
+  // double-click on a grip in the pane puts its field back to it.
+  std::unordered_map<const ui::Edit*, std::u16string> ShownTexts;
 
   // The dialog's values as the dimension reads them, from the controls as they now stand.
   ArcDimensionSettings DimensionSettings() const;

@@ -27,14 +27,16 @@ constexpr int kExitRefused = 3;
 constexpr int kExitPictureNotWritten = 4;
 
 constexpr char kUsage[] =
-    "run DIR [--set NAME=VALUE]... [--move X,Y] [--cancel | --close] [--preview OUT.svg]\n"
+    "run DIR [--set NAME=VALUE]... [--drag FROM:TO[:shift][:esc]]... [--double-click AT]...\n"
+    "    [--pane-key [shift+]KEY]... [--move X,Y] [--cancel | --close] [--preview OUT.svg]\n"
     "    [--raster OUT.png]";
 
 int UsageError(std::ostream& err, const std::string& why) {
   err << "arcdim-cli run: " << why << "\n"
       << "usage: arcdim-cli " << kUsage << "\n"
       << "  NAME: Edit1..Edit8 (text), ComboBox1..ComboBox4 (entry index), CheckBox1,\n"
-      << "        CheckBox2 (0 or 1), RadioButton1, RadioButton2 (1), Preview (0 or 1)\n";
+      << "        CheckBox2 (0 or 1), RadioButton1, RadioButton2 (1), Preview (0 or 1)\n"
+      << "  the pane's steps: see arcdim-cli --help\n";
   return kExitUsage;
 }
 
@@ -53,6 +55,14 @@ std::optional<std::pair<int32_t, int32_t>> ParsePosition(const std::string& text
   const std::optional<int32_t> y = ParseInt(text.substr(comma + 1));
   if (!x || !y) return std::nullopt;
   return std::make_pair(*x, *y);
+}
+
+// The pane step an option stands for (HeadlessPane.h), or null.
+const char16_t* PaneStepOf(const std::string& option) {
+  if (option == "--drag") return u"PaneDrag";
+  if (option == "--double-click") return u"PaneDoubleClick";
+  if (option == "--pane-key") return u"PaneKey";
+  return nullptr;
 }
 
 // Writes, as SVG, what the window's pane shows as it now stands.
@@ -124,6 +134,9 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
       if (equals == std::string::npos) return UsageError(err, "--set needs NAME=VALUE");
       script.inputs.push_back(
           {Utf8ToUtf16(setting.substr(0, equals)), Utf8ToUtf16(setting.substr(equals + 1))});
+    } else if (const auto pane = PaneStepOf(arg)) {
+      if (!hasValue) return UsageError(err, arg + " needs a value");
+      script.inputs.push_back({pane, Utf8ToUtf16(args[++i])});
     } else if (arg == "--move") {
       if (!hasValue) return UsageError(err, "--move needs X,Y");
       script.moveTo = ParsePosition(args[++i]);
@@ -172,11 +185,18 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
   return dialogStatus + kExitPictureNotWritten;
 }
 
-constexpr char kStatuses[] =
+// Printed under the usage by --help: the pane's steps, and what the exit statuses mean.
+constexpr char kHelpNotes[] =
+    "    --drag, --double-click, --pane-key act in the preview pane (Preview=1 before them), in\n"
+    "    their order among the --set inputs. FROM and AT: a pixel X,Y of the 400 x 334 pane\n"
+    "    (its view fitted when first shown, as the window's) or a grip where the pane shows it:\n"
+    "    direction, text, overshoot, gap. TO: a pixel X,Y. shift holds Shift; esc presses Esc\n"
+    "    before the button goes up. A drag off every grip pans, a double-click off them fits.\n"
+    "    KEY: left, right, up, down (1 degree; with shift+, 15)\n"
     "    exit status: 0 the window closed (after OK, both files saved); 1 after OK, JWC_TEMP.TXT\n"
     "    or ArcDim.dat could not be saved; 2 bad arguments; 3 OK refused the input; 4 more when\n"
     "    OUT.svg or OUT.png could not be written (4, 5 or 7)";
 
-const ArcdimCommand kRunCommand("run", kUsage, Run, kStatuses);
+const ArcdimCommand kRunCommand("run", kUsage, Run, kHelpNotes);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "dialogrun/HeadlessPane.h"
 #include "util/OneLine.h"
 #include "util/Utf.h"
 
@@ -87,11 +88,15 @@ std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& 
 DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogScript& script) {
   form.Attach(backend);
   form.Show();
+  HeadlessPane pane(form);
+  pane.Follow();
   if (script.afterEachState) script.afterEachState(form);
   for (const DialogInput& input : script.inputs) {
-    if (std::optional<std::u16string> fault = EnterDialogInput(form, input)) {
-      return {DialogOutcome::BadInput, *fault, {}, {}};
-    }
+    const std::optional<std::u16string> fault = HeadlessPane::Takes(input.control)
+                                                    ? pane.Enter(input.control, input.value)
+                                                    : EnterDialogInput(form, input);
+    if (fault) return {DialogOutcome::BadInput, *fault, {}, {}};
+    pane.Follow();
     if (script.afterEachState) script.afterEachState(form);
   }
   if (script.moveTo) backend.UserMovesWindow(script.moveTo->first, script.moveTo->second);

@@ -13,10 +13,12 @@
 #include "app/Unit1.h"
 #include "ui/headless/HeadlessBackend.h"
 
-// One value entered into a control, by the control's name.
+// One value entered into a control, by the control's name, or one step in the preview pane.
 struct DialogInput {
   std::u16string control;  // Edit1..Edit8, ComboBox1..ComboBox4, CheckBox1, CheckBox2,
-                           // RadioButton1, RadioButton2, or Preview (the pane's state)
+                           // RadioButton1, RadioButton2, Preview (the pane's state), or a
+                           // step in the pane: PaneDrag, PaneDoubleClick, PaneKey
+                           // (HeadlessPane.h)
   std::u16string value;
 };
 
@@ -56,6 +58,6 @@ struct DialogResult {
 // already so. Returns a description of the fault, or nothing when the value was entered.
 std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& input);
 
-// Attaches the form to backend, shows it, enters the script's inputs, moves the window and
-// ends it as the script says.
+// Attaches the form to backend, shows it, enters the script's inputs (the pane's steps through
+// a HeadlessPane of the run), moves the window and ends it as the script says.
 DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogScript& script);

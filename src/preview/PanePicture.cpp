@@ -364,7 +364,7 @@ void PanePicture::DrawMarker(double done) {
 }
 
 const Image& PanePicture::Compose(const PaneView& view, int version, const Scene& overlay,
-                                  std::u16string_view note) {
+                                  std::u16string_view note, const Scene& marks) {
   if (composed_.width != view.width || composed_.height != view.height) {
     composed_ = Image(view.width, view.height);
   }
@@ -375,6 +375,7 @@ const Image& PanePicture::Compose(const PaneView& view, int version, const Scene
   RasterSink sink(composed_, view.Pixels(), *overlayGlyphs_, view.markScale);
   ReplayScene(overlay, sink);
   sink.Note(note);
+  ReplayScene(marks, sink);
   markScale_ = view.markScale;
   composedWhole_ = done >= 1.0;
   if (!composedWhole_) DrawMarker(done);

@@ -90,8 +90,9 @@ class PanePicture {
   // The pane's picture for the view: the host layer of this version (the finished one, or a
   // stand-in: white where it has nothing), then the overlay and the note, and the drawing marker
   // while the layer for this view is still being drawn. Called on one thread only (the window's).
+  // marks are drawn over all of it (the grips and their readout).
   const Image& Compose(const PaneView& view, int version, const Scene& overlay,
-                       std::u16string_view note);
+                       std::u16string_view note, const Scene& marks = Scene{});
   // True when the picture composed last was the finished one for its view (no drawing marker).
   bool ComposedWhole() const { return composedWhole_; }
 

@@ -23,6 +23,24 @@ inline constexpr double kNoteLineStepPx = 20.0;  // from one line's baseline to 
 inline constexpr double kNoteTextPx = 14.0;
 inline constexpr double kNoteBandPx = 28.0;  // for one line; each further line adds a step
 
+// The pane's view fitted to the drawing leaves this much free on each side.
+inline constexpr double kPaneFitMarginPx = 24.0;
+
+// The grips on the dimension in the pane: squares of this side in a colour of their own, hollow
+// (white inside), the one under the mouse or being dragged filled.
+inline constexpr double kGripSidePx = 8.0;
+// Blue, far from the red of the indicated points, as a drawing colour (red + 256 * green + 65536 *
+// blue).
+inline constexpr int kGripRgb = 0xFF901E;
+inline constexpr int kGripInsideRgb = 0xFFFFFF;
+// The readout beside the pointer while a grip is dragged: its text on a white band, below and
+// right of the pointer.
+inline constexpr double kReadoutTextPx = 12.0;
+inline constexpr double kReadoutOffsetXPx = 14.0;
+inline constexpr double kReadoutOffsetYPx = 28.0;  // to the text's baseline
+inline constexpr double kReadoutPadPx = 3.0;
+inline constexpr int kReadoutRgb = 0x202020;
+
 // The pane's drawing marker, shown while the host's entities for the view are still being drawn:
 // a bar along the picture's bottom edge, filled from the left as far as the drawing has come.
 inline constexpr double kDrawingBarPx = 4.0;

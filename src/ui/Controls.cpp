@@ -169,6 +169,15 @@ void Form::UserEdited(Edit& edit) {
   if (backend_ != nullptr && !closed_) backend_->PushOut(edit);
 }
 
+void Form::UserSetText(Edit& edit, std::u16string text) {
+  if (backend_ == nullptr || closed_) return;
+  HideTip();
+  ReadBackAll();
+  edit.Text = std::move(text);
+  backend_->PushOut(edit);
+  if (OnChange) OnChange();
+}
+
 void Form::CloseBox() {
   if (backend_ == nullptr || closed_) return;
   ReadBackAll();

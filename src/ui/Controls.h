@@ -214,8 +214,12 @@ class Form : public Control {
   void PressEnter(Control* focused = nullptr);
   void PressEscape();           // presses the cancel button
   void UserEdited(Edit& edit);  // the user changed the edit's text: its OnChange runs
-  void CloseBox();              // the close box or the system menu's close
-  void UserChanged();           // the user changed a control's value
+  // The user set the edit's text other than by typing into it (a grip dragged in the preview
+  // pane): the model takes the text, shows it and OnChange runs. The edit's own OnChange does not
+  // run: the text is one the window's logic made.
+  void UserSetText(Edit& edit, std::u16string text);
+  void CloseBox();     // the close box or the system menu's close
+  void UserChanged();  // the user changed a control's value
 
   // Pushes every control's state out to the backend.
   void PushAll();

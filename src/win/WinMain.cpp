@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/DimensionPreview.h"
+#include "app/PaneGrips.h"
 #include "app/Unit1.h"
 #include "platform/Platform.h"
 #include "ui/win32/PreviewPane.h"
@@ -12,16 +13,21 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   TForm1 form(platform::ExecutablePath());
   DimensionPreview preview(form);
-  ui::PreviewPane pane(instance, [&preview] {
-    ui::PaneContent content;
-    content.host = preview.HostEntities();
-    content.hostVersion = preview.HostVersion();
-    DimensionPicture picture = preview.Current();
-    content.overlay = std::move(picture.dimension);
-    content.note = std::move(picture.refusal);
-    content.fit = picture.fit;
-    return content;
-  });
+  // The grips on the dimension take the pane's mouse and arrow keys first.
+  PaneGrips grips(form);
+  ui::PreviewPane pane(
+      instance,
+      [&preview] {
+        ui::PaneContent content;
+        content.host = preview.HostEntities();
+        content.hostVersion = preview.HostVersion();
+        DimensionPicture picture = preview.Current();
+        content.overlay = std::move(picture.dimension);
+        content.note = std::move(picture.refusal);
+        content.fit = picture.fit;
+        return content;
+      },
+      &grips);
   // Every change of a value redraws the pane at once.
   form.OnChange = [&pane] { pane.Refresh(); };
   // The pane's worker reads the exchange object: it stops before the close lets the object go.

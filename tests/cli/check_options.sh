@@ -59,5 +59,27 @@ for args in "preview|-o" "preview|--png" "preview|--raster" "run|--preview" "run
     fail "$command $option '': the folder holds $(ls -A "$work/dir" | tr '\n' ' ')"
 done
 
+# A pane step that cannot run is a bad argument too: the pane not shown, a grip or key that is
+# none, a step without its value. Nothing is pressed or written.
+for args in "--drag|gap:200,100" "--set|Preview=1|--drag|nowhere:1,1" "--set|Preview=1|--drag|gap:1" \
+  "--set|Preview=1|--pane-key|home" "--set|Preview=1|--double-click|1;2" "--set|Preview=1|--drag"; do
+  IFS='|' read -r -a step <<<"$args"
+  run run "$work/dir" "${step[@]}"
+  [[ $status == 2 && ! -s "$work/out" && $(cat "$work/err") == *usage:* ]] ||
+    fail "run ${step[*]}: status $status, stdout '$(head -c 200 "$work/out")'"
+  cmp -s "$work/host.txt" "$work/dir/JWC_TEMP.TXT" && [[ $(ls -A "$work/dir") == JWC_TEMP.TXT ]] ||
+    fail "run ${step[*]}: the folder holds $(ls -A "$work/dir" | tr '\n' ' ')"
+done
+
+# A drag of the direction grip turns the written dimension line; one off every grip only pans.
+run run "$work/dir" --set Preview=1 --drag 2,2:40,40
+[[ $status == 0 ]] || fail "run with a pan: status $status"
+cp "$work/dir/JWC_TEMP.TXT" "$work/panned.txt"
+cp "$work/host.txt" "$work/dir/JWC_TEMP.TXT"
+run run "$work/dir" --set Preview=1 --drag direction:300,40
+[[ $status == 0 ]] || fail "run with a drag: status $status"
+! cmp -s "$work/panned.txt" "$work/dir/JWC_TEMP.TXT" ||
+  fail "the direction drag wrote the same file as a pan"
+
 echo "cli options: $failures failed"
 ((failures == 0))

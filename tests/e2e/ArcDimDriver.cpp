@@ -44,6 +44,9 @@
 //                             Japanese texts), mixed (200,000 of every size), spread (1,000,000
 //                             spread over 100 km), grid (1,000,000 small ones on a grid)
 //   wheel:NOTCHES             turn the mouse wheel over the middle of the preview pane
+//   drag:X0,Y0:X1,Y1[:shift][:esc]  press the left button at the preview pane's pixel (X0, Y0),
+//                             move to (X1, Y1) in four moves (Shift held: shift), press Esc
+//                             before releasing (esc), release; as arcdim-cli run --drag does
 //   answers:MS=SECONDS        for SECONDS, ask the window without pause whether it answers
 //                             (SendMessageTimeout); prints the slowest answer, fails when one
 //                             took more than MS
@@ -295,6 +298,7 @@ class Driver {
     if (verb == L"expect-labels-drawn") return ExpectLabelsDrawn(why);
     if (verb == L"time") return Timed(arg, why);
     if (verb == L"wheel") return Wheel(_wtoi(arg.c_str()), why);
+    if (verb == L"drag") return Drag(arg, why);
     if (verb == L"answers") return Answers(_wtoi(name.c_str()), _wtoi(value.c_str()), why);
     if (verb == L"pane-settles") return PaneSettles(_wtoi(arg.c_str()), false, why);
     if (verb == L"pane-completes") return PaneSettles(_wtoi(arg.c_str()), true, why);
@@ -1102,6 +1106,65 @@ class Driver {
     const int x = (rect.left + rect.right) / 2, y = (rect.top + rect.bottom) / 2;
     PostMessageW(pane, WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), MAKELPARAM(x, y));
     return true;
+  }
+
+  // The mouse messages go to the pane one by one and are handled before the next; Esc goes through
+  // the window's message loop, as a key does, and the button is released once the pane has let
+  // the mouse go.
+  bool Drag(const std::wstring& arg, std::string& why) {
+    HWND pane = Find(L"PreviewPane");
+    if (pane == nullptr || !IsWindowVisible(pane)) {
+      why = "no pane on the screen";
+      return false;
+    }
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (std::swscanf(arg.c_str(), L"%d,%d:%d,%d", &x0, &y0, &x1, &y1) != 4) {
+      why = "not X0,Y0:X1,Y1";
+      return false;
+    }
+    const bool shift = arg.find(L":shift") != std::wstring::npos;
+    const bool esc = arg.find(L":esc") != std::wstring::npos;
+    const WPARAM held = shift ? MK_SHIFT : 0;
+    SendMessageW(pane, WM_MOUSEMOVE, held, MAKELPARAM(x0, y0));
+    SendMessageW(pane, WM_LBUTTONDOWN, MK_LBUTTON | held, MAKELPARAM(x0, y0));
+    constexpr int kMoves = 4;
+    for (int i = 1; i <= kMoves; ++i) {
+      const int x = x0 + (x1 - x0) * i / kMoves, y = y0 + (y1 - y0) * i / kMoves;
+      SendMessageW(pane, WM_MOUSEMOVE, MK_LBUTTON | held, MAKELPARAM(x, y));
+    }
+    if (esc) {
+      const UINT scan = MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC);
+      PostMessageW(pane, WM_KEYDOWN, VK_ESCAPE, 1 | (static_cast<LPARAM>(scan) << 16));
+      PostMessageW(pane, WM_KEYUP, VK_ESCAPE, 1 | (static_cast<LPARAM>(scan) << 16) | (3LL << 30));
+      if (!WaitUntil([&] { return !PaneHoldsMouse(pane); }, 5000)) {
+        why = "Esc did not end the drag";
+        return false;
+      }
+    }
+    SendMessageW(pane, WM_LBUTTONUP, held, MAKELPARAM(x1, y1));
+    if (PaneHoldsMouse(pane)) {
+      why = "the pane still holds the mouse";
+      return false;
+    }
+    return true;
+  }
+
+  // The pane's thread captures the mouse for it (a drag under way).
+  static bool PaneHoldsMouse(HWND pane) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(GetWindowThreadProcessId(pane, nullptr), &info) &&
+           info.hwndCapture == pane;
+  }
+
+  // Asks done every 10 ms until it holds or limitMs passed.
+  template <typename Done>
+  static bool WaitUntil(Done done, int limitMs) {
+    for (int waited = 0; waited < limitMs; waited += 10) {
+      if (done()) return true;
+      Sleep(10);
+    }
+    return done();
   }
 
   bool Answers(int limitMs, int seconds, std::string& why) {

@@ -26,6 +26,9 @@ class PaneHost {
   // Called by the message loop for every message before it is dispatched: points msg at the pane
   // when the pane should have it instead of the window Windows chose.
   virtual void ClaimMessage(MSG& msg) const = 0;
+  // Esc was pressed: true when the pane took it (a drag in it was undone), so that it does not
+  // cancel the dialog.
+  virtual bool TakeEscape() { return false; }
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "preview/PaneDensity.h"
+#include "preview/Style.h"
 #include "preview/font/SystemFont.h"
 #include "ui/DpiScale.h"
 #include "ui/win32/PaneMessages.h"
@@ -15,13 +16,19 @@ namespace ui {
 namespace {
 
 constexpr wchar_t kPaneClass[] = L"ArcDimPreviewPane";
-constexpr double kFitMarginPx = 24.0;  // at 96 DPI
-constexpr double kWheelStep = 1.25;    // zoom factor per wheel notch
+constexpr double kFitMarginPx = preview::style::kPaneFitMarginPx;  // at 96 DPI
+constexpr double kWheelStep = 1.25;                                // zoom factor per wheel notch
+
+// The mouse's place as the gestures take it: client coordinates as they are, so that a pixel
+// given to the headless run ("X,Y") is the mouse's place in the window.
+preview::Pt PanePixel(POINT at) {
+  return {static_cast<double>(at.x), static_cast<double>(at.y)};
+}
 
 }  // namespace
 
-PreviewPane::PreviewPane(HINSTANCE instance, Source source)
-    : instance_(instance), source_(std::move(source)) {
+PreviewPane::PreviewPane(HINSTANCE instance, Source source, preview::PaneGestures* gestures)
+    : instance_(instance), source_(std::move(source)), gestures_(gestures) {
   picture_ = std::make_unique<preview::PanePicture>([] { return preview::OpenJapaneseFont(); },
                                                     [this] {
                                                       if (HWND to = notify_.load())
@@ -65,6 +72,8 @@ void PreviewPane::SetVisible(bool visible) {
   if (visible) {
     TakeContent();
   } else {
+    if (gripDrag_) EndGripDrag(false);
+    if (gestures_ != nullptr) gestures_->Leave();
     picture_->Stop();
   }
   ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
@@ -93,7 +102,18 @@ void PreviewPane::SetDensity(int dpi) {
 void PreviewPane::Refresh() {
   if (window_ == nullptr || !IsWindowVisible(window_)) return;
   TakeContent();
-  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  // A value changed by the pane's own mouse or keys is painted once the event is handled.
+  if (inInput_) {
+    InvalidateRect(window_, nullptr, FALSE);
+  } else {
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+}
+
+bool PreviewPane::TakeEscape() {
+  if (!gripDrag_) return false;
+  EndGripDrag(true);
+  return true;
 }
 
 void PreviewPane::StopDrawing() {
@@ -132,8 +152,13 @@ void PreviewPane::Paint(HDC target) {
   const preview::PaneView view = CurrentView();
   // The host's layer for this view, if it is not there yet: drawn meanwhile on the worker.
   if (content_.host) picture_->RequestHost(content_.host, content_.hostVersion, view);
+  preview::SceneCollector marks;
+  if (gestures_ != nullptr) {
+    gestures_->DrawOverlay(view, marks);
+    paintedOverlay_ = gestures_->OverlayVersion();
+  }
   const preview::Image& image =
-      picture_->Compose(view, content_.hostVersion, content_.overlay, content_.note);
+      picture_->Compose(view, content_.hostVersion, content_.overlay, content_.note, marks.scene);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = image.width;
@@ -176,37 +201,23 @@ LRESULT PreviewPane::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                      GetUpdateRect(window_, nullptr, FALSE)
                  ? 1
                  : 0;
-    case WM_MOUSEWHEEL: {
-      POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      ScreenToClient(window_, &at);
-      const double notches = GET_WHEEL_DELTA_WPARAM(wParam) / static_cast<double>(WHEEL_DELTA);
-      SetView(preview::ZoomedAbout(CurrentView(), at.x, at.y, std::pow(kWheelStep, notches)));
-      return 0;
-    }
+    case WM_MOUSEWHEEL:
     case WM_LBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      dragging_ = true;
-      dragFrom_ = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      SetCapture(window_);
-      return 0;
     case WM_MOUSEMOVE:
-      if (dragging_) {
-        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        SetView(preview::Panned(CurrentView(), at.x - dragFrom_.x, at.y - dragFrom_.y));
-        dragFrom_ = at;
-      }
-      return 0;
     case WM_LBUTTONUP:
     case WM_MBUTTONUP:
     case WM_CAPTURECHANGED:
-      if (dragging_) {
-        dragging_ = false;
-        if (message != WM_CAPTURECHANGED) ReleaseCapture();
-      }
-      return 0;
+    case WM_MOUSELEAVE:
     case WM_LBUTTONDBLCLK:
-      Fit();
-      return 0;
+    case WM_KEYDOWN:
+      return HandleInput(message, wParam, lParam);
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) != HTCLIENT) break;
+      SetCursor(LoadCursorW(nullptr, overGrip_ || gripDrag_ ? IDC_SIZEALL : IDC_CROSS));
+      return TRUE;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;  // the arrow keys turn the dimension, not the dialog's focus
     case WM_SIZE:
       InvalidateRect(window_, nullptr, FALSE);
       return 0;
@@ -215,8 +226,113 @@ LRESULT PreviewPane::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       picture_->Stop();
       return 0;
     default:
-      return DefWindowProcW(window_, message, wParam, lParam);
+      break;
   }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT PreviewPane::HandleInput(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Values the gestures change repaint once, after the event (Refresh sees inInput_).
+  inInput_ = true;
+  const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  switch (message) {
+    case WM_MOUSEWHEEL: {
+      POINT screen = at;
+      ScreenToClient(window_, &screen);
+      const double notches = GET_WHEEL_DELTA_WPARAM(wParam) / static_cast<double>(WHEEL_DELTA);
+      SetView(
+          preview::ZoomedAbout(CurrentView(), screen.x, screen.y, std::pow(kWheelStep, notches)));
+      break;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      ButtonDown(message, at);
+      break;
+    case WM_MOUSEMOVE:
+      MouseMove(at, (wParam & MK_SHIFT) != 0);
+      break;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_CAPTURECHANGED:
+      // A lost capture ends a grip's drag where it is, as a release does.
+      if (gripDrag_ && message != WM_MBUTTONUP) EndGripDrag(false);
+      if (dragging_) {
+        dragging_ = false;
+        if (message != WM_CAPTURECHANGED) ReleaseCapture();
+      }
+      break;
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      overGrip_ = false;
+      if (gestures_ != nullptr && !gripDrag_) gestures_->Leave();
+      break;
+    case WM_LBUTTONDBLCLK:
+      if (gestures_ == nullptr || !gestures_->DoubleClick(CurrentView(), PanePixel(at))) Fit();
+      break;
+    case WM_KEYDOWN: {
+      static constexpr std::pair<WPARAM, preview::PaneKey> kArrows[] = {
+          {VK_LEFT, preview::PaneKey::Left},
+          {VK_RIGHT, preview::PaneKey::Right},
+          {VK_UP, preview::PaneKey::Up},
+          {VK_DOWN, preview::PaneKey::Down}};
+      for (const auto& [key, paneKey] : kArrows) {
+        if (wParam == key && gestures_ != nullptr)
+          gestures_->Key(paneKey, GetKeyState(VK_SHIFT) < 0);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  inInput_ = false;
+  FollowGestures();
+  return 0;
+}
+
+void PreviewPane::ButtonDown(UINT message, POINT at) {
+  SetFocus(window_);  // the arrow keys then turn the dimension
+  const preview::Pt px = PanePixel(at);
+  if (message == WM_LBUTTONDOWN && gestures_ != nullptr && gestures_->Press(CurrentView(), px)) {
+    gripDrag_ = true;
+  } else {
+    dragging_ = true;
+    dragFrom_ = at;
+  }
+  SetCapture(window_);
+}
+
+void PreviewPane::MouseMove(POINT at, bool shift) {
+  TrackLeave();
+  const preview::Pt px = PanePixel(at);
+  if (gripDrag_) {
+    gestures_->DragTo(CurrentView(), px, shift);
+  } else if (dragging_) {
+    SetView(preview::Panned(CurrentView(), at.x - dragFrom_.x, at.y - dragFrom_.y));
+    dragFrom_ = at;
+  } else if (gestures_ != nullptr) {
+    overGrip_ = gestures_->Hover(CurrentView(), px);
+  }
+}
+
+void PreviewPane::EndGripDrag(bool cancelled) {
+  gripDrag_ = false;
+  if (cancelled) {
+    gestures_->CancelDrag();
+  } else {
+    gestures_->Release();
+  }
+  if (GetCapture() == window_) ReleaseCapture();
+}
+
+void PreviewPane::TrackLeave() {
+  if (trackingLeave_) return;
+  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
+  trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+}
+
+void PreviewPane::FollowGestures() {
+  if (gestures_ != nullptr && gestures_->OverlayVersion() != paintedOverlay_)
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 }  // namespace ui

@@ -1,7 +1,9 @@
 // The dialog's preview pane on Windows: a child window that shows the picture the preview module
 // renders (the host's entities, the dimension, the four indicated points, y axis up) and handles
 // the mouse. The wheel zooms about the cursor, a drag with the left or middle button pans, a
-// double-click fits the view again.
+// double-click fits the view again. The grips on the dimension (PaneGestures) take the mouse
+// first: the pane passes them its mouse events, its arrow keys (a click focuses the pane) and
+// Esc during a drag, shows the grip cursor over them and draws what they draw over the picture.
 //
 // The host's entities are drawn muted on a worker thread; the window never waits for them. Until
 // the layer for the current view is finished, what there is of it stands in (the layer under way
@@ -17,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "preview/PaneGestures.h"
 #include "preview/PanePicture.h"
 #include "preview/Preview.h"
 #include "ui/win32/PaneHost.h"
@@ -36,7 +39,8 @@ class PreviewPane : public PaneHost {
  public:
   using Source = std::function<PaneContent()>;
 
-  PreviewPane(HINSTANCE instance, Source source);
+  // gestures (may be null) take the mouse and keys before the view does; they outlive the pane.
+  PreviewPane(HINSTANCE instance, Source source, preview::PaneGestures* gestures = nullptr);
   ~PreviewPane() override;
   PreviewPane(const PreviewPane&) = delete;
   PreviewPane& operator=(const PreviewPane&) = delete;
@@ -50,6 +54,8 @@ class PreviewPane : public PaneHost {
   // A change of density rescales the view with the window, so that the pane keeps showing the
   // same drawing points; marks and margins take their size at dpi.
   void SetDensity(int dpi) override;
+  // Esc undoes a drag of a grip under way.
+  bool TakeEscape() override;
 
   // The dialog's values changed: takes the content anew and paints it at once.
   void Refresh();
@@ -60,6 +66,15 @@ class PreviewPane : public PaneHost {
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // The mouse and the keys, passed to the gestures first.
+  LRESULT HandleInput(UINT message, WPARAM wParam, LPARAM lParam);
+  void MouseMove(POINT at, bool shift);
+  void ButtonDown(UINT message, POINT at);
+  void EndGripDrag(bool cancelled);
+  // Asks to hear when the mouse leaves the pane.
+  void TrackLeave();
+  // Repaints when what the gestures draw changed.
+  void FollowGestures();
   void TakeContent();
   void Paint(HDC target);
   // The current view at the window's present size and density.
@@ -77,8 +92,14 @@ class PreviewPane : public PaneHost {
   int dpi_ = 0;  // the density the window is laid out at (0 until the backend tells it)
   preview::Pt centre_;
   double pxPerUnit_ = 1.0;
-  bool dragging_ = false;
+  bool dragging_ = false;  // the view is being panned
   POINT dragFrom_{};
+  preview::PaneGestures* gestures_;
+  bool gripDrag_ = false;       // a grip is being dragged
+  bool overGrip_ = false;       // the mouse is over a grip: the grip cursor
+  bool trackingLeave_ = false;  // WM_MOUSELEAVE is asked for
+  bool inInput_ = false;        // an input event is being handled: Refresh only invalidates
+  int paintedOverlay_ = -1;     // the gestures' overlay version painted last
   std::unique_ptr<preview::PanePicture> picture_;
 };
 

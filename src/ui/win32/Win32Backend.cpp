@@ -223,6 +223,8 @@ bool Win32Backend::HandleDialogKey(const MSG& msg) {
     DispatchMessageW(&msg);
     return true;
   }
+  // Esc during a drag in the pane undoes the drag; only otherwise does it cancel.
+  if (msg.wParam == VK_ESCAPE && pane_ != nullptr && pane_->TakeEscape()) return true;
   if (msg.wParam == VK_RETURN) {
     ControlWindow* focused = WindowOf(msg.hwnd);
     form_->PressEnter(focused != nullptr ? &focused->Model() : nullptr);
