@@ -37,11 +37,12 @@ Pt Placed(const GlyphPlacing& placing, Pt em) {
   }
 }
 
-GlyphMask DrawMask(const GlyphOutline& glyph, const GlyphPlacing& placing) {
+// The coverage of the polygons (pixels about the pen point) in a block that holds them.
+GlyphMask Coverage(const std::vector<std::vector<Pt>>& polygons) {
   GlyphMask mask;
-  if (glyph.box.Empty()) return mask;
   Bounds box;
-  for (Pt p : glyph.points) box.Add(Placed(placing, p));
+  for (const auto& polygon : polygons)
+    for (Pt p : polygon) box.Add(p);
   if (box.Empty()) return mask;
   mask.left = static_cast<int>(std::floor(box.minX));
   mask.top = static_cast<int>(std::floor(box.minY));
@@ -51,22 +52,29 @@ GlyphMask DrawMask(const GlyphOutline& glyph, const GlyphPlacing& placing) {
   Image block(mask.width, mask.height);
   Rasterizer raster;
   raster.Reset(mask.width, mask.height);
-  std::vector<Pt> placed;
-  uint32_t start = 0;
-  for (uint32_t end : glyph.contourEnds) {
-    placed.clear();
-    for (uint32_t i = start; i < end; ++i) {
-      const Pt p = Placed(placing, glyph.points[i]);
-      placed.push_back({p.x - mask.left, p.y - mask.top});
-    }
-    raster.AddPolygon(placed.data(), placed.size());
-    start = end;
+  std::vector<Pt> moved;
+  for (const auto& polygon : polygons) {
+    moved.clear();
+    for (Pt p : polygon) moved.push_back({p.x - mask.left, p.y - mask.top});
+    raster.AddPolygon(moved.data(), moved.size());
   }
   raster.Fill(block, 0x000000);
   mask.alpha.resize(block.pixels.size());
   for (size_t i = 0; i < block.pixels.size(); ++i)
     mask.alpha[i] = static_cast<uint8_t>(255 - (block.pixels[i] & 0xFF));
   return mask;
+}
+
+GlyphMask DrawMask(const GlyphOutline& glyph, const GlyphPlacing& placing) {
+  std::vector<std::vector<Pt>> contours;
+  uint32_t start = 0;
+  for (uint32_t end : glyph.contourEnds) {
+    contours.emplace_back();
+    for (uint32_t i = start; i < end; ++i)
+      contours.back().push_back(Placed(placing, glyph.points[i]));
+    start = end;
+  }
+  return Coverage(contours);
 }
 
 }  // namespace
@@ -77,6 +85,22 @@ size_t GlyphCache::MaskKeyHash::operator()(const MaskKey& key) const {
   Mix(seed, key.placing.across);
   Mix(seed, (key.placing.quarter * kMaskSteps + key.placing.subX) * kMaskSteps + key.placing.subY);
   return seed;
+}
+
+const GlyphMask& GlyphCache::DiscMask(double radius, int subX, int subY) {
+  const MaskKey key{0, GlyphPlacing{radius, radius, 0, subX, subY}};
+  if (auto found = discs_.find(key); found != discs_.end()) return found->second;
+  if (discs_.size() >= kMostKeptMasks) discs_.clear();
+  // The disc through as many points as the renderer draws any disc with.
+  constexpr int kPoints = 24;
+  std::vector<std::vector<Pt>> outline(1);
+  const double x = static_cast<double>(subX) / kMaskSteps,
+               y = static_cast<double>(subY) / kMaskSteps;
+  for (int i = 0; i < kPoints; ++i) {
+    const double t = 2 * 3.141592653589793 * i / kPoints;
+    outline[0].push_back({x + radius * std::cos(t), y + radius * std::sin(t)});
+  }
+  return discs_.emplace(key, Coverage(outline)).first->second;
 }
 
 const GlyphMask& GlyphCache::Mask(char32_t character, const GlyphPlacing& placing) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "preview/Raster.h"
 #include "preview/Scene.h"
 
 namespace preview {
@@ -91,6 +92,12 @@ class GlyphCache {
   // The character's coverage placed so (GlyphMasks.cpp); kept while the cache holds few enough.
   const GlyphMask& Mask(char32_t character, const GlyphPlacing& placing);
 
+  // What else the drawing on one thread keeps from picture to picture with its characters: the
+  // coverage of a disc of radius pixels, its centre subX and subY steps of the masks' grid from
+  // its pixel's corner (a point entity's, GlyphMasks.cpp), and the shares of lines a pixel wide.
+  const GlyphMask& DiscMask(double radius, int subX, int subY);
+  HairlineCoverage& Hairlines() { return hairlines_; }
+
  private:
   struct MaskKey {
     char32_t character;
@@ -103,6 +110,8 @@ class GlyphCache {
   std::unique_ptr<GlyphProvider> provider_;
   std::unordered_map<char32_t, GlyphOutline> glyphs_;
   std::unordered_map<MaskKey, GlyphMask, MaskKeyHash> masks_;
+  std::unordered_map<MaskKey, GlyphMask, MaskKeyHash> discs_;  // keyed as a mask of no character
+  HairlineCoverage hairlines_;
 };
 
 }  // namespace preview

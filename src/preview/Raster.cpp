@@ -276,4 +276,79 @@ void Rasterizer::SweepSorted(Image& image, uint32_t colour, FillRule rule) {
   }
 }
 
+namespace {
+
+// The integral of clamp(t, 0, 1) from 0 to t.
+double RampIntegral(double t) {
+  if (t <= 0.0) return 0.0;
+  return t < 1.0 ? t * t / 2 : t - 0.5;
+}
+
+// How much of row r (y from r to r + 1) a band of half-thickness h about the centre y covers,
+// averaged while the centre runs evenly from ya to yb.
+double RowShare(double ya, double yb, double h, double r) {
+  if (std::fabs(yb - ya) < 1e-9) {
+    const double y = (ya + yb) / 2;
+    return std::clamp(y + h - r, 0.0, 1.0) - std::clamp(y - h - r, 0.0, 1.0);
+  }
+  const double integral = RampIntegral(yb + h - r) - RampIntegral(ya + h - r) -
+                          RampIntegral(yb - h - r) + RampIntegral(ya - h - r);
+  return std::clamp(integral / (yb - ya), 0.0, 1.0);
+}
+
+}  // namespace
+
+void HairlineCoverage::Reset(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  share_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0.0f);
+  touched_.clear();
+}
+
+void HairlineCoverage::Add(double ax, double ay, double bx, double by) {
+  struct {
+    double x, y;
+  } a{ax, ay}, b{bx, by};
+  // Walks the line's longer axis a pixel column at a time (rows: the axes swapped). Within a
+  // column the line is a band of constant thickness across the shorter axis; each pixel takes the
+  // exact area of the band over it, the band's ends cut square to the longer axis.
+  const bool steep = std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
+  if (steep) {
+    std::swap(a.x, a.y);
+    std::swap(b.x, b.y);
+  }
+  if (a.x > b.x) std::swap(a, b);
+  const int along = steep ? height_ : width_, across = steep ? width_ : height_;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  if (!(dx > 0.0) || !std::isfinite(dx) || !std::isfinite(dy)) return;
+  const double slope = dy / dx, half = std::hypot(dx, dy) / dx / 2;
+  const int first = static_cast<int>(std::max(0.0, std::floor(a.x)));
+  const int last = static_cast<int>(std::min(along - 1.0, std::floor(b.x)));
+  for (int c = first; c <= last; ++c) {
+    const double x0 = std::max(a.x, static_cast<double>(c)), x1 = std::min(b.x, c + 1.0);
+    if (!(x1 > x0)) continue;
+    const double y0 = a.y + (x0 - a.x) * slope, y1 = a.y + (x1 - a.x) * slope;
+    const double low = std::min(y0, y1) - half, high = std::max(y0, y1) + half;
+    const int top = static_cast<int>(std::max(0.0, std::floor(low)));
+    const int bottom = static_cast<int>(std::min(across - 1.0, std::floor(high)));
+    for (int r = top; r <= bottom; ++r) {
+      const auto share = static_cast<float>((x1 - x0) * RowShare(y0, y1, half, r));
+      if (!(share > 0.0f)) continue;
+      const size_t at =
+          steep ? static_cast<size_t>(c) * width_ + r : static_cast<size_t>(r) * width_ + c;
+      if (share_[at] == 0.0f) touched_.push_back(at);
+      share_[at] += share;
+    }
+  }
+}
+
+void HairlineCoverage::Blend(Image& image, uint32_t colour) {
+  for (size_t at : touched_) {
+    const auto alpha = static_cast<uint32_t>(std::min(share_[at], 1.0f) * 255.0f + 0.5f);
+    if (alpha > 0 && at < image.pixels.size()) BlendPixel(image.pixels[at], colour, alpha);
+    share_[at] = 0.0f;
+  }
+  touched_.clear();
+}
+
 }  // namespace preview

@@ -85,4 +85,25 @@ class Rasterizer {
   float opacity_ = 1.0f;                                   // of the fill under way
 };
 
+// Lines one pixel wide as the share of each pixel they cover: the exact area of each straight
+// piece's band over the pixel, its ends cut square to its longer axis, the shares of the pieces
+// added up. What the rasteriser gives for such a band, at a fraction of the cost, and without
+// darkening the pixels where a line's pieces join.
+class HairlineCoverage {
+ public:
+  void Reset(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Adds the straight piece from a to b, in pixels.
+  void Add(double ax, double ay, double bx, double by);
+  // Blends colour into image by each pixel's share (at most the whole pixel), and forgets them.
+  void Blend(Image& image, uint32_t colour);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<float> share_;  // per pixel, 0 where no piece passed
+  std::vector<size_t> touched_;
+};
+
 }  // namespace preview

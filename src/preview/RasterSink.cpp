@@ -101,78 +101,6 @@ void BlendPixelSquare(Image& image, Pt at, uint32_t colour) {
   }
 }
 
-namespace {
-
-// The integral of clamp(t, 0, 1) from 0 to t.
-double RampIntegral(double t) {
-  if (t <= 0.0) return 0.0;
-  return t < 1.0 ? t * t / 2 : t - 0.5;
-}
-
-// How much of row r (y from r to r + 1) a band of half-thickness h about the centre y covers,
-// averaged while the centre runs evenly from ya to yb.
-double RowShare(double ya, double yb, double h, double r) {
-  if (std::fabs(yb - ya) < 1e-9) {
-    const double y = (ya + yb) / 2;
-    return std::clamp(y + h - r, 0.0, 1.0) - std::clamp(y - h - r, 0.0, 1.0);
-  }
-  const double integral = RampIntegral(yb + h - r) - RampIntegral(ya + h - r) -
-                          RampIntegral(yb - h - r) + RampIntegral(ya - h - r);
-  return std::clamp(integral / (yb - ya), 0.0, 1.0);
-}
-
-}  // namespace
-
-void HairlineCoverage::Reset(int width, int height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  share_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0.0f);
-  touched_.clear();
-}
-
-void HairlineCoverage::Add(Pt a, Pt b) {
-  // Walks the line's longer axis a pixel column at a time (rows: the axes swapped). Within a
-  // column the line is a band of constant thickness across the shorter axis; each pixel takes the
-  // exact area of the band over it, the band's ends cut square to the longer axis.
-  const bool steep = std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
-  if (steep) {
-    std::swap(a.x, a.y);
-    std::swap(b.x, b.y);
-  }
-  if (a.x > b.x) std::swap(a, b);
-  const int along = steep ? height_ : width_, across = steep ? width_ : height_;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  if (!(dx > 0.0) || !std::isfinite(dx) || !std::isfinite(dy)) return;
-  const double slope = dy / dx, half = std::hypot(dx, dy) / dx / 2;
-  const int first = static_cast<int>(std::max(0.0, std::floor(a.x)));
-  const int last = static_cast<int>(std::min(along - 1.0, std::floor(b.x)));
-  for (int c = first; c <= last; ++c) {
-    const double x0 = std::max(a.x, static_cast<double>(c)), x1 = std::min(b.x, c + 1.0);
-    if (!(x1 > x0)) continue;
-    const double y0 = a.y + (x0 - a.x) * slope, y1 = a.y + (x1 - a.x) * slope;
-    const double low = std::min(y0, y1) - half, high = std::max(y0, y1) + half;
-    const int top = static_cast<int>(std::max(0.0, std::floor(low)));
-    const int bottom = static_cast<int>(std::min(across - 1.0, std::floor(high)));
-    for (int r = top; r <= bottom; ++r) {
-      const auto share = static_cast<float>((x1 - x0) * RowShare(y0, y1, half, r));
-      if (!(share > 0.0f)) continue;
-      const size_t at =
-          steep ? static_cast<size_t>(c) * width_ + r : static_cast<size_t>(r) * width_ + c;
-      if (share_[at] == 0.0f) touched_.push_back(at);
-      share_[at] += share;
-    }
-  }
-}
-
-void HairlineCoverage::Blend(Image& image, uint32_t colour) {
-  for (size_t at : touched_) {
-    const auto alpha = static_cast<uint32_t>(std::min(share_[at], 1.0f) * 255.0f + 0.5f);
-    if (alpha > 0 && at < image.pixels.size()) BlendPixel(image.pixels[at], colour, alpha);
-    share_[at] = 0.0f;
-  }
-  touched_.clear();
-}
-
 RasterSink::RasterSink(Image& image, const PixelView& view, GlyphCache& glyphs, double markScale,
                        const std::atomic<bool>* cancel)
     : image_(image),
@@ -267,12 +195,13 @@ void RasterSink::Stroke(const std::vector<PixelRun>& runs, double widthPx, int r
 // lines go to the rasteriser, whose non-zero rule counts the overlaps at their joints once.
 void RasterSink::StrokePiece(const std::vector<Pt>& points, double widthPx, int rgb) {
   if (levelOfDetail_ && widthPx == 1.0) {
-    // One per thread, kept from picture to picture: a value change draws a fresh overlay over a
-    // picture of the same size, and need not clear a pixel buffer's worth of shares again.
-    thread_local HairlineCoverage hairlines;
+    // Kept with the characters from picture to picture: a value change draws a fresh overlay
+    // over a picture of the same size, and need not clear a pixel buffer's worth of shares again.
+    HairlineCoverage& hairlines = glyphs_.Hairlines();
     if (hairlines.Width() != image_.width || hairlines.Height() != image_.height)
       hairlines.Reset(image_.width, image_.height);
-    for (size_t i = 0; i + 1 < points.size(); ++i) hairlines.Add(points[i], points[i + 1]);
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+      hairlines.Add(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
     hairlines.Blend(image_, Colour(rgb));
   } else {
     StrokePolyline(points, 0, points.size(), widthPx);
@@ -422,45 +351,12 @@ void RasterSink::InkBar(std::u16string_view text, Pt at, double size, double ang
 // A small disc blended from a kept mask of its coverage, its centre moved to the nearest step
 // of the masks' grid: a selection's point entities come by the hundred thousand.
 void RasterSink::BlendDisc(Pt centre, double radius, int rgb) {
-  struct Key {
-    double radius;
-    int subX, subY;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const {
-      return std::hash<double>()(k.radius) ^ static_cast<size_t>(k.subX * kMaskSteps + k.subY);
-    }
-  };
-  thread_local std::unordered_map<Key, GlyphMask, KeyHash> discs;
   const double x = std::round(centre.x * kMaskSteps) / kMaskSteps;
   const double y = std::round(centre.y * kMaskSteps) / kMaskSteps;
   const double left = std::floor(x), top = std::floor(y);
-  const Key key{radius, static_cast<int>((x - left) * kMaskSteps),
-                static_cast<int>((y - top) * kMaskSteps)};
-  auto found = discs.find(key);
-  if (found == discs.end()) {
-    if (discs.size() > 4096) discs.clear();
-    GlyphMask mask;
-    mask.left = mask.top = -static_cast<int>(std::ceil(radius)) - 1;
-    mask.width = mask.height = 2 * static_cast<int>(std::ceil(radius)) + 3;
-    Image block(mask.width, mask.height);
-    const Pt at{x - left - mask.left, y - top - mask.top};
-    Pt outline[kDiscPoints];
-    for (int i = 0; i < kDiscPoints; ++i) {
-      const Pt unit = UnitCircle()[static_cast<size_t>(i)];
-      outline[i] = {at.x + radius * unit.x, at.y + radius * unit.y};
-    }
-    Rasterizer raster;
-    raster.Reset(mask.width, mask.height);
-    raster.AddPolygon(outline, kDiscPoints);
-    raster.Fill(block, 0x000000);
-    mask.alpha.resize(block.pixels.size());
-    for (size_t i = 0; i < block.pixels.size(); ++i)
-      mask.alpha[i] = static_cast<uint8_t>(255 - (block.pixels[i] & 0xFF));
-    found = discs.emplace(key, std::move(mask)).first;
-  }
-  BlendCoverage(found->second, static_cast<int>(left), static_cast<int>(top), Colour(rgb));
+  const GlyphMask& mask = glyphs_.DiscMask(radius, static_cast<int>((x - left) * kMaskSteps),
+                                           static_cast<int>((y - top) * kMaskSteps));
+  BlendCoverage(mask, static_cast<int>(left), static_cast<int>(top), Colour(rgb));
 }
 
 void RasterSink::BlendCoverage(const GlyphMask& mask, int x, int y, uint32_t colour) {
