@@ -308,13 +308,31 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
+  KeepPreviewSize();  // opened again, the pane comes back at the size it was closed at
   PreviewOpen = !PreviewOpen;
   ApplyPreviewOpen();
 }
 
 void TForm1::ApplyPreviewOpen() {
   PreviewPane.Visible = PreviewOpen;
-  ClientWidth = form1_layout::ClientWidth(PreviewOpen);
+  Resizable = PreviewOpen;
+  const PaneSize designedWithPane = ClientSizeWithPane(kDesignedPaneSize);
+  MinClientWidth = designedWithPane.width;
+  MinClientHeight = designedWithPane.height;
+  if (!PreviewOpen) {
+    ClientWidth = form1_layout::kClientWidth;
+    ClientHeight = form1_layout::kClientHeight;
+    return;
+  }
+  const PaneSize client = ClientSizeWithPane(PreviewSize);
+  ClientWidth = client.width;
+  ClientHeight = client.height;
+  PreviewPane.Place.width = PreviewSize.width;
+  PreviewPane.Place.height = PreviewSize.height;
+}
+
+void TForm1::KeepPreviewSize() {
+  if (PreviewOpen) PreviewSize = PaneSizeInClient(ClientWidth, ClientHeight);
 }
 
 void TForm1::FormClose() {
@@ -322,6 +340,7 @@ void TForm1::FormClose() {
     RunGaibuProc();
     Fmx = Left;
     Fmy = Top;
+    KeepPreviewSize();
     SaveDatFile();
     ReportUnwrittenFiles();
   }

@@ -27,8 +27,8 @@ constexpr int kExitRefused = 3;
 constexpr int kExitPictureNotWritten = 4;
 
 constexpr char kUsage[] =
-    "run DIR [--set NAME=VALUE]... [--move X,Y] [--cancel | --close] [--preview OUT.svg]\n"
-    "    [--raster OUT.png]";
+    "run DIR [--set NAME=VALUE]... [--move X,Y] [--size W,H] [--cancel | --close]\n"
+    "    [--preview OUT.svg] [--raster OUT.png]";
 
 int UsageError(std::ostream& err, const std::string& why) {
   err << "arcdim-cli run: " << why << "\n"
@@ -46,7 +46,7 @@ std::optional<int32_t> ParseInt(const std::string& text) {
   return value;
 }
 
-std::optional<std::pair<int32_t, int32_t>> ParsePosition(const std::string& text) {
+std::optional<std::pair<int32_t, int32_t>> ParseIntPair(const std::string& text) {
   const size_t comma = text.find(',');
   if (comma == std::string::npos) return std::nullopt;
   const std::optional<int32_t> x = ParseInt(text.substr(0, comma));
@@ -126,8 +126,12 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
           {Utf8ToUtf16(setting.substr(0, equals)), Utf8ToUtf16(setting.substr(equals + 1))});
     } else if (arg == "--move") {
       if (!hasValue) return UsageError(err, "--move needs X,Y");
-      script.moveTo = ParsePosition(args[++i]);
+      script.moveTo = ParseIntPair(args[++i]);
       if (!script.moveTo) return UsageError(err, "--move needs X,Y as two integers");
+    } else if (arg == "--size") {
+      if (!hasValue) return UsageError(err, "--size needs W,H");
+      script.resizeTo = ParseIntPair(args[++i]);
+      if (!script.resizeTo) return UsageError(err, "--size needs W,H as two integers");
     } else if (arg == "--cancel" || arg == "--close") {
       if (endingGiven) return UsageError(err, "give at most one of --cancel and --close");
       endingGiven = true;

@@ -90,4 +90,41 @@ TEST(WindowPlacement, AWidenedWindowMovesLeftAsFarAsItsPaneNeeds) {
   }
 }
 
+// A window that grew taller (the pane opened at a stored height, or the density rose) moves up as
+// far as its bottom edge needs, never past the work area's top; one that fits stays.
+TEST(WindowPlacement, AWindowGrownTallerMovesUpAsFarAsItsBottomNeeds) {
+  const ScreenRect screen{0, 40, 1024, 768};
+  struct Case {
+    ScreenRect window;
+    int64_t top;
+  };
+  const Case cases[] = {
+      {{100, 50, 821, 413}, 50},     // fits
+      {{100, 405, 821, 768}, 405},   // just fits
+      {{100, 600, 821, 1000}, 368},  // moved up until its bottom edge is the work area's
+      {{100, 300, 821, 1200}, 40},   // taller than the work area: only to its top edge
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::TopAfterGrowingTaller(c.window, screen), c.top) << c.window.top;
+  }
+}
+
+// A size the user gave the window is kept only while it fits on the work area; a size out of
+// reach comes back as designed, not cut to the screen.
+TEST(WindowPlacement, ASizeBeyondTheWorkAreaFallsBackToTheDesignedOne) {
+  const ScreenRect work{0, 0, 1024, 738};
+  const ui::ScreenSize designed{731, 373};
+  struct Case {
+    ui::ScreenSize wanted;
+    ui::ScreenSize opened;
+  };
+  const Case cases[] = {
+      {{1000, 600}, {1000, 600}}, {{1024, 738}, {1024, 738}},  // the whole work area
+      {{1025, 600}, designed},    {{1000, 739}, designed},    {{INT32_MAX, INT32_MAX}, designed},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::SizeWithinReach(c.wanted, designed, work), c.opened) << c.wanted.width;
+  }
+}
+
 }  // namespace
