@@ -324,11 +324,10 @@ void TForm1::ApplyPreviewOpen() {
     ClientHeight = form1_layout::kClientHeight;
     return;
   }
+  // The pane keeps its designed place as its least room and takes the rest of the client area.
   const PaneSize client = ClientSizeWithPane(PreviewSize);
   ClientWidth = client.width;
   ClientHeight = client.height;
-  PreviewPane.Place.width = PreviewSize.width;
-  PreviewPane.Place.height = PreviewSize.height;
 }
 
 void TForm1::KeepPreviewSize() {

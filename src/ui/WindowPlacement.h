@@ -74,6 +74,25 @@ constexpr int64_t TopAfterGrowingTaller(const ScreenRect& window, const ScreenRe
   return LowEdgeAfterGrowing(window.top, window.bottom, workArea.top, workArea.bottom);
 }
 
+// One edge being dragged from now to proposed, on an area that ends at limit on that side
+// (growsUp: the edge moves outwards towards larger values). Dragged outwards, it stops at the
+// limit, as the mouse stops at the screen's edge; an edge that already stood beyond the limit
+// goes no further out. Dragged inwards, it goes as asked.
+constexpr int64_t DraggedEdgeWithin(int64_t now, int64_t proposed, int64_t limit, bool growsUp) {
+  if (growsUp) return proposed <= now ? proposed : std::max(now, std::min(proposed, limit));
+  return proposed >= now ? proposed : std::min(now, std::max(proposed, limit));
+}
+
+// The rectangle a window's border is dragged to (from now to proposed), each edge kept on the
+// work area by DraggedEdgeWithin: the user sizes the window up to the work area's edges.
+constexpr ScreenRect SizedWithinWorkArea(const ScreenRect& now, const ScreenRect& proposed,
+                                         const ScreenRect& workArea) {
+  return ScreenRect{DraggedEdgeWithin(now.left, proposed.left, workArea.left, false),
+                    DraggedEdgeWithin(now.top, proposed.top, workArea.top, false),
+                    DraggedEdgeWithin(now.right, proposed.right, workArea.right, true),
+                    DraggedEdgeWithin(now.bottom, proposed.bottom, workArea.bottom, true)};
+}
+
 // A size in pixels, of a window with its frame.
 struct ScreenSize {
   int64_t width = 0;

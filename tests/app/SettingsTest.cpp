@@ -303,9 +303,6 @@ TEST(Settings, AStoredPaneSizeInRangeOpensThePaneAtItOtherwiseAsDesigned) {
     EXPECT_TRUE(f.Resizable);
     EXPECT_EQ(f.ClientWidth, 315 + c.opened.width);
     EXPECT_EQ(f.ClientHeight, c.opened.height);
-    EXPECT_EQ(f.PreviewPane.Place.left, 315);
-    EXPECT_EQ(f.PreviewPane.Place.width, c.opened.width);
-    EXPECT_EQ(f.PreviewPane.Place.height, c.opened.height);
     EXPECT_EQ(dialog->backend.ClientWidth(), f.ClientWidth);
     EXPECT_EQ(dialog->backend.ClientHeight(), f.ClientHeight);
   }

@@ -2,6 +2,7 @@
 // brings it back; widened by its pane, it moves left as far as the pane needs.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include "ui/WindowPlacement.h"
@@ -124,6 +125,30 @@ TEST(WindowPlacement, ASizeBeyondTheWorkAreaFallsBackToTheDesignedOne) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ui::SizeWithinReach(c.wanted, designed, work), c.opened) << c.wanted.width;
+  }
+}
+
+// Dragging a border outwards stops at the work area's edge, and an edge beyond it already goes no
+// further out; dragging inwards goes where it is dragged.
+TEST(WindowPlacement, ADraggedBorderStopsAtTheWorkAreasEdge) {
+  const ScreenRect work{0, 0, 1024, 738};
+  struct Case {
+    ScreenRect now;
+    ScreenRect proposed;
+    ScreenRect sized;
+  };
+  const Case cases[] = {
+      {{50, 50, 800, 450}, {50, 50, 900, 600}, {50, 50, 900, 600}},     // within: as dragged
+      {{50, 50, 800, 450}, {50, 50, 3000, 3000}, {50, 50, 1024, 738}},  // stops at the edges
+      {{50, 50, 800, 450}, {-900, -900, 800, 450}, {0, 0, 800, 450}},   // left and top too
+      {{50, 50, 1100, 450}, {50, 50, 1200, 800}, {50, 50, 1100, 738}},  // already beyond
+      {{50, 50, 1100, 800}, {50, 50, 900, 600}, {50, 50, 900, 600}},    // inwards from beyond
+  };
+  for (const Case& c : cases) {
+    const ScreenRect sized = ui::SizedWithinWorkArea(c.now, c.proposed, work);
+    EXPECT_EQ((std::array{sized.left, sized.top, sized.right, sized.bottom}),
+              (std::array{c.sized.left, c.sized.top, c.sized.right, c.sized.bottom}))
+        << c.proposed.right;
   }
 }
 
