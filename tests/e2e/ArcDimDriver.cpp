@@ -19,7 +19,8 @@
 //   move:LEFT,TOP             move the window, as dragging its title bar does
 //   resize:W,H                size the window, as dragging its border does, so that its client
 //                             area would be W x H designed units (scaled by the window's
-//                             density); the window keeps within the sizes it allows
+//                             density); the window keeps within the sizes it allows; fails when
+//                             the window has no sizing border
 //   closebox                  the close box (system menu Close)
 //   drop:NAME                 open a drop-down list
 //   expect-focus:NAME         the control has the keyboard focus
@@ -825,6 +826,12 @@ class Driver {
   // there (asked on the way for the sizes it allows, WM_GETMINMAXINFO), and is told the drag
   // ends.
   bool Resize(const std::wstring& size, std::string& why) {
+    // A user drags the border once the window has one (a button pressed just before may still be
+    // on its way); its frame is then measured as it is.
+    if (!WaitFor([&] { return (GetWindowLongW(window_, GWL_STYLE) & WS_THICKFRAME) != 0; }, 3000)) {
+      why = "the window has no sizing border";
+      return false;
+    }
     const int dpi = Dpi();
     const int width = AtDpi(_wtoi(size.c_str()), dpi);
     const int height = AtDpi(_wtoi(size.substr(size.find(L',') + 1).c_str()), dpi);

@@ -114,10 +114,15 @@ Growth FormWindow::SizeWithinReach(int left, int top) {
 
 void FormWindow::LimitSizing(MINMAXINFO& limits) const {
   if (!form_.Resizable) return;
-  const SIZE least = WindowSizeForClient(Handle(), ScaleToDpi(form_.MinClientWidth, Dpi()),
-                                         ScaleToDpi(form_.MinClientHeight, Dpi()), Dpi());
-  RECT window{};
+  // The least client area in the frame the window has now: a frame measured for the density can
+  // differ from the one the system draws, and a least size too large would keep the client area
+  // from its size.
+  RECT window{}, client{};
   GetWindowRect(Handle(), &window);
+  GetClientRect(Handle(), &client);
+  const SIZE least{
+      (window.right - window.left) - client.right + ScaleToDpi(form_.MinClientWidth, Dpi()),
+      (window.bottom - window.top) - client.bottom + ScaleToDpi(form_.MinClientHeight, Dpi())};
   const RECT work = WorkAreaNear(window);
   limits.ptMinTrackSize = POINT{least.cx, least.cy};
   // No larger than the work area, so that the whole window stays in reach; never below the least.
