@@ -1,6 +1,7 @@
 // The settings file: the user's last dialog choices and the window position, one value per line
-// in a fixed order of 17 lines and an 18th for the preview pane, beside the executable under its
-// name with ".dat". One table says what each line holds, for reading and for writing.
+// in a fixed order of 17 lines, an 18th for whether the preview pane was open and a 19th and 20th
+// for its size, beside the executable under its name with ".dat". One table says what each line
+// holds, for reading and for writing.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -15,9 +16,12 @@
 namespace {
 
 // The lines the first versions wrote; the line after them says whether the preview pane was open
-// ("1" or "0"). A file of 17 lines, as earlier versions wrote it, opens the pane closed; readers
-// that take 17 lines are unaffected.
+// ("1" or "0"), and the two after that give the pane's width and height in units of 96 DPI, so
+// that the pane has the same size on screens of every density. A file of 17 lines, as earlier
+// versions wrote it, opens the pane closed, and one of 18 lines opens it at its designed size;
+// readers that take 17 or 18 lines are unaffected.
 constexpr size_t kSettingsLines = 17;
+constexpr size_t kPaneLines = 3;
 // The most of a line that is read: far more than any field holds (at most 32 characters). Only
 // the lines used are read, so that a huge file under the name costs no more than a small one.
 constexpr size_t kSettingsLineUnits = 1024;
@@ -86,6 +90,11 @@ struct SettingsFileTable {
        [](const TForm1& form) { return Flag(form.CheckBox2.Checked); }},
       {[](TForm1& form, const std::u16string& line) { form.PreviewOpen = ToInt(line) != 0; },
        [](const TForm1& form) { return Flag(form.PreviewOpen); }},
+      // The pane's size, read as it stands; OpenDatFile then takes it only when it is in range.
+      {[](TForm1& form, const std::u16string& line) { form.PreviewSize.width = ToInt(line); },
+       [](const TForm1& form) { return IntStr(form.PreviewSize.width); }},
+      {[](TForm1& form, const std::u16string& line) { form.PreviewSize.height = ToInt(line); },
+       [](const TForm1& form) { return IntStr(form.PreviewSize.height); }},
   };
 };
 
@@ -93,7 +102,8 @@ namespace {
 
 constexpr const auto& kLines = SettingsFileTable::kLines;
 
-static_assert(std::size(kLines) == kSettingsLines + 1, "17 lines and the pane's line");
+static_assert(std::size(kLines) == kSettingsLines + kPaneLines,
+              "17 lines, the pane's line and its size");
 
 }  // namespace
 
@@ -105,6 +115,7 @@ void TForm1::OpenDatFile() {
   cb3 = kDefaultListEntry;
   cb4 = kDefaultListEntry;
   PreviewOpen = false;
+  PreviewSize = kDesignedPaneSize;
   if (!FileThere(DatFile)) return;
 
   std::vector<std::u16string> lines;
@@ -116,6 +127,9 @@ void TForm1::OpenDatFile() {
   // A short file leaves the rest at their defaults; lines after the last known one are not read.
   const size_t count = std::min(lines.size(), std::size(kLines));
   for (size_t i = 0; i < count; ++i) kLines[i].read(*this, lines[i]);
+  // A size edited by hand that is no number, smaller than the designed pane or beyond any screen
+  // opens the pane as designed.
+  PreviewSize = PaneSizeOrDesigned(PreviewSize);
 }
 
 void TForm1::SaveDatFile() {

@@ -313,13 +313,30 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
+  KeepPreviewSize();  // opened again, the pane comes back at the size it was closed at
   PreviewOpen = !PreviewOpen;
   ApplyPreviewOpen();
 }
 
 void TForm1::ApplyPreviewOpen() {
   PreviewPane.Visible = PreviewOpen;
-  ClientWidth = form1_layout::ClientWidth(PreviewOpen);
+  Resizable = PreviewOpen;
+  const PaneSize designedWithPane = ClientSizeWithPane(kDesignedPaneSize);
+  MinClientWidth = designedWithPane.width;
+  MinClientHeight = designedWithPane.height;
+  if (!PreviewOpen) {
+    ClientWidth = form1_layout::kClientWidth;
+    ClientHeight = form1_layout::kClientHeight;
+    return;
+  }
+  // The pane keeps its designed place as its least room and takes the rest of the client area.
+  const PaneSize client = ClientSizeWithPane(PreviewSize);
+  ClientWidth = client.width;
+  ClientHeight = client.height;
+}
+
+void TForm1::KeepPreviewSize() {
+  if (PreviewOpen) PreviewSize = PaneSizeInClient(ClientWidth, ClientHeight);
 }
 
 void TForm1::FormClose() {
@@ -327,6 +344,7 @@ void TForm1::FormClose() {
     RunGaibuProc();
     Fmx = Left;
     Fmy = Top;
+    KeepPreviewSize();
     SaveDatFile();
     ReportUnwrittenFiles();
   }

@@ -13,6 +13,7 @@
 
 #include "app/ArcDimension.h"
 #include "app/Form1Layout.h"
+#include "app/PaneSize.h"
 #include "exchange/JwwGaibu.h"
 #include "ui/Controls.h"
 
@@ -99,8 +100,11 @@ class TForm1 : public ui::Form {
   ui::Pane PreviewPane{*this, u"PreviewPane", DesignedPlace(u"PreviewPane")};
 
   // ---- What others read of the window ---------------------------------------------------------
-  std::u16string DatFile;       // the settings file: ExePath with the extension ".dat"
-  bool PreviewOpen = false;     // the preview pane is shown; saved as the settings file's 18th line
+  std::u16string DatFile;    // the settings file: ExePath with the extension ".dat"
+  bool PreviewOpen = false;  // the preview pane is shown; saved as the settings file's 18th line
+  // The pane's size while it is open, in units of 96 DPI: the room the user sized the window to,
+  // kept while the pane is closed; saved as the settings file's 19th and 20th lines.
+  PaneSize PreviewSize = kDesignedPaneSize;
   std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
   // Counts the exchange objects made so far: a picture drawn from one is known for another's by
   // it, even where a new object comes to lie at a freed one's address.
@@ -163,8 +167,11 @@ class TForm1 : public ui::Form {
 
   void DesignControls();
   void RebuildTextStyleList();
-  // Shows or hides the pane as PreviewOpen says, widening or narrowing the window.
+  // Shows or hides the pane as PreviewOpen says: open, the window is sizable and holds the pane
+  // at PreviewSize right of the settings; closed, it is the designed fixed window.
   void ApplyPreviewOpen();
+  // Takes PreviewSize from the window's client area as the user sized it, while the pane is open.
+  void KeepPreviewSize();
   // OK's refusal when the exchange file is missing, unreadable or short of indicated points.
   std::optional<InputFault> ExchangeFileFault() const;
   // Tells the user which files the close after OK could not write.

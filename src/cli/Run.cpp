@@ -28,8 +28,8 @@ constexpr int kExitPictureNotWritten = 4;
 
 constexpr char kUsage[] =
     "run DIR [--set NAME=VALUE]... [--drag FROM:TO[:shift][:esc]]... [--double-click AT]...\n"
-    "    [--pane-key [shift+]KEY]... [--move X,Y] [--cancel | --close] [--preview OUT.svg]\n"
-    "    [--raster OUT.png]";
+    "    [--pane-key [shift+]KEY]... [--move X,Y] [--size W,H] [--cancel | --close]\n"
+    "    [--preview OUT.svg] [--raster OUT.png]";
 
 int UsageError(std::ostream& err, const std::string& why) {
   err << "arcdim-cli run: " << why << "\n"
@@ -48,7 +48,7 @@ std::optional<int32_t> ParseInt(const std::string& text) {
   return value;
 }
 
-std::optional<std::pair<int32_t, int32_t>> ParsePosition(const std::string& text) {
+std::optional<std::pair<int32_t, int32_t>> ParseIntPair(const std::string& text) {
   const size_t comma = text.find(',');
   if (comma == std::string::npos) return std::nullopt;
   const std::optional<int32_t> x = ParseInt(text.substr(0, comma));
@@ -139,8 +139,12 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
       script.inputs.push_back({pane, Utf8ToUtf16(args[++i])});
     } else if (arg == "--move") {
       if (!hasValue) return UsageError(err, "--move needs X,Y");
-      script.moveTo = ParsePosition(args[++i]);
+      script.moveTo = ParseIntPair(args[++i]);
       if (!script.moveTo) return UsageError(err, "--move needs X,Y as two integers");
+    } else if (arg == "--size") {
+      if (!hasValue) return UsageError(err, "--size needs W,H");
+      script.resizeTo = ParseIntPair(args[++i]);
+      if (!script.resizeTo) return UsageError(err, "--size needs W,H as two integers");
     } else if (arg == "--cancel" || arg == "--close") {
       if (endingGiven) return UsageError(err, "give at most one of --cancel and --close");
       endingGiven = true;

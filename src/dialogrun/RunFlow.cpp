@@ -100,6 +100,7 @@ DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogS
     if (script.afterEachState) script.afterEachState(form);
   }
   if (script.moveTo) backend.UserMovesWindow(script.moveTo->first, script.moveTo->second);
+  if (script.resizeTo) backend.UserResizesWindow(script.resizeTo->first, script.resizeTo->second);
   if (script.beforeEnding) {
     form.ReadBackAll();
     script.beforeEnding(form);

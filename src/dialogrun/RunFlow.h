@@ -32,6 +32,9 @@ struct DialogScript {
   std::function<void(TForm1&)> beforeEnding{};
   // Runs with the window as shown and again after each input is entered.
   std::function<void(TForm1&)> afterEachState{};
+  // After the move, the user drags the window's border until its client area is this wide and
+  // high (units of 96 DPI); the window takes it only while it has a sizing border (the pane open).
+  std::optional<std::pair<int32_t, int32_t>> resizeTo{};
 };
 
 enum class DialogOutcome {
@@ -59,5 +62,5 @@ struct DialogResult {
 std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& input);
 
 // Attaches the form to backend, shows it, enters the script's inputs (the pane's steps through
-// a HeadlessPane of the run), moves the window and ends it as the script says.
+// a HeadlessPane of the run), moves and sizes the window and ends it as the script says.
 DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogScript& script);

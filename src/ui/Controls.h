@@ -157,7 +157,9 @@ class PushButton : public Control {
 };
 
 // A drawing area without a tab stop; what it shows is the backend's business (the Win32 backend
-// paints the dimension's preview into it). Hidden, it takes no room.
+// paints the dimension's preview into it). Hidden, it takes no room. Its place is the least room
+// it has: shown in a client area that reaches further right or down, it takes the room up to the
+// client area's right and bottom edges.
 class Pane : public Control {
  public:
   Pane(Control& parent, std::u16string name, Rect place)
@@ -165,19 +167,26 @@ class Pane : public Control {
   bool Visible = false;
 };
 
-// The window: a fixed-size dialog with a title (Caption), client size, colour and font. It owns
-// the list of its controls and the connection to the backend, and it is the one place where the
-// backend's events enter the window's logic.
+// The window: a dialog with a title (Caption), client size, colour and font, of a fixed size
+// unless it is Resizable. It owns the list of its controls and the connection to the backend, and
+// it is the one place where the backend's events enter the window's logic.
 class Form : public Control {
  public:
   explicit Form(std::u16string name);
 
+  // The client area's size. While the window is Resizable, reading the window back brings in the
+  // size the user gave it.
   int32_t ClientWidth = 0;
   int32_t ClientHeight = 0;
   int32_t Color = 0xFFFFFF;  // red + 256 * green + 65536 * blue
   Font WindowFont;
-  bool MinimizeButton = true;  // the border is fixed: never resizable, never maximised
-  int32_t Left = 0;            // the window's position on the screen, in pixels
+  bool MinimizeButton = true;  // never a maximise box
+  // The user may size the window by its border, down to the least client size below; otherwise
+  // the border is fixed.
+  bool Resizable = false;
+  int32_t MinClientWidth = 0;
+  int32_t MinClientHeight = 0;
+  int32_t Left = 0;  // the window's position on the screen, in pixels
   int32_t Top = 0;
 
   std::function<void()> OnShow;

@@ -21,6 +21,17 @@ constexpr int32_t ScaleToDpi(int32_t units, int32_t dpi) {
   return static_cast<int32_t>(rounded);
 }
 
+// A length in pixels at dpi as designed units: pixels * 96 / dpi, a half rounded away from zero.
+// At 96 DPI and above, ScaleToDpi of a length read back gives the pixels it was read from within
+// a pixel, and a designed length scaled and read back is that length exactly.
+constexpr int32_t UnitsAtDpi(int32_t pixels, int32_t dpi) {
+  if (dpi <= 0) return pixels;
+  const int64_t scaled = static_cast<int64_t>(pixels) * kDesignDpi;
+  const int64_t rounded =
+      scaled >= 0 ? (2 * scaled + dpi) / (2 * dpi) : -((-2 * scaled + dpi) / (2 * dpi));
+  return static_cast<int32_t>(rounded);
+}
+
 // A designed place in pixels at dpi. The edges are scaled, not the width and height, so that
 // controls that touch or line up in the design still do at any density.
 constexpr Rect ScaleToDpi(const Rect& place, int32_t dpi) {

@@ -52,12 +52,62 @@ constexpr ScreenPoint TitleBarIntoReach(ScreenPoint position, const ScreenRect& 
       position.y + ShiftIntoSpan(bar.top, bar.bottom, workArea.top, workArea.bottom)};
 }
 
-// The left edge of a window that has just grown wider (its preview pane opened): where it is
-// when its right edge is on the work area; otherwise as far left as brings the right edge onto
+// The low edge of a span [low, high) that has just grown: where it is when its high edge lies
+// within the area's; otherwise moved towards the low end as far as brings the high edge in, but
+// never past the area's low edge.
+constexpr int64_t LowEdgeAfterGrowing(int64_t low, int64_t high, int64_t areaLow,
+                                      int64_t areaHigh) {
+  if (high <= areaHigh) return low;
+  return std::max(areaLow, areaHigh - (high - low));
+}
+
+// The left edge of a window that has just grown wider (its preview pane opened or grew): where it
+// is when its right edge is on the work area; otherwise as far left as brings the right edge onto
 // it, but never past the work area's left edge.
 constexpr int64_t LeftAfterWidening(const ScreenRect& window, const ScreenRect& workArea) {
-  if (window.right <= workArea.right) return window.left;
-  return std::max(workArea.left, workArea.right - (window.right - window.left));
+  return LowEdgeAfterGrowing(window.left, window.right, workArea.left, workArea.right);
+}
+
+// The top edge of a window that has just grown taller, by the same rule: up as far as brings its
+// bottom edge onto the work area, never past the work area's top edge.
+constexpr int64_t TopAfterGrowingTaller(const ScreenRect& window, const ScreenRect& workArea) {
+  return LowEdgeAfterGrowing(window.top, window.bottom, workArea.top, workArea.bottom);
+}
+
+// One edge being dragged from now to proposed, on an area that ends at limit on that side
+// (growsUp: the edge moves outwards towards larger values). Dragged outwards, it stops at the
+// limit, as the mouse stops at the screen's edge; an edge that already stood beyond the limit
+// goes no further out. Dragged inwards, it goes as asked.
+constexpr int64_t DraggedEdgeWithin(int64_t now, int64_t proposed, int64_t limit, bool growsUp) {
+  if (growsUp) return proposed <= now ? proposed : std::max(now, std::min(proposed, limit));
+  return proposed >= now ? proposed : std::min(now, std::max(proposed, limit));
+}
+
+// The rectangle a window's border is dragged to (from now to proposed), each edge kept on the
+// work area by DraggedEdgeWithin: the user sizes the window up to the work area's edges.
+constexpr ScreenRect SizedWithinWorkArea(const ScreenRect& now, const ScreenRect& proposed,
+                                         const ScreenRect& workArea) {
+  return ScreenRect{DraggedEdgeWithin(now.left, proposed.left, workArea.left, false),
+                    DraggedEdgeWithin(now.top, proposed.top, workArea.top, false),
+                    DraggedEdgeWithin(now.right, proposed.right, workArea.right, true),
+                    DraggedEdgeWithin(now.bottom, proposed.bottom, workArea.bottom, true)};
+}
+
+// A size in pixels, of a window with its frame.
+struct ScreenSize {
+  int64_t width = 0;
+  int64_t height = 0;
+  friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
+};
+
+// The size a window the user sizes stands at: the one it is asked for when that fits on the work
+// area, otherwise its designed size. A size out of reach (the screen became smaller, the file was
+// edited by hand) is not cut to the screen: the window comes back as designed.
+constexpr ScreenSize SizeWithinReach(ScreenSize wanted, ScreenSize designed,
+                                     const ScreenRect& workArea) {
+  const bool fits = wanted.width <= workArea.right - workArea.left &&
+                    wanted.height <= workArea.bottom - workArea.top;
+  return fits ? wanted : designed;
 }
 
 }  // namespace ui

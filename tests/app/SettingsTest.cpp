@@ -17,7 +17,8 @@ namespace {
 const std::string kDefaultSettings =
     "\xEF\xBB\xBF"
     "50\r\n50\r\n0\r\n0\r\n0\r\n0\r\n1\r\n\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\nmm\r\n0\r\n0\r\n"
-    "0\r\n";  // the preview pane closed
+    "0\r\n"            // the preview pane closed
+    "400\r\n334\r\n";  // at its designed size
 
 // Shows a window over the folder's files and returns it for inspection.
 std::unique_ptr<HeadlessDialog> Shown(const DialogFolder& folder) {
@@ -26,7 +27,7 @@ std::unique_ptr<HeadlessDialog> Shown(const DialogFolder& folder) {
   return dialog;
 }
 
-TEST(Settings, OkOnTheDefaultsWritesTheSeventeenLinesAndThePaneClosed) {
+TEST(Settings, OkOnTheDefaultsWritesTheSeventeenLinesAndThePaneClosedAtItsDesignedSize) {
   DialogFolder folder;
   folder.WriteHostFile();
   HeadlessDialog dialog(folder);
@@ -116,9 +117,9 @@ TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
     ASSERT_EQ(dialog.Run(script).outcome, DialogOutcome::Closed);
   }
   const std::string dat = folder.Read("ArcDim.dat");
-  // The 17 values and the pane's line, each on its own line.
-  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\n'), 18);
-  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\r'), 18);
+  // The 17 values, the pane's line and its size, each on its own line.
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\n'), 20);
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\r'), 20);
   auto dialog = Shown(folder);
   const TForm1& f = *dialog->form;
   EXPECT_EQ(f.Edit2.Text, u"P  hq");
@@ -135,7 +136,7 @@ TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
   direct.Edit3.Text = u"a\nb\rc";
   direct.SaveDatFile();
   const std::string saved = folder.Read("direct.dat");
-  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 18);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 20);
   EXPECT_NE(saved.find("\r\na b c\r\n"), std::string::npos);
 }
 
@@ -190,10 +191,10 @@ TEST(Settings, ShortAndLongFilesSetOnlyTheLinesTheyHave) {
     EXPECT_EQ(f.Edit4.Text, u"0.5");
     EXPECT_TRUE(f.RadioButton1.Checked);
   }
-  // Line 18 opens the pane, lines 19 and 20 are ignored; a file without the mark is read in the
-  // ANSI code page.
+  // Line 18 opens the pane, lines 19 and 20 size it, lines 21 and 22 are ignored; a file without
+  // the mark is read in the ANSI code page.
   folder.Write("ArcDim.dat",
-               "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\nm\n1\n0\n99\nabc\n-1\n");
+               "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\nm\n1\n0\n99\n500\n401\nabc\n-1\n");
   auto dialog = Shown(folder);
   TForm1& f = *dialog->form;
   EXPECT_EQ(TForm1TestAccess{f}.Fmx(), 1);
@@ -208,6 +209,7 @@ TEST(Settings, ShortAndLongFilesSetOnlyTheLinesTheyHave) {
   EXPECT_TRUE(f.CheckBox1.Checked);
   EXPECT_FALSE(f.CheckBox2.Checked);
   EXPECT_TRUE(f.PreviewOpen);
+  EXPECT_EQ(f.PreviewSize, (PaneSize{500, 401}));
 }
 
 // The pane's state is the 18th line, written on OK only; a file of 17 lines opens it closed.
@@ -249,7 +251,7 @@ TEST(Settings, ThePanesStateIsRememberedOnTheEighteenthLine) {
       continue;
     }
     const std::vector<std::u16string> lines = settingsLines();
-    ASSERT_EQ(lines.size(), 18u);
+    ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[17], run.line18);
     EXPECT_EQ(lines[14], u"mm");  // the 17 lines keep their meaning
     auto again = Shown(folder);
@@ -258,6 +260,111 @@ TEST(Settings, ThePanesStateIsRememberedOnTheEighteenthLine) {
     EXPECT_EQ(again->form->ClientWidth, lines[17] == u"1" ? 715 : 315);
     EXPECT_EQ(again->form->ClientHeight, 334);
   }
+}
+
+// The pane's size is kept on lines 19 and 20 in units of 96 DPI. A size that is no number, smaller
+// than the designed pane or beyond any screen opens the pane at its designed size, as a whole; a
+// missing line keeps its default, as every line of the file does.
+TEST(Settings, AStoredPaneSizeInRangeOpensThePaneAtItOtherwiseAsDesigned) {
+  const std::initializer_list<std::string> first18 = {
+      "50", "50", "0", "0", "0", "0", "1", "", "", "0.5", "2", "2", "3", "15", "mm", "0", "0", "1"};
+  struct Case {
+    std::vector<std::string> sizeLines;
+    PaneSize opened;
+  };
+  const Case cases[] = {
+      {{}, {400, 334}},                      // a file of 18 lines
+      {{"600", "450"}, {600, 450}},          //
+      {{" 600", "$1C2"}, {600, 450}},        // read as the file's other numbers are
+      {{"600"}, {600, 334}},                 // the height missing: its default
+      {{"400", "334"}, {400, 334}},          // the least size
+      {{"16384", "16384"}, {16384, 16384}},  // the largest
+      {{"399", "450"}, {400, 334}},          // narrower than designed
+      {{"600", "333"}, {400, 334}},          // lower than designed
+      {{"16385", "450"}, {400, 334}},        // beyond any screen
+      {{"600", "99999999999"}, {400, 334}},  // beyond 32 bits: read as 0
+      {{"abc", "450"}, {400, 334}},          // no number
+      {{"600", "450.5"}, {400, 334}},        //
+      {{"-600", "-450"}, {400, 334}},        //
+      {{"", ""}, {400, 334}},                //
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sizeLines.empty() ? "no size lines" : c.sizeLines.front());
+    DialogFolder folder;
+    folder.WriteHostFile();
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const std::string& line : first18) bytes += line + "\r\n";
+    for (const std::string& line : c.sizeLines) bytes += line + "\r\n";
+    folder.Write("ArcDim.dat", bytes);
+    auto dialog = Shown(folder);
+    const TForm1& f = *dialog->form;
+    EXPECT_EQ(f.PreviewSize, c.opened);
+    // The settings keep their width; the pane takes the rest, at the size it opened at.
+    EXPECT_TRUE(f.Resizable);
+    EXPECT_EQ(f.ClientWidth, 315 + c.opened.width);
+    EXPECT_EQ(f.ClientHeight, c.opened.height);
+    EXPECT_EQ(dialog->backend.ClientWidth(), f.ClientWidth);
+    EXPECT_EQ(dialog->backend.ClientHeight(), f.ClientHeight);
+  }
+}
+
+// The user sizes the window with the pane open; OK keeps the pane's room, and the next start opens
+// the window at that size. Closed, the window is as designed and cannot be sized, and the pane
+// keeps its size for when it opens again.
+TEST(Settings, TheSizeTheUserGaveThePaneIsSavedOnOkAndOpenedAgain) {
+  const auto sizeLines = [](const DialogFolder& folder) {
+    std::vector<std::u16string> lines;
+    platform::TextEncoding encoding;
+    LoadTextLines(folder.Path("ArcDim.dat").u16string(), lines, encoding);
+    return lines.size() == 20 ? lines[17] + u" " + lines[18] + u" " + lines[19] : u"?";
+  };
+  struct Run {
+    const char16_t* preview;  // entered before the window is sized
+    std::pair<int32_t, int32_t> sizedTo;
+    DialogEnding ending;
+    const char16_t* saved;  // lines 18 to 20 after the run
+  };
+  const Run runs[] = {
+      {u"1", {900, 500}, DialogEnding::Ok, u"1 585 500"},
+      {u"1", {1200, 900}, DialogEnding::Cancel, u"1 585 500"},  // Cancel saves nothing
+      {u"1", {1000, 200}, DialogEnding::Ok, u"1 685 334"},      // no lower than designed
+      {u"1", {100, 100}, DialogEnding::Ok, u"1 400 334"},       // the least window
+      {u"1", {800, 600}, DialogEnding::Ok, u"1 485 600"},
+      {u"0", {1500, 900}, DialogEnding::Ok, u"0 485 600"},  // closed: not sizable, size kept
+  };
+  DialogFolder folder;
+  for (const Run& run : runs) {
+    SCOPED_TRACE(std::string(run.saved, run.saved + std::char_traits<char16_t>::length(run.saved)));
+    folder.WriteHostFile();  // OK replaced it with its output
+    {
+      HeadlessDialog dialog(folder);
+      DialogScript script{{{u"Preview", run.preview}}, {}, run.ending};
+      script.resizeTo = run.sizedTo;
+      ASSERT_EQ(dialog.Run(script).outcome, DialogOutcome::Closed);
+    }
+    EXPECT_EQ(sizeLines(folder), run.saved);
+    auto again = Shown(folder);
+    const TForm1& f = *again->form;
+    const PaneSize client = f.PreviewOpen ? ClientSizeWithPane(f.PreviewSize) : PaneSize{315, 334};
+    EXPECT_EQ(again->backend.ClientWidth(), client.width);
+    EXPECT_EQ(again->backend.ClientHeight(), client.height);
+    EXPECT_EQ(f.Resizable, f.PreviewOpen);
+  }
+  // Opened by its button, the pane comes back at its kept size; closed again, the window is as
+  // designed.
+  auto dialog = Shown(folder);
+  TForm1& f = *dialog->form;
+  f.Click(f.Button3);
+  EXPECT_EQ(dialog->backend.ClientWidth(), 315 + 485);
+  EXPECT_EQ(dialog->backend.ClientHeight(), 600);
+  dialog->backend.UserResizesWindow(1000, 700);
+  f.Click(f.Button3);
+  EXPECT_EQ(dialog->backend.ClientWidth(), 315);
+  EXPECT_EQ(dialog->backend.ClientHeight(), 334);
+  EXPECT_FALSE(f.Resizable);
+  f.Click(f.Button3);
+  EXPECT_EQ(dialog->backend.ClientWidth(), 1000);
+  EXPECT_EQ(dialog->backend.ClientHeight(), 700);
 }
 
 TEST(Settings, UnitLineSelectsMillimetresOnlyForMm) {
@@ -345,7 +452,7 @@ TEST(Settings, AnIndexOutsideItsListSelectsTheDefaultEntry) {
 }
 
 // Only the lines the settings use are read, and only the start of each: a huge file under the
-// name is read as its first eighteen lines, and an endless device is not read at all.
+// name is read as its first twenty lines, and an endless device is not read at all.
 TEST(Settings, OnlyTheStartOfTheFileIsRead) {
   DialogFolder folder;
   folder.WriteHostFile();

@@ -17,6 +17,10 @@
 //   alt:LETTER                press Alt with the letter (a button's keyboard mnemonic) in the
 //                             control that has the focus
 //   move:LEFT,TOP             move the window, as dragging its title bar does
+//   resize:W,H                size the window, as dragging its border does, so that its client
+//                             area would be W x H designed units (scaled by the window's
+//                             density); the window keeps within the sizes it allows; fails when
+//                             the window has no sizing border
 //   closebox                  the close box (system menu Close)
 //   drop:NAME                 open a drop-down list
 //   expect-focus:NAME         the control has the keyboard focus
@@ -31,6 +35,9 @@
 //                             and one OK button; OK it
 //   expect-pane:0|1           the preview pane is hidden and the client area as designed, or the
 //                             pane is shown at its place and the client area widened by it
+//   expect-pane-size:W,H      the pane is shown at its designed corner, W x H designed units
+//                             (scaled by the window's density), and fills the client area to its
+//                             right and bottom edges
 //   pane-changes              the pane's pixels differ from those of the last look (the first
 //                             look only takes them); a blank pane fails
 //   pane-points               takes where the pane shows the indicated points: the box around
@@ -56,8 +63,10 @@
 //   pane-completes:MS         the same, and fails unless the drawing bar was seen meanwhile
 //   time:STEP                 runs a set, select or click step as one sent message and prints
 //                             how long it took: the pane has painted when it returns
-//   expect-frame              fixed border, minimise but no maximise box, client 315 x 334, or
-//                             715 x 334 while the pane is shown (scaled by the window's density)
+//   expect-frame              fixed border, minimise but no maximise box, client 315 x 334
+//                             (scaled by the window's density); while the pane is shown, a sizing
+//                             border, and a client area of at least 715 x 334 that the pane fills
+//                             right of the settings
 //   expect-layout             every control of the layout stands at its designed place scaled by
 //                             the window's density (within a pixel); lists closed at their
 //                             designed height; labels at least a line of their font high; no
@@ -276,6 +285,7 @@ class Driver {
       SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       return true;
     }
+    if (verb == L"resize") return Resize(arg, why);
     if (verb == L"closebox") {
       PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
       return true;
@@ -292,6 +302,7 @@ class Driver {
     if (verb == L"expect-title-in-reach") return ExpectTitleInReach(arg, why);
     if (verb == L"shot") return Shot(arg, why);
     if (verb == L"expect-pane") return ExpectPane(arg == L"1", why);
+    if (verb == L"expect-pane-size") return ExpectPaneSize(arg, why);
     if (verb == L"pane-changes") return PaneChanges(why);
     if (verb == L"pane-points") return PanePoints(why);
     if (verb == L"expect-pane-points") return ExpectPanePoints(why);
@@ -770,18 +781,106 @@ class Driver {
     const LONG style = GetWindowLongW(window_, GWL_STYLE);
     RECT client{};
     GetClientRect(window_, &client);
-    if ((style & WS_THICKFRAME) || (style & WS_MAXIMIZEBOX) || !(style & WS_MINIMIZEBOX) ||
-        !(style & WS_SYSMENU)) {
-      why = "style " + std::to_string(style);
+    const bool paneShown = PaneShown();
+    // The window can be sized while the pane is shown, and only then.
+    if (static_cast<bool>(style & WS_THICKFRAME) != paneShown || (style & WS_MAXIMIZEBOX) ||
+        !(style & WS_MINIMIZEBOX) || !(style & WS_SYSMENU)) {
+      why = "style " + std::to_string(style) + (paneShown ? ", pane shown" : ", pane hidden");
       return false;
     }
     const int dpi = Dpi();
-    if (client.right != AtDpi(form1_layout::ClientWidth(PaneShown()), dpi) ||
-        client.bottom != AtDpi(form1_layout::kClientHeight, dpi)) {
-      why = "client " + std::to_string(client.right) + " x " + std::to_string(client.bottom);
+    const int width = AtDpi(form1_layout::ClientWidth(paneShown), dpi);
+    const int height = AtDpi(form1_layout::kClientHeight, dpi);
+    const std::string size =
+        "client " + std::to_string(client.right) + " x " + std::to_string(client.bottom);
+    if (!paneShown && (client.right != width || client.bottom != height)) {
+      why = size;
       return false;
     }
+    if (paneShown && (client.right < width || client.bottom < height)) {
+      why = size + ", less than the designed " + std::to_string(width) + " x " +
+            std::to_string(height);
+      return false;
+    }
+    if (paneShown) return PaneFillsTheRoom(why);
     return true;
+  }
+
+  // The pane stands at its designed corner and reaches the client area's right and bottom edges.
+  bool PaneFillsTheRoom(std::string& why) const {
+    HWND pane = Find(L"PreviewPane");
+    const form1_layout::Place* place = form1_layout::FindPlace(u"PreviewPane");
+    RECT client{}, rect{};
+    GetClientRect(window_, &client);
+    GetWindowRect(pane, &rect);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&rect), 2);
+    const int dpi = Dpi();
+    if (rect.left == AtDpi(place->left, dpi) && rect.top == AtDpi(place->top, dpi) &&
+        rect.right == client.right && rect.bottom == client.bottom) {
+      return true;
+    }
+    why = "pane " + std::to_string(rect.left) + "," + std::to_string(rect.top) + " to " +
+          std::to_string(rect.right) + "," + std::to_string(rect.bottom) + " in a client area of " +
+          std::to_string(client.right) + " x " + std::to_string(client.bottom);
+    return false;
+  }
+
+  // Sizes the window as a drag of its bottom-right corner does: the window is told the drag
+  // begins, is offered the rectangle (WM_SIZING) and may change it, is sized to what it left
+  // there (asked on the way for the sizes it allows, WM_GETMINMAXINFO), and is told the drag
+  // ends.
+  bool Resize(const std::wstring& size, std::string& why) {
+    // A user drags the border once the window has one (a button pressed just before may still be
+    // on its way); its frame is then measured as it is.
+    if (!WaitFor([&] { return (GetWindowLongW(window_, GWL_STYLE) & WS_THICKFRAME) != 0; }, 3000)) {
+      why = "the window has no sizing border";
+      return false;
+    }
+    const int dpi = Dpi();
+    const int width = AtDpi(_wtoi(size.c_str()), dpi);
+    const int height = AtDpi(_wtoi(size.substr(size.find(L',') + 1).c_str()), dpi);
+    RECT window{}, client{};
+    GetWindowRect(window_, &window);
+    GetClientRect(window_, &client);
+    RECT dragged{window.left, window.top, window.right - client.right + width,
+                 window.bottom - client.bottom + height};
+    // The system carries the rectangle of this message to the other process and back.
+    SendMessageW(window_, WM_ENTERSIZEMOVE, 0, 0);
+    SendMessageW(window_, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&dragged));
+    const bool sized =
+        SetWindowPos(window_, nullptr, dragged.left, dragged.top, dragged.right - dragged.left,
+                     dragged.bottom - dragged.top, SWP_NOZORDER | SWP_NOACTIVATE) != 0;
+    SendMessageW(window_, WM_EXITSIZEMOVE, 0, 0);
+    GetClientRect(window_, &client);
+    why = "client " + std::to_string(client.right) + " x " + std::to_string(client.bottom);
+    return sized;
+  }
+
+  bool ExpectPaneSize(const std::wstring& size, std::string& why) {
+    const form1_layout::Place* place = form1_layout::FindPlace(u"PreviewPane");
+    const int units = _wtoi(size.c_str());
+    const int unitsHigh = _wtoi(size.substr(size.find(L',') + 1).c_str());
+    const int dpi = Dpi();
+    // Scaled by its edges, as the window scales every place.
+    const int width = AtDpi(place->left + units, dpi) - AtDpi(place->left, dpi);
+    const int height = AtDpi(place->top + unitsHigh, dpi) - AtDpi(place->top, dpi);
+    RECT rect{};
+    const bool sized = WaitFor(
+        [&] {
+          HWND pane = Find(L"PreviewPane");
+          if (pane == nullptr || !IsWindowVisible(pane) || !GetWindowRect(pane, &rect)) {
+            return false;
+          }
+          return rect.right - rect.left == width && rect.bottom - rect.top == height;
+        },
+        3000);
+    if (!sized) {
+      why = "pane " + std::to_string(rect.right - rect.left) + " x " +
+            std::to_string(rect.bottom - rect.top) + ", not " + std::to_string(width) + " x " +
+            std::to_string(height);
+      return false;
+    }
+    return PaneFillsTheRoom(why);
   }
 
   // The density the window should be laid out at: its monitor's, or the one last announced.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 
 #include "ui/DpiScale.h"
 
@@ -38,6 +40,24 @@ TEST(DpiScale, PlacesScaleByTheirEdgesSoThatTouchingControlsStillTouch) {
   const ui::Rect same = ui::ScaleToDpi(designed, 96);
   EXPECT_EQ((std::array{same.left, same.top, same.width, same.height}),
             (std::array{8, 54, 60, 11}));
+}
+
+// A size the user gave the window in pixels is kept in designed units: read back and scaled again
+// it comes within a pixel of where it was, and a designed length survives the trip exactly.
+TEST(DpiScale, PixelsReadBackAsUnitsScaleBackWithinAPixel) {
+  for (const int32_t dpi : {96, 120, 144, 168, 192, 288}) {
+    for (int32_t units = 0; units <= 20000; ++units) {
+      ASSERT_EQ(ui::UnitsAtDpi(ui::ScaleToDpi(units, dpi), dpi), units) << units << " at " << dpi;
+    }
+    for (int32_t pixels = 0; pixels <= 20000; ++pixels) {
+      const int32_t again = ui::ScaleToDpi(ui::UnitsAtDpi(pixels, dpi), dpi);
+      ASSERT_LE(std::abs(again - pixels), 1) << pixels << " at " << dpi;
+    }
+  }
+  EXPECT_EQ(ui::UnitsAtDpi(1102, 144), 735);  // 734.67
+  EXPECT_EQ(ui::UnitsAtDpi(3, 144), 2);       // 2: a half goes up
+  EXPECT_EQ(ui::UnitsAtDpi(-3, 144), -2);     // and away from zero below it
+  EXPECT_EQ(ui::UnitsAtDpi(INT32_MAX, 96), INT32_MAX);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // brings it back; widened by its pane, it moves left as far as the pane needs.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include "ui/WindowPlacement.h"
@@ -87,6 +88,67 @@ TEST(WindowPlacement, AWidenedWindowMovesLeftAsFarAsItsPaneNeeds) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ui::LeftAfterWidening(c.window, screen), c.left) << c.window.left;
+  }
+}
+
+// A window that grew taller (the pane opened at a stored height, or the density rose) moves up as
+// far as its bottom edge needs, never past the work area's top; one that fits stays.
+TEST(WindowPlacement, AWindowGrownTallerMovesUpAsFarAsItsBottomNeeds) {
+  const ScreenRect screen{0, 40, 1024, 768};
+  struct Case {
+    ScreenRect window;
+    int64_t top;
+  };
+  const Case cases[] = {
+      {{100, 50, 821, 413}, 50},     // fits
+      {{100, 405, 821, 768}, 405},   // just fits
+      {{100, 600, 821, 1000}, 368},  // moved up until its bottom edge is the work area's
+      {{100, 300, 821, 1200}, 40},   // taller than the work area: only to its top edge
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::TopAfterGrowingTaller(c.window, screen), c.top) << c.window.top;
+  }
+}
+
+// A size the user gave the window is kept only while it fits on the work area; a size out of
+// reach comes back as designed, not cut to the screen.
+TEST(WindowPlacement, ASizeBeyondTheWorkAreaFallsBackToTheDesignedOne) {
+  const ScreenRect work{0, 0, 1024, 738};
+  const ui::ScreenSize designed{731, 373};
+  struct Case {
+    ui::ScreenSize wanted;
+    ui::ScreenSize opened;
+  };
+  const Case cases[] = {
+      {{1000, 600}, {1000, 600}}, {{1024, 738}, {1024, 738}},  // the whole work area
+      {{1025, 600}, designed},    {{1000, 739}, designed},    {{INT32_MAX, INT32_MAX}, designed},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::SizeWithinReach(c.wanted, designed, work), c.opened) << c.wanted.width;
+  }
+}
+
+// Dragging a border outwards stops at the work area's edge, and an edge beyond it already goes no
+// further out; dragging inwards goes where it is dragged.
+TEST(WindowPlacement, ADraggedBorderStopsAtTheWorkAreasEdge) {
+  const ScreenRect work{0, 0, 1024, 738};
+  struct Case {
+    ScreenRect now;
+    ScreenRect proposed;
+    ScreenRect sized;
+  };
+  const Case cases[] = {
+      {{50, 50, 800, 450}, {50, 50, 900, 600}, {50, 50, 900, 600}},     // within: as dragged
+      {{50, 50, 800, 450}, {50, 50, 3000, 3000}, {50, 50, 1024, 738}},  // stops at the edges
+      {{50, 50, 800, 450}, {-900, -900, 800, 450}, {0, 0, 800, 450}},   // left and top too
+      {{50, 50, 1100, 450}, {50, 50, 1200, 800}, {50, 50, 1100, 738}},  // already beyond
+      {{50, 50, 1100, 800}, {50, 50, 900, 600}, {50, 50, 900, 600}},    // inwards from beyond
+  };
+  for (const Case& c : cases) {
+    const ScreenRect sized = ui::SizedWithinWorkArea(c.now, c.proposed, work);
+    EXPECT_EQ((std::array{sized.left, sized.top, sized.right, sized.bottom}),
+              (std::array{c.sized.left, c.sized.top, c.sized.right, c.sized.bottom}))
+        << c.proposed.right;
   }
 }
 

@@ -1,11 +1,13 @@
 #include "ui/headless/HeadlessBackend.h"
 
+#include <algorithm>
+
 namespace ui {
 
 void HeadlessBackend::Create(Form& form) {
   created_ = true;
-  left_ = form.Left;
-  top_ = form.Top;
+  form_ = &form;
+  PushOut(form);
 }
 
 void HeadlessBackend::PushOut(const Control& control) {
@@ -13,14 +15,26 @@ void HeadlessBackend::PushOut(const Control& control) {
   const Form& form = static_cast<const Form&>(control);
   left_ = form.Left;
   top_ = form.Top;
+  clientWidth_ = form.ClientWidth;
+  clientHeight_ = form.ClientHeight;
 }
 
 void HeadlessBackend::ReadBack(Control& control) {
-  // The user's edits are made in the model directly; only the position lives here.
+  // The user's edits are made in the model directly; only the position and size live here.
   if (control.Kind != ControlKind::Form) return;
   Form& form = static_cast<Form&>(control);
   form.Left = left_;
   form.Top = top_;
+  if (form.Resizable) {
+    form.ClientWidth = clientWidth_;
+    form.ClientHeight = clientHeight_;
+  }
+}
+
+void HeadlessBackend::UserResizesWindow(int32_t width, int32_t height) {
+  if (form_ == nullptr || !form_->Resizable) return;
+  clientWidth_ = std::max(width, form_->MinClientWidth);
+  clientHeight_ = std::max(height, form_->MinClientHeight);
 }
 
 void HeadlessBackend::SetFocus(const Control& control) {

@@ -29,6 +29,10 @@ class HeadlessBackend : public WindowBackend {
     left_ = left;
     top_ = top;
   }
+  // The user drags the window's border until its client area is width x height; only a window
+  // with a sizing border (Resizable) takes it, and never below its least client size, as the
+  // system keeps it. The form reads it back before its next handler.
+  void UserResizesWindow(int32_t width, int32_t height);
 
   bool Created() const { return created_; }
   bool Closed() const { return closed_; }
@@ -48,6 +52,9 @@ class HeadlessBackend : public WindowBackend {
   // The window's position on the screen as last pushed out or moved by the user.
   int32_t Left() const { return left_; }
   int32_t Top() const { return top_; }
+  // The client area's size as last pushed out or sized by the user.
+  int32_t ClientWidth() const { return clientWidth_; }
+  int32_t ClientHeight() const { return clientHeight_; }
 
  private:
   bool created_ = false;
@@ -57,8 +64,11 @@ class HeadlessBackend : public WindowBackend {
   std::u16string tip_;
   const Control* tipAt_ = nullptr;
   std::vector<std::pair<std::u16string, std::u16string>> repaints_;
+  const Form* form_ = nullptr;
   int32_t left_ = 0;
   int32_t top_ = 0;
+  int32_t clientWidth_ = 0;
+  int32_t clientHeight_ = 0;
 };
 
 }  // namespace ui

@@ -57,6 +57,8 @@ class ControlWindow {
   HWND Create(const WindowCreation& creation);
   // Lays the window out at dpi: its font there (its own, or the form's windowFont) and its place.
   void SetDensity(int dpi, HFONT windowFont);
+  // Puts the window at its place again, at the same density: its parent changed size.
+  void PlaceAgain() { Place(); }
 
   // Makes the model's state visible: caption, text, entries, selection or check state.
   virtual void PushOut() {}

@@ -1,5 +1,7 @@
 #include "ui/win32/PaneWindow.h"
 
+#include <algorithm>
+
 #include "ui/DpiScale.h"
 
 namespace ui {
@@ -12,7 +14,14 @@ HWND PaneWindow::Make(const WindowCreation& creation) {
 
 void PaneWindow::Place() {
   host_->SetDensity(Dpi());
-  ControlWindow::Place();
+  // The pane takes the room a larger window gives; the settings keep their place.
+  Rect place = ScaledPlace();
+  RECT parent{};
+  GetClientRect(GetParent(Handle()), &parent);
+  place.width = std::max<int32_t>(place.width, parent.right - place.left);
+  place.height = std::max<int32_t>(place.height, parent.bottom - place.top);
+  SetWindowPos(Handle(), nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void PaneWindow::PushOut() {

@@ -15,7 +15,8 @@ class PaneWindow : public ControlWindow {
 
  protected:
   HWND Make(const WindowCreation& creation) override;
-  // Tells the pane its density, then puts its window at its place there.
+  // Tells the pane its density, then puts its window at its place there: from its designed corner
+  // to the parent's right and bottom edges, where they lie beyond its designed size.
   void Place() override;
 
  private:

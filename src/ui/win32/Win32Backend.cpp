@@ -126,6 +126,7 @@ void Win32Backend::CreateChildren(const Control& parent) {
 }
 
 void Win32Backend::Keep(std::unique_ptr<ControlWindow> window) {
+  if (window->Model().Kind == ControlKind::Pane) paneWindow_ = window.get();
   byControl_[&window->Model()] = window.get();
   byHandle_[window->Handle()] = window.get();
   windows_.push_back(std::move(window));
@@ -307,18 +308,35 @@ LRESULT Win32Backend::HandleFormMessage(HWND hwnd, UINT message, WPARAM wParam, 
     case WM_SETFOCUS:
       if (focus_ != nullptr && IsWindow(focus_)) ::SetFocus(focus_);
       return 0;
+    case WM_SIZE:
+      // The user sized the window (or the program did): the pane takes the room.
+      if (paneWindow_ != nullptr) paneWindow_->PlaceAgain();
+      break;
+    case WM_SIZING:
+      // The user drags the border: it stops at the work area's edges.
+      if (formWindow_ == nullptr) break;
+      formWindow_->KeepDragOnWorkArea(*reinterpret_cast<RECT*>(lParam));
+      return TRUE;
+    case WM_GETMINMAXINFO:
+      if (formWindow_ == nullptr) break;
+      formWindow_->LimitSizing(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
     case WM_GETDPISCALEDSIZE:
       // Asked before a change of density: the window's size there, so that the rectangle the
-      // system then suggests is the window's own (the pane's width included while it is shown).
+      // system then suggests is the window's own (the pane's room included while it is shown, at
+      // the size the user gave it).
       if (formWindow_ == nullptr) break;
+      formWindow_->ReadBack();
       *reinterpret_cast<SIZE*>(lParam) = formWindow_->SizeAt(static_cast<int>(wParam));
       return TRUE;
     case WM_DPICHANGED: {
       // Moved to a monitor of another density: the window goes where the system suggests, which
       // keeps it where the user put it, and is laid out anew at its own size there (a suggested
       // size may come from a system that scales the frame with the rest, or knows nothing of
-      // the pane).
+      // the pane). A size the user gave it is taken in units first, so that it scales with the
+      // rest of the window.
       tip_.Hide();
+      if (formWindow_ != nullptr) formWindow_->ReadBack();
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -76,8 +76,9 @@ class Win32Backend : public WindowBackend, private ContainerMessages {
   HINSTANCE instance_;
   int iconResource_;
   Form* form_ = nullptr;
-  HWND window_ = nullptr;             // the form's window while it exists
-  FormWindow* formWindow_ = nullptr;  // its realisation, among windows_
+  HWND window_ = nullptr;                // the form's window while it exists
+  FormWindow* formWindow_ = nullptr;     // its realisation, among windows_
+  ControlWindow* paneWindow_ = nullptr;  // the pane's window, among windows_, or null
   HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
   int dpi_ = 96;
   ScaledFont windowFont_;  // the form's font at dpi_

@@ -58,7 +58,7 @@ SIZE WindowSizeForClient(HWND window, int width, int height, int dpi) {
   return FrameSizeForClient(width, height, style, exStyle, dpi);
 }
 
-bool SizeToClient(HWND window, int width, int height, int dpi) {
+Growth SizeToClient(HWND window, int width, int height, int dpi) {
   RECT before{};
   GetWindowRect(window, &before);
   SIZE frame = WindowSizeForClient(window, width, height, dpi);
@@ -81,17 +81,29 @@ bool SizeToClient(HWND window, int width, int height, int dpi) {
   }
   RECT after{};
   GetWindowRect(window, &after);
-  return after.right - after.left > before.right - before.left;
+  return Growth{after.right - after.left > before.right - before.left,
+                after.bottom - after.top > before.bottom - before.top};
 }
 
-void MoveWithinReach(HWND window, int left, int top, bool widened) {
+RECT WorkAreaNear(const RECT& rect) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+  }
+  return monitor.rcWork;
+}
+
+void MoveWithinReach(HWND window, int left, int top, Growth grown) {
   RECT current{};
   GetWindowRect(window, &current);
   ScreenPoint target{left, top};
   // The stored position is placed while the window is still hidden; a place the user has dragged
   // the window to is left as it is, unless the window widens.
   const bool placingStored = !IsWindowVisible(window);
-  if (placingStored || widened) {
+  if (placingStored || grown.wider || grown.taller) {
     // What the user sees of the window, and its title bar (from the top of the visible frame down
     // to the client area), relative to the window's top-left corner.
     const RECT borders = InvisibleBorders(window);
@@ -102,20 +114,16 @@ void MoveWithinReach(HWND window, int left, int top, bool widened) {
                              (current.bottom - current.top) - borders.bottom};
     const ScreenRect titleBar{visible.left, visible.top, visible.right,
                               clientOrigin.y - current.top};
-    const RECT titleRect = ToRect(PlacedAt(titleBar, target));
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    if (GetMonitorInfoW(MonitorFromRect(&titleRect, MONITOR_DEFAULTTONEAREST), &monitor)) {
-      const ScreenRect work = ToScreenRect(monitor.rcWork);
-      if (widened) {
-        // Widened past the work area's right edge: moved left, never past its left edge.
-        target.x = LeftAfterWidening(PlacedAt(visible, target), work) - visible.left;
-      }
-      if (placingStored) {
-        // A stored position that leaves the title bar out of reach (a monitor was unplugged,
-        // the screen became smaller, the file was edited) is moved as little as brings it in.
-        target = TitleBarIntoReach(target, titleBar, work);
-      }
+    const ScreenRect work = ToScreenRect(WorkAreaNear(ToRect(PlacedAt(titleBar, target))));
+    // Grown past the work area's right or bottom edge: moved left or up, never past its left or
+    // top edge.
+    if (grown.wider) target.x = LeftAfterWidening(PlacedAt(visible, target), work) - visible.left;
+    if (grown.taller)
+      target.y = TopAfterGrowingTaller(PlacedAt(visible, target), work) - visible.top;
+    if (placingStored) {
+      // A stored position that leaves the title bar out of reach (a monitor was unplugged, the
+      // screen became smaller, the file was edited) is moved as little as brings it in.
+      target = TitleBarIntoReach(target, titleBar, work);
     }
   }
   // On the work area now, or as it was given: within the range of a window's position.

@@ -12,14 +12,25 @@ namespace ui {
 
 // The size of window's frame around a client area of width x height pixels, at dpi.
 SIZE WindowSizeForClient(HWND window, int width, int height, int dpi);
+
+// Which way a window grew when it was sized.
+struct Growth {
+  bool wider = false;
+  bool taller = false;
+};
+
 // Gives window the frame that holds a client area of width x height pixels, its frame measured
-// at dpi. True when the window grew wider.
-bool SizeToClient(HWND window, int width, int height, int dpi);
+// at dpi. Tells which way the window grew.
+Growth SizeToClient(HWND window, int width, int height, int dpi);
+
+// The work area (the screen without the task bar) of the monitor nearest to the rectangle.
+RECT WorkAreaNear(const RECT& rect);
 
 // Moves window to (left, top). Before the window is shown (the stored position), a position
 // whose title bar is not wholly on the nearest monitor's work area is moved as little as brings
-// it there. widened: the window has just grown wider (the preview pane opened), and is moved left
-// as far as the work area needs, so that the pane is not left beyond the screen's edge.
-void MoveWithinReach(HWND window, int left, int top, bool widened);
+// it there. A window that has just grown (the preview pane opened, or opened larger) is moved
+// left and up as far as the work area needs, so that the pane is not left beyond the screen's
+// right or bottom edge.
+void MoveWithinReach(HWND window, int left, int top, Growth grown);
 
 }  // namespace ui
