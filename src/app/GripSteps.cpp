@@ -24,14 +24,20 @@ GripStep FinestStepAtLeast(double resolution, std::span<const int> mantissas, in
   return GripStep{mantissas.back(), maxExponent};
 }
 
+// Ten to a whole power up to 22, exactly: by multiplying, not by the library's pow, whose last
+// bit differs between platforms.
 double PowerOfTen(int exponent) {
-  return std::pow(10.0, exponent);
+  double power = 1.0;
+  for (int i = 0; i < exponent; ++i) power *= 10.0;
+  return power;
 }
 
 }  // namespace
 
+// A step below 1 is its mantissa divided by a power of ten: the double nearest the decimal, as
+// the same step typed would read.
 double GripStep::Value() const {
-  return mantissa * PowerOfTen(exponent);
+  return exponent < 0 ? mantissa / PowerOfTen(-exponent) : mantissa * PowerOfTen(exponent);
 }
 
 GripStep LengthStep(double mmPerPixel) {

@@ -401,9 +401,10 @@ class Driver {
       return false;
     }
     if (verb == L"expect-checked") {
-      const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
-      if (checked == (value == L"1")) return true;
-      why = checked ? "checked" : "not checked";
+      // A key step posts its key: the window may not have taken it yet.
+      const auto checked = [&] { return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+      if (WaitFor([&] { return checked() == (value == L"1"); }, 2000)) return true;
+      why = checked() ? "checked" : "not checked";
       return false;
     }
     why = "unknown step";
