@@ -24,7 +24,7 @@ const std::vector<std::u16string> kLines = {
     u"hn 1 2 3 4",
     u"hrgb 1 2 3 4 5 6 7 8 9",
     u"bz",
-    u"\u56F3file=C:\\\u56F3\u9762\\a b.jww",
+    u"\u56F3file=C:\\\u56F3\u9762\\a b.drw",
     u"lg\u3042 3",
     u"lgA 2",
     u"ly5 1",
