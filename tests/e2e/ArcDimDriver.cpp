@@ -55,7 +55,9 @@
 //                             fails past MS, or when the drawing bar is left on the picture
 //   pane-completes:MS         the same, and fails unless the drawing bar was seen meanwhile
 //   time:STEP                 runs a set, select or click step as one sent message and prints
-//                             how long it took: the pane has painted when it returns
+//                             how long it took: the pane has painted when it returns; with a
+//                             drag step, each move is painted before the next and the time from
+//                             each move until the pane had painted it is printed
 //   expect-frame              fixed border, minimise but no maximise box, client 315 x 334, or
 //                             715 x 334 while the pane is shown (scaled by the window's density)
 //   expect-layout             every control of the layout stands at its designed place scaled by
@@ -1111,7 +1113,9 @@ class Driver {
   // The mouse messages go to the pane one by one and are handled before the next; Esc goes through
   // the window's message loop, as a key does, and the button is released once the pane has let
   // the mouse go.
-  bool Drag(const std::wstring& arg, std::string& why) {
+  // With paintedMs, each move is followed by the pane's paint before the next (as a window with
+  // nothing else to do paints it), and how long the move took until painted is added to it.
+  bool Drag(const std::wstring& arg, std::string& why, std::vector<double>* paintedMs = nullptr) {
     HWND pane = Find(L"PreviewPane");
     if (pane == nullptr || !IsWindowVisible(pane)) {
       why = "no pane on the screen";
@@ -1130,7 +1134,14 @@ class Driver {
     constexpr int kMoves = 4;
     for (int i = 1; i <= kMoves; ++i) {
       const int x = x0 + (x1 - x0) * i / kMoves, y = y0 + (y1 - y0) * i / kMoves;
+      LARGE_INTEGER sent{}, painted{};
+      QueryPerformanceCounter(&sent);
       SendMessageW(pane, WM_MOUSEMOVE, MK_LBUTTON | held, MAKELPARAM(x, y));
+      if (paintedMs != nullptr) {
+        WaitUntilPainted(pane);
+        QueryPerformanceCounter(&painted);
+        paintedMs->push_back(1000.0 * Seconds(sent, painted));
+      }
     }
     if (esc) {
       const UINT scan = MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC);
@@ -1147,6 +1158,15 @@ class Driver {
       return false;
     }
     return true;
+  }
+
+  // Returns once the pane has painted what it was asked to: the paint is asked for at once (a
+  // sent WM_PAINT, when the pane's window has something left to paint), and a message sent after
+  // it returns only when the pane's thread is done with a paint it may have begun on its own.
+  static void WaitUntilPainted(HWND pane) {
+    RedrawWindow(pane, nullptr, nullptr, RDW_UPDATENOW);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(pane, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
   }
 
   // The pane's thread captures the mouse for it (a drag under way).
@@ -1255,6 +1275,7 @@ class Driver {
   }
 
   bool Timed(const std::wstring& step, std::string& why) {
+    if (step.rfind(L"drag:", 0) == 0) return TimedDrag(step.substr(5), why);
     // The steps as one sent message each: SendMessage returns once the window has handled it.
     std::wstring sent = step;
     if (sent.rfind(L"click:", 0) == 0) sent = L"click-sent:" + sent.substr(6);
@@ -1269,6 +1290,20 @@ class Driver {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f ms", ms);
     why = text;
+    return true;
+  }
+
+  // A drag whose every move is timed until the pane has painted it; prints the times in order.
+  bool TimedDrag(const std::wstring& arg, std::string& why) {
+    std::vector<double> paintedMs;
+    if (!Drag(arg, why, &paintedMs)) return false;
+    why = "moves painted in";
+    for (const double ms : paintedMs) {
+      char text[24];
+      std::snprintf(text, sizeof text, " %.1f", ms);
+      why += text;
+    }
+    why += " ms";
     return true;
   }
 
