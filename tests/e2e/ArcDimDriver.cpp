@@ -47,6 +47,8 @@
 //   drag:X0,Y0:X1,Y1[:shift][:esc]  press the left button at the preview pane's pixel (X0, Y0),
 //                             move to (X1, Y1) in four moves (Shift held: shift), press Esc
 //                             before releasing (esc), release; as arcdim-cli run --drag does
+//   hover:X,Y                 put the mouse pointer on the preview pane's pixel (X, Y) and
+//                             leave it there (the grips show while it is over the pane)
 //   answers:MS=SECONDS        for SECONDS, ask the window without pause whether it answers
 //                             (SendMessageTimeout); prints the slowest answer, fails when one
 //                             took more than MS
@@ -301,6 +303,7 @@ class Driver {
     if (verb == L"time") return Timed(arg, why);
     if (verb == L"wheel") return Wheel(_wtoi(arg.c_str()), why);
     if (verb == L"drag") return Drag(arg, why);
+    if (verb == L"hover") return Hover(arg, why);
     if (verb == L"answers") return Answers(_wtoi(name.c_str()), _wtoi(value.c_str()), why);
     if (verb == L"pane-settles") return PaneSettles(_wtoi(arg.c_str()), false, why);
     if (verb == L"pane-completes") return PaneSettles(_wtoi(arg.c_str()), true, why);
@@ -1167,6 +1170,42 @@ class Driver {
     RedrawWindow(pane, nullptr, nullptr, RDW_UPDATENOW);
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(pane, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+  }
+
+  // The mouse pointer itself is put on the pane's pixel, so that the pane keeps what it shows
+  // while the mouse is over it (the grips) until the pointer leaves; the move is handled and
+  // painted when this returns.
+  bool Hover(const std::wstring& arg, std::string& why) {
+    HWND pane = Find(L"PreviewPane");
+    if (pane == nullptr || !IsWindowVisible(pane)) {
+      why = "no pane on the screen";
+      return false;
+    }
+    POINT at{};
+    if (std::swscanf(arg.c_str(), L"%ld,%ld", &at.x, &at.y) != 2) {
+      why = "not X,Y";
+      return false;
+    }
+    POINT screen = at;
+    ClientToScreen(pane, &screen);
+    // The pointer is put there again while it does not stay: the screen may move it back once
+    // (to where it stood) after the first move.
+    const auto there = [&] {
+      POINT cursor{};
+      return GetCursorPos(&cursor) && cursor.x == screen.x && cursor.y == screen.y;
+    };
+    for (int tries = 0; tries < 5; ++tries) {
+      SetCursorPos(screen.x, screen.y);
+      Sleep(300);
+      if (there()) break;
+    }
+    SendMessageW(pane, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    WaitUntilPainted(pane);
+    if (!there()) {
+      why = "the mouse pointer does not stay on the pane's pixel";
+      return false;
+    }
+    return true;
   }
 
   // The pane's thread captures the mouse for it (a drag under way).
