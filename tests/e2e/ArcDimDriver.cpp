@@ -1164,12 +1164,16 @@ class Driver {
   }
 
   // Returns once the pane has painted what it was asked to: the paint is asked for at once (a
-  // sent WM_PAINT, when the pane's window has something left to paint), and a message sent after
-  // it returns only when the pane's thread is done with a paint it may have begun on its own.
+  // sent WM_PAINT, when the pane's window has something left to paint), then the pane is asked
+  // until it says that nothing is left to paint (it answers only between two paints). While its
+  // host layer is still drawn, that is when the layer is finished and painted.
   static void WaitUntilPainted(HWND pane) {
     RedrawWindow(pane, nullptr, nullptr, RDW_UPDATENOW);
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(pane, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+    DWORD_PTR drawing = 1;
+    while (SendMessageTimeoutW(pane, ui::kPaneDrawingQuery, 0, 0, SMTO_NORMAL, 10000, &drawing) &&
+           drawing != 0) {
+      Sleep(1);
+    }
   }
 
   // The mouse pointer itself is put on the pane's pixel, so that the pane keeps what it shows
