@@ -54,6 +54,8 @@
 //   drag:X0,Y0:X1,Y1[:shift][:esc]  press the left button at the preview pane's pixel (X0, Y0),
 //                             move to (X1, Y1) in four moves (Shift held: shift), press Esc
 //                             before releasing (esc), release; as arcdim-cli run --drag does
+//   hover:X,Y                 put the mouse pointer on the preview pane's pixel (X, Y) and
+//                             leave it there (the grips show while it is over the pane)
 //   answers:MS=SECONDS        for SECONDS, ask the window without pause whether it answers
 //                             (SendMessageTimeout); prints the slowest answer, fails when one
 //                             took more than MS
@@ -62,7 +64,9 @@
 //                             fails past MS, or when the drawing bar is left on the picture
 //   pane-completes:MS         the same, and fails unless the drawing bar was seen meanwhile
 //   time:STEP                 runs a set, select or click step as one sent message and prints
-//                             how long it took: the pane has painted when it returns
+//                             how long it took: the pane has painted when it returns; with a
+//                             drag step, each move is painted before the next and the time from
+//                             each move until the pane had painted it is printed
 //   expect-frame              fixed border, minimise but no maximise box, client 315 x 334
 //                             (scaled by the window's density); while the pane is shown, a sizing
 //                             border, and a client area of at least 715 x 334 that the pane fills
@@ -310,6 +314,7 @@ class Driver {
     if (verb == L"time") return Timed(arg, why);
     if (verb == L"wheel") return Wheel(_wtoi(arg.c_str()), why);
     if (verb == L"drag") return Drag(arg, why);
+    if (verb == L"hover") return Hover(arg, why);
     if (verb == L"answers") return Answers(_wtoi(name.c_str()), _wtoi(value.c_str()), why);
     if (verb == L"pane-settles") return PaneSettles(_wtoi(arg.c_str()), false, why);
     if (verb == L"pane-completes") return PaneSettles(_wtoi(arg.c_str()), true, why);
@@ -1211,7 +1216,9 @@ class Driver {
   // The mouse messages go to the pane one by one and are handled before the next; Esc goes through
   // the window's message loop, as a key does, and the button is released once the pane has let
   // the mouse go.
-  bool Drag(const std::wstring& arg, std::string& why) {
+  // With paintedMs, each move is followed by the pane's paint before the next (as a window with
+  // nothing else to do paints it), and how long the move took until painted is added to it.
+  bool Drag(const std::wstring& arg, std::string& why, std::vector<double>* paintedMs = nullptr) {
     HWND pane = Find(L"PreviewPane");
     if (pane == nullptr || !IsWindowVisible(pane)) {
       why = "no pane on the screen";
@@ -1230,7 +1237,14 @@ class Driver {
     constexpr int kMoves = 4;
     for (int i = 1; i <= kMoves; ++i) {
       const int x = x0 + (x1 - x0) * i / kMoves, y = y0 + (y1 - y0) * i / kMoves;
+      LARGE_INTEGER sent{}, painted{};
+      QueryPerformanceCounter(&sent);
       SendMessageW(pane, WM_MOUSEMOVE, MK_LBUTTON | held, MAKELPARAM(x, y));
+      if (paintedMs != nullptr) {
+        WaitUntilPainted(pane);
+        QueryPerformanceCounter(&painted);
+        paintedMs->push_back(1000.0 * Seconds(sent, painted));
+      }
     }
     if (esc) {
       const UINT scan = MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC);
@@ -1244,6 +1258,55 @@ class Driver {
     SendMessageW(pane, WM_LBUTTONUP, held, MAKELPARAM(x1, y1));
     if (PaneHoldsMouse(pane)) {
       why = "the pane still holds the mouse";
+      return false;
+    }
+    return true;
+  }
+
+  // Returns once the pane has painted what it was asked to: the paint is asked for at once (a
+  // sent WM_PAINT, when the pane's window has something left to paint), then the pane is asked
+  // until it says that nothing is left to paint (it answers only between two paints). While its
+  // host layer is still drawn, that is when the layer is finished and painted.
+  static void WaitUntilPainted(HWND pane) {
+    RedrawWindow(pane, nullptr, nullptr, RDW_UPDATENOW);
+    DWORD_PTR drawing = 1;
+    while (SendMessageTimeoutW(pane, ui::kPaneDrawingQuery, 0, 0, SMTO_NORMAL, 10000, &drawing) &&
+           drawing != 0) {
+      Sleep(1);
+    }
+  }
+
+  // The mouse pointer itself is put on the pane's pixel, so that the pane keeps what it shows
+  // while the mouse is over it (the grips) until the pointer leaves; the move is handled and
+  // painted when this returns.
+  bool Hover(const std::wstring& arg, std::string& why) {
+    HWND pane = Find(L"PreviewPane");
+    if (pane == nullptr || !IsWindowVisible(pane)) {
+      why = "no pane on the screen";
+      return false;
+    }
+    POINT at{};
+    if (std::swscanf(arg.c_str(), L"%ld,%ld", &at.x, &at.y) != 2) {
+      why = "not X,Y";
+      return false;
+    }
+    POINT screen = at;
+    ClientToScreen(pane, &screen);
+    // The pointer is put there again while it does not stay: the screen may move it back once
+    // (to where it stood) after the first move.
+    const auto there = [&] {
+      POINT cursor{};
+      return GetCursorPos(&cursor) && cursor.x == screen.x && cursor.y == screen.y;
+    };
+    for (int tries = 0; tries < 5; ++tries) {
+      SetCursorPos(screen.x, screen.y);
+      Sleep(300);
+      if (there()) break;
+    }
+    SendMessageW(pane, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    WaitUntilPainted(pane);
+    if (!there()) {
+      why = "the mouse pointer does not stay on the pane's pixel";
       return false;
     }
     return true;
@@ -1355,6 +1418,7 @@ class Driver {
   }
 
   bool Timed(const std::wstring& step, std::string& why) {
+    if (step.rfind(L"drag:", 0) == 0) return TimedDrag(step.substr(5), why);
     // The steps as one sent message each: SendMessage returns once the window has handled it.
     std::wstring sent = step;
     if (sent.rfind(L"click:", 0) == 0) sent = L"click-sent:" + sent.substr(6);
@@ -1369,6 +1433,20 @@ class Driver {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f ms", ms);
     why = text;
+    return true;
+  }
+
+  // A drag whose every move is timed until the pane has painted it; prints the times in order.
+  bool TimedDrag(const std::wstring& arg, std::string& why) {
+    std::vector<double> paintedMs;
+    if (!Drag(arg, why, &paintedMs)) return false;
+    why = "moves painted in";
+    for (const double ms : paintedMs) {
+      char text[24];
+      std::snprintf(text, sizeof text, " %.1f", ms);
+      why += text;
+    }
+    why += " ms";
     return true;
   }
 
