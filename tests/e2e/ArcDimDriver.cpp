@@ -50,6 +50,7 @@
 //                             (200,000 entities close around it), large-texts (5,000 large
 //                             Japanese texts), mixed (200,000 of every size), spread (1,000,000
 //                             spread over 100 km), grid (1,000,000 small ones on a grid)
+//   double-click:X,Y          double-click the pane's pixel X,Y with the mouse's own messages
 //   wheel:NOTCHES             turn the mouse wheel over the middle of the preview pane
 //   drag:X0,Y0:X1,Y1[:shift][:esc]  press the left button at the preview pane's pixel (X0, Y0),
 //                             move to (X1, Y1) in four moves (Shift held: shift), press Esc
@@ -314,6 +315,7 @@ class Driver {
     if (verb == L"time") return Timed(arg, why);
     if (verb == L"wheel") return Wheel(_wtoi(arg.c_str()), why);
     if (verb == L"drag") return Drag(arg, why);
+    if (verb == L"double-click") return DoubleClick(arg, why);
     if (verb == L"hover") return Hover(arg, why);
     if (verb == L"answers") return Answers(_wtoi(name.c_str()), _wtoi(value.c_str()), why);
     if (verb == L"pane-settles") return PaneSettles(_wtoi(arg.c_str()), false, why);
@@ -1218,6 +1220,24 @@ class Driver {
   // the mouse go.
   // With paintedMs, each move is followed by the pane's paint before the next (as a window with
   // nothing else to do paints it), and how long the move took until painted is added to it.
+  // A double-click with the mouse's own messages at the pane's pixel X,Y.
+  bool DoubleClick(const std::wstring& arg, std::string& why) {
+    HWND pane = Find(L"PreviewPane");
+    int x = 0, y = 0;
+    if (pane == nullptr || !IsWindowVisible(pane) ||
+        std::swscanf(arg.c_str(), L"%d,%d", &x, &y) != 2) {
+      why = pane == nullptr ? "no pane on the screen" : "not X,Y";
+      return false;
+    }
+    const LPARAM at = MAKELPARAM(x, y);
+    SendMessageW(pane, WM_MOUSEMOVE, 0, at);
+    SendMessageW(pane, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(pane, WM_LBUTTONUP, 0, at);
+    SendMessageW(pane, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageW(pane, WM_LBUTTONUP, 0, at);
+    return true;
+  }
+
   bool Drag(const std::wstring& arg, std::string& why, std::vector<double>* paintedMs = nullptr) {
     HWND pane = Find(L"PreviewPane");
     if (pane == nullptr || !IsWindowVisible(pane)) {
