@@ -114,14 +114,22 @@ double TextDistanceAt(const DimensionGrips& grips, PlanePoint p) {
   return (across - grips.textHalfHeight) / grips.scale;
 }
 
-double OvershootAt(const DimensionGrips& grips, PlanePoint p) {
-  const GripArc& arc = grips.overshootArc;
-  const double past = TurnBetween(grips.rayDeg, DirectionOf(grips, p));
-  return ArcLengthMm(grips, arc, arc.clockwise ? -past : past);
+// The length along the arc from the direction fromDeg to p, of those a whole turn apart the one
+// nearest nearMm.
+double LengthNear(const DimensionGrips& grips, const GripArc& arc, double fromDeg, PlanePoint p,
+                  double nearMm) {
+  const double sign = arc.clockwise ? -1.0 : 1.0;
+  const double turn = sign * TurnBetween(fromDeg, DirectionOf(grips, p));
+  const double wholeTurnMm = ArcLengthMm(grips, arc, 360.0);
+  const double length = ArcLengthMm(grips, arc, turn);
+  if (!(wholeTurnMm > 0.0) || !std::isfinite(nearMm)) return length;
+  return length + wholeTurnMm * std::round((nearMm - length) / wholeTurnMm);
 }
 
-double GapAt(const DimensionGrips& grips, PlanePoint p) {
-  const GripArc& arc = grips.gapArc;
-  const double along = TurnBetween(arc.measuredDeg, DirectionOf(grips, p));
-  return ArcLengthMm(grips, arc, arc.clockwise ? -along : along);
+double OvershootAt(const DimensionGrips& grips, PlanePoint p, double nearMm) {
+  return LengthNear(grips, grips.overshootArc, grips.rayDeg, p, nearMm);
+}
+
+double GapAt(const DimensionGrips& grips, PlanePoint p, double nearMm) {
+  return LengthNear(grips, grips.gapArc, grips.gapArc.measuredDeg, p, nearMm);
 }

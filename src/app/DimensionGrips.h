@@ -63,8 +63,11 @@ double DirectionOf(const DimensionGrips& grips, PlanePoint p);
 double TextDistanceAt(const DimensionGrips& grips, PlanePoint p);
 // The overshoot and the gap, in paper mm along their arcs, that put their grip at p's direction;
 // negative when p lies on the other side of the line or of the measured point.
-double OvershootAt(const DimensionGrips& grips, PlanePoint p);
-double GapAt(const DimensionGrips& grips, PlanePoint p);
+// An arc runs round its centre as often as its length asks, so a point reads as many lengths,
+// a whole turn of the arc apart: these give the one nearest nearMm (a drag passes the length it
+// read last, so that the reading follows the pointer round and round).
+double OvershootAt(const DimensionGrips& grips, PlanePoint p, double nearMm = 0.0);
+double GapAt(const DimensionGrips& grips, PlanePoint p, double nearMm = 0.0);
 
 // The angle in (-180, 180] that turns the direction fromDeg to toDeg counter-clockwise.
 double TurnBetween(double fromDeg, double toDeg);

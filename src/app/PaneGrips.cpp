@@ -85,6 +85,8 @@ bool PaneGrips::Press(const preview::PaneView& view, preview::Pt px) {
   const PlanePoint grip = grips->At(*kind);
   Drag drag{*kind, *grips, {grip.x - pressed.x, grip.y - pressed.y}, 0.0, CurrentValues()};
   drag.grabTurnDeg = TurnBetween(DirectionOf(*grips, pressed), grips->rayDeg);
+  const ArcDimensionSettings values = form_.DimensionSettings();
+  drag.lastMm = *kind == GripKind::Gap ? values.g : std::fabs(values.o);
   drag_ = drag;
   inside_ = true;
   pointer_ = px;
@@ -131,10 +133,12 @@ void PaneGrips::DragLength(const preview::PaneView& view, preview::Pt px) {
       value = TextDistanceAt(grips, at);
       break;
     case GripKind::Overshoot:
-      value = std::max(0.0, OvershootAt(grips, at));  // no length along an arc is below 0
+      value = std::max(0.0, OvershootAt(grips, at, drag_->lastMm));  // no length is below 0
+      drag_->lastMm = value;
       break;
     case GripKind::Gap:
-      value = std::max(0.0, GapAt(grips, at));
+      value = std::max(0.0, GapAt(grips, at, drag_->lastMm));
+      drag_->lastMm = value;
       break;
     case GripKind::Direction:
       return;

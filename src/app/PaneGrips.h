@@ -54,6 +54,7 @@ class PaneGrips : public preview::PaneGestures {
     PlanePoint grab;       // from the pointer to the grip, drawing units
     double grabTurnDeg = 0.0;
     Values before;
+    double lastMm = 0.0;  // the length the drag set last: the reading round the arc follows it
   };
 
   void DragDirection(const preview::PaneView& view, preview::Pt px, bool shift);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "app/ArcDimensionPlan.h"
 #include "app/DimensionGrips.h"
@@ -34,6 +35,21 @@ std::unique_ptr<TJGdata> GripHost(PlanePoint q, double scale = 1.0) {
 
 DimensionGrips GripsOf(const TJGdata& jg, const ArcDimensionSettings& settings) {
   return PlaceGrips(PlanArcDimension(jg, settings), {0, 0}, CurrentLayerGroupScale(jg));
+}
+
+// An overshoot longer than half its arc's circle (5 mm at 100 units a mm on a radius of 100:
+// 286 degrees) reads back near the length it had; read from nothing, it is the length a whole
+// turn less.
+TEST(DimensionGrips, AnOvershootOfMoreThanHalfATurnReadsBackNearItsLength) {
+  ArcDimensionSettings settings;
+  settings.o = 5;
+  const auto jg = GripHost({30, 100}, 100);
+  const DimensionGrips grips = GripsOf(*jg, settings);
+  const PlanePoint grip = grips.At(GripKind::Overshoot);
+  const double wholeTurnMm = 2 * std::numbers::pi * 100 / 100;
+  EXPECT_NEAR(OvershootAt(grips, grip, 5), 5, 1e-9);
+  EXPECT_NEAR(OvershootAt(grips, grip, 4.2), 5, 1e-9);
+  EXPECT_NEAR(OvershootAt(grips, grip), 5 - wholeTurnMm, 1e-9);
 }
 
 TEST(DimensionGrips, EachGripReadsBackItsOwnValueWhicheverWayTheArcsRun) {
