@@ -183,12 +183,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& d : entities.scene.dots) one.push_back(preview::Scene{{}, {}, {}, {d}, {}});
   for (const auto& l : entities.scene.labels) one.push_back(preview::Scene{{}, {}, {l}, {}, {}});
   for (const preview::Scene& entity : one) {
-    preview::Bounds box;
-    for (const auto& p : entity.paths) box.Add(preview::Extent(p));
-    for (const auto& c : entity.curves) box.Add(preview::Extent(c));
-    for (const auto& l : entity.labels) box.Add(preview::Extent(l));
-    for (const auto& d : entity.dots) box.Add(d.at);
-    boxes.push_back(box);
+    preview::BoundsSink box;
+    preview::ReplayScene(entity, box);
+    boxes.push_back(box.bounds);
   }
   const preview::SpatialIndex index(boxes);
   std::vector<uint32_t> hits;

@@ -87,19 +87,15 @@ size_t GlyphCache::MaskKeyHash::operator()(const MaskKey& key) const {
   return seed;
 }
 
-const GlyphMask& GlyphCache::DiscMask(double radius, int subX, int subY) {
+const GlyphMask& GlyphCache::DiscMask(double radius, int subX, int subY,
+                                      std::span<const Pt> unitCircle) {
   const MaskKey key{0, GlyphPlacing{radius, radius, 0, subX, subY}};
   if (auto found = discs_.find(key); found != discs_.end()) return found->second;
   if (discs_.size() >= kMostKeptMasks) discs_.clear();
-  // The disc through as many points as the renderer draws any disc with.
-  constexpr int kPoints = 24;
   std::vector<std::vector<Pt>> outline(1);
   const double x = static_cast<double>(subX) / kMaskSteps,
                y = static_cast<double>(subY) / kMaskSteps;
-  for (int i = 0; i < kPoints; ++i) {
-    const double t = 2 * 3.141592653589793 * i / kPoints;
-    outline[0].push_back({x + radius * std::cos(t), y + radius * std::sin(t)});
-  }
+  for (Pt unit : unitCircle) outline[0].push_back({x + radius * unit.x, y + radius * unit.y});
   return discs_.emplace(key, Coverage(outline)).first->second;
 }
 

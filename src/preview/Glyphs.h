@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -93,9 +94,10 @@ class GlyphCache {
   const GlyphMask& Mask(char32_t character, const GlyphPlacing& placing);
 
   // What else the drawing on one thread keeps from picture to picture with its characters: the
-  // coverage of a disc of radius pixels, its centre subX and subY steps of the masks' grid from
-  // its pixel's corner (a point entity's, GlyphMasks.cpp), and the shares of lines a pixel wide.
-  const GlyphMask& DiscMask(double radius, int subX, int subY);
+  // coverage of a disc of radius pixels through the points radius times unitCircle, its centre
+  // subX and subY steps of the masks' grid from its pixel's corner (a point entity's,
+  // GlyphMasks.cpp), and the shares of lines a pixel wide.
+  const GlyphMask& DiscMask(double radius, int subX, int subY, std::span<const Pt> unitCircle);
   HairlineCoverage& Hairlines() { return hairlines_; }
 
  private:

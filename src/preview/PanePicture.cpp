@@ -200,36 +200,6 @@ bool PanePicture::Abandoned(const Job& job) {
 
 namespace {
 
-// Takes the box of each primitive an entity hands over, and hands it on to be drawn.
-class BoxingSink : public SceneSink {
- public:
-  explicit BoxingSink(SceneSink& to) : to_(to) {}
-  void Draw(const Path& path) override {
-    box.Add(Extent(path));
-    to_.Draw(path);
-  }
-  void Draw(const Curve& curve) override {
-    box.Add(Extent(curve));
-    to_.Draw(curve);
-  }
-  void Draw(const Label& label) override {
-    box.Add(Extent(label));
-    to_.Draw(label);
-  }
-  void Draw(const Dot& dot) override {
-    box.Add(dot.at);
-    to_.Draw(dot);
-  }
-  void Draw(const Pin& pin) override {
-    box.Add(pin.at);
-    to_.Draw(pin);
-  }
-  Bounds box;
-
- private:
-  SceneSink& to_;
-};
-
 // Says when the layer under way is due to be handed over again.
 class HandOverClock {
  public:
@@ -279,7 +249,7 @@ bool PanePicture::DrawAndIndex(const Job& job, IndexedHost& host, RasterSink& si
   const size_t count = job.source->Count();
   std::vector<SpatialIndex::Box>& extents = host.extents;
   extents.resize(count);
-  BoxingSink boxes(sink);
+  BoundsSink boxes(&sink);  // each entity's box, taken as it is drawn
   HandOverClock clock;
   for (size_t i = 0; i < count; ++i) {
     if (i % 256 == 0) {
@@ -292,9 +262,9 @@ bool PanePicture::DrawAndIndex(const Job& job, IndexedHost& host, RasterSink& si
         ShowPartial(image, job, static_cast<double>(i) / count);
       }
     }
-    boxes.box = Bounds{};
+    boxes.bounds = Bounds{};
     job.source->Draw(i, boxes);
-    extents[i] = SpatialIndex::Enclosing(boxes.box);
+    extents[i] = SpatialIndex::Enclosing(boxes.bounds);
   }
   host.source = job.source;
   host.version = job.version;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -54,6 +55,20 @@ const std::vector<double>& DashLengths(int lineType) {
 
 bool FinitePt(Pt p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// A point moved to the nearest step of the masks' grid: the pixel that holds it and the steps
+// into that pixel. A shift no eye sees, so that one mask serves every place it stands at.
+struct MaskSpot {
+  int x, y, subX, subY;
+};
+
+MaskSpot OnMaskGrid(Pt p) {
+  const double x = std::round(p.x * kMaskSteps) / kMaskSteps;
+  const double y = std::round(p.y * kMaskSteps) / kMaskSteps;
+  const double left = std::floor(x), top = std::floor(y);
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>((x - left) * kMaskSteps),
+          static_cast<int>((y - top) * kMaskSteps)};
 }
 
 // The points of the unit circle the discs and rings are drawn through, the first again at the
@@ -348,15 +363,13 @@ void RasterSink::InkBar(std::u16string_view text, Pt at, double size, double ang
                static_cast<float>(std::min(1.0, ink / (advance * height))));
 }
 
-// A small disc blended from a kept mask of its coverage, its centre moved to the nearest step
-// of the masks' grid: a selection's point entities come by the hundred thousand.
+// A small disc blended from a kept mask of its coverage, its centre on the masks' grid: a
+// selection's point entities come by the hundred thousand.
 void RasterSink::BlendDisc(Pt centre, double radius, int rgb) {
-  const double x = std::round(centre.x * kMaskSteps) / kMaskSteps;
-  const double y = std::round(centre.y * kMaskSteps) / kMaskSteps;
-  const double left = std::floor(x), top = std::floor(y);
-  const GlyphMask& mask = glyphs_.DiscMask(radius, static_cast<int>((x - left) * kMaskSteps),
-                                           static_cast<int>((y - top) * kMaskSteps));
-  BlendCoverage(mask, static_cast<int>(left), static_cast<int>(top), Colour(rgb));
+  const MaskSpot spot = OnMaskGrid(centre);
+  const std::span<const Pt> circle(UnitCircle().data(), kDiscPoints);
+  BlendCoverage(glyphs_.DiscMask(radius, spot.subX, spot.subY, circle), spot.x, spot.y,
+                Colour(rgb));
 }
 
 void RasterSink::BlendCoverage(const GlyphMask& mask, int x, int y, uint32_t colour) {
@@ -370,15 +383,12 @@ void RasterSink::BlendCoverage(const GlyphMask& mask, int x, int y, uint32_t col
   }
 }
 
-// The character's mask blended with its pen point at pen (pixels), moved to the nearest step of
-// the masks' grid: a shift no eye sees, so that one mask serves every place it stands at.
+// The character's mask blended with its pen point at pen (pixels), on the masks' grid.
 void RasterSink::BlendMask(char32_t c, Pt pen, GlyphPlacing placing, uint32_t colour) {
-  const double x = std::round(pen.x * kMaskSteps) / kMaskSteps;
-  const double y = std::round(pen.y * kMaskSteps) / kMaskSteps;
-  const double left = std::floor(x), top = std::floor(y);
-  placing.subX = static_cast<int>((x - left) * kMaskSteps);
-  placing.subY = static_cast<int>((y - top) * kMaskSteps);
-  BlendCoverage(glyphs_.Mask(c, placing), static_cast<int>(left), static_cast<int>(top), colour);
+  const MaskSpot spot = OnMaskGrid(pen);
+  placing.subX = spot.subX;
+  placing.subY = spot.subY;
+  BlendCoverage(glyphs_.Mask(c, placing), spot.x, spot.y, colour);
 }
 
 // The text's characters along its direction from its baseline's start, each stretched so that

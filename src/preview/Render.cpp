@@ -75,17 +75,6 @@ PixelView AsPixelView(const View& view) {
   return pixels;
 }
 
-// Collects the box of everything a drawing holds.
-class BoundsSink : public SceneSink {
- public:
-  void Draw(const Path& path) override { bounds.Add(Extent(path)); }
-  void Draw(const Curve& curve) override { bounds.Add(Extent(curve)); }
-  void Draw(const Label& label) override { bounds.Add(Extent(label)); }
-  void Draw(const Dot& dot) override { bounds.Add(dot.at); }
-  void Draw(const Pin& pin) override { bounds.Add(pin.at); }
-  Bounds bounds;
-};
-
 // Writes each primitive as SVG elements into a buffer that goes to the stream in pieces.
 class SvgSink : public SceneSink {
  public:

@@ -62,6 +62,27 @@ bool OnSweep(const Curve& c, double tDeg) {
 
 }  // namespace
 
+void BoundsSink::Draw(const Path& path) {
+  bounds.Add(Extent(path));
+  if (next_ != nullptr) next_->Draw(path);
+}
+void BoundsSink::Draw(const Curve& curve) {
+  bounds.Add(Extent(curve));
+  if (next_ != nullptr) next_->Draw(curve);
+}
+void BoundsSink::Draw(const Label& label) {
+  bounds.Add(Extent(label));
+  if (next_ != nullptr) next_->Draw(label);
+}
+void BoundsSink::Draw(const Dot& dot) {
+  bounds.Add(dot.at);
+  if (next_ != nullptr) next_->Draw(dot);
+}
+void BoundsSink::Draw(const Pin& pin) {
+  bounds.Add(pin.at);
+  if (next_ != nullptr) next_->Draw(pin);
+}
+
 int MutedRgb(int rgb) {
   int out = 0;
   for (int shift = 0; shift <= 16; shift += 8) {

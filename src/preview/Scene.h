@@ -151,6 +151,22 @@ Pt PointOnCurve(const Curve& curve, double tDeg, double shrink = 1.0);
 // The corner of a label's box across from its start: the far end of its run, a height up.
 Pt LabelEnd(const Label& label);
 
+// Takes the box of every primitive it receives (as Extent gives it; a dot's and a pin's point),
+// and hands each on to the next sink when there is one.
+class BoundsSink : public SceneSink {
+ public:
+  explicit BoundsSink(SceneSink* next = nullptr) : next_(next) {}
+  void Draw(const Path& path) override;
+  void Draw(const Curve& curve) override;
+  void Draw(const Label& label) override;
+  void Draw(const Dot& dot) override;
+  void Draw(const Pin& pin) override;
+  Bounds bounds;
+
+ private:
+  SceneSink* next_;
+};
+
 // Everything the scene draws: path points, curves, label boxes, dots and pins.
 Bounds SceneBounds(const Scene& scene);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <random>
 
@@ -36,19 +37,50 @@ double Ink(const Image& image) {
   return sum / static_cast<double>(image.pixels.size());
 }
 
+// Numbers drawn evenly between two bounds, the same every run.
+class Between {
+ public:
+  explicit Between(unsigned seed) : random_(seed) {}
+  double operator()(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random_);
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+// One 300 by 200 picture drawn both ways: exactly (every character and line through the
+// rasteriser) and with level of detail.
+struct BothWays {
+  explicit BothWays(std::unique_ptr<preview::GlyphProvider> font)
+      : glyphs(std::move(font)),
+        exactSink(exact, View(), glyphs),
+        detailedSink(detailed, View(), glyphs) {
+    exactSink.SetLevelOfDetail(false);
+  }
+  static preview::PixelView View() {
+    preview::PixelView view;
+    view.width = 300;
+    view.height = 200;
+    return view;
+  }
+  template <typename Primitive>
+  void Draw(const Primitive& primitive) {
+    exactSink.Draw(primitive);
+    detailedSink.Draw(primitive);
+  }
+  Image exact{300, 200}, detailed{300, 200};
+  preview::GlyphCache glyphs;
+  preview::RasterSink exactSink, detailedSink;
+};
+
 // Japanese and Latin texts of every height from one to six pixels, at every angle, spread over
 // the picture: drawn with level of detail (those below four pixels as bars of their ink), they
 // look like every character drawn, pixel by pixel and in their overall darkness; from four
 // pixels up they are every character drawn.
 TEST(LevelOfDetail, SmallTextsLookLikeTheirCharacters) {
-  std::mt19937 random(5);
-  auto between = [&](double low, double high) {
-    return std::uniform_real_distribution<double>(low, high)(random);
-  };
+  Between between(5);
   const char16_t* words[] = {u"通り芯", u"和室 6帖", u"A-12", u"天井高 2400", u"PS"};
-  preview::PixelView view;
-  view.width = 300;
-  view.height = 200;
   for (const double heightPx : {1.0, 2.0, 3.0, 3.9, 4.0, 6.0}) {
     SCOPED_TRACE(heightPx);
     std::vector<Label> labels;
@@ -60,14 +92,9 @@ TEST(LevelOfDetail, SmallTextsLookLikeTheirCharacters) {
       label.text = words[i % 5];
       labels.push_back(label);
     }
-    Image exact(view.width, view.height), detailed(view.width, view.height);
-    preview::GlyphCache glyphs(preview::OpenJapaneseFont());
-    preview::RasterSink exactSink(exact, view, glyphs), detailedSink(detailed, view, glyphs);
-    exactSink.SetLevelOfDetail(false);
-    for (const Label& label : labels) {
-      exactSink.Draw(label);
-      detailedSink.Draw(label);
-    }
+    BothWays pictures(preview::OpenJapaneseFont());
+    for (const Label& label : labels) pictures.Draw(label);
+    const Image &exact = pictures.exact, &detailed = pictures.detailed;
     EXPECT_GT(Ink(exact), 0.2);  // the texts are there
     // A picture of nothing but texts too small to read: most pixels alike, the darkness the same.
     EXPECT_GE(Likeness(detailed, exact), 0.94);
@@ -81,17 +108,8 @@ TEST(LevelOfDetail, SmallTextsLookLikeTheirCharacters) {
 // Texts along the axes, readable sizes, stretched or not, at any place: their characters blended
 // from kept masks (placed to a quarter pixel) are the characters drawn from their outlines.
 TEST(LevelOfDetail, TextsAlongTheAxesAreBlendedFromMasksAlikeTheirOutlines) {
-  std::mt19937 random(3);
-  auto between = [&](double low, double high) {
-    return std::uniform_real_distribution<double>(low, high)(random);
-  };
-  preview::PixelView view;
-  view.width = 300;
-  view.height = 200;
-  Image exact(view.width, view.height), detailed(view.width, view.height);
-  preview::GlyphCache glyphs(preview::OpenJapaneseFont());
-  preview::RasterSink exactSink(exact, view, glyphs), detailedSink(detailed, view, glyphs);
-  exactSink.SetLevelOfDetail(false);
+  Between between(3);
+  BothWays pictures(preview::OpenJapaneseFont());
   const char16_t* words[] = {u"通り芯", u"和室 6帖", u"A-12", u"天井高 2400"};
   for (int i = 0; i < 120; ++i) {
     Label label;
@@ -101,9 +119,9 @@ TEST(LevelOfDetail, TextsAlongTheAxesAreBlendedFromMasksAlikeTheirOutlines) {
     label.length = i % 3 == 0 ? label.height * between(2, 6) : 0.0;
     label.text = words[i % 4];
     label.rgb = i % 2 == 0 ? 0 : 0x00A000;
-    exactSink.Draw(label);
-    detailedSink.Draw(label);
+    pictures.Draw(label);
   }
+  const Image &exact = pictures.exact, &detailed = pictures.detailed;
   EXPECT_GT(Ink(exact), 5.0);
   EXPECT_GE(Likeness(detailed, exact), 0.995);
   EXPECT_NEAR(Ink(detailed), Ink(exact), 0.01 * Ink(exact));
@@ -113,17 +131,8 @@ TEST(LevelOfDetail, TextsAlongTheAxesAreBlendedFromMasksAlikeTheirOutlines) {
 // straight into the pixels, they are the rasteriser's bands but for the ends, cut square to the
 // longer axis. Point entities blended from a kept disc are the discs drawn each.
 TEST(LevelOfDetail, StraightLinesAPixelWideAndPointsLookLikeTheirOutlines) {
-  std::mt19937 random(9);
-  auto between = [&](double low, double high) {
-    return std::uniform_real_distribution<double>(low, high)(random);
-  };
-  preview::PixelView view;
-  view.width = 300;
-  view.height = 200;
-  Image exact(view.width, view.height), detailed(view.width, view.height);
-  preview::GlyphCache glyphs(nullptr);
-  preview::RasterSink exactSink(exact, view, glyphs), detailedSink(detailed, view, glyphs);
-  exactSink.SetLevelOfDetail(false);
+  Between between(9);
+  BothWays pictures(nullptr);
   for (int i = 0; i < 200; ++i) {
     const Pt from{between(-20, 320), between(-220, 20)};
     const double length = std::pow(10.0, between(-0.5, 2.5)), angle = between(0, 6.3);
@@ -131,12 +140,10 @@ TEST(LevelOfDetail, StraightLinesAPixelWideAndPointsLookLikeTheirOutlines) {
     line.points = {from, {from.x + length * std::cos(angle), from.y + length * std::sin(angle)}};
     line.lineType = i % 3 == 0 ? 2 : 1;
     line.rgb = i % 2 == 0 ? 0 : 0xFF0000;
-    exactSink.Draw(line);
-    detailedSink.Draw(line);
-    const preview::Dot dot{{between(-5, 305), between(-205, 5)}, line.rgb};
-    exactSink.Draw(dot);
-    detailedSink.Draw(dot);
+    pictures.Draw(line);
+    pictures.Draw(preview::Dot{{between(-5, 305), between(-205, 5)}, line.rgb});
   }
+  const Image &exact = pictures.exact, &detailed = pictures.detailed;
   EXPECT_GT(Ink(exact), 5.0);
   EXPECT_GE(Likeness(detailed, exact), 0.995);
   EXPECT_NEAR(Ink(detailed), Ink(exact), 0.01 * Ink(exact));
