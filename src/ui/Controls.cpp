@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/ControlKinds.h"
 #include "ui/WindowBackend.h"
 #include "util/OneLine.h"
 
@@ -63,7 +64,7 @@ void CollectTabStops(const std::vector<Control*>& all, const Control* parent,
   std::stable_sort(children.begin(), children.end(),
                    [](const Control* a, const Control* b) { return a->TabOrder < b->TabOrder; });
   for (Control* c : children) {
-    if (c->Kind == ControlKind::Panel) {
+    if (TraitsOf(c->Kind).holdsControls) {
       CollectTabStops(all, c, out);
     } else {
       out.push_back(c);

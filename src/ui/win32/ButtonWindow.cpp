@@ -12,7 +12,7 @@ HWND ButtonWindow::Make(const WindowCreation& creation) {
     asButton.id = IDCANCEL;
   }
   const DWORD type = button_.IsDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-  return MakeChild(asButton, L"BUTTON", type | (button_.WordWrap ? BS_MULTILINE : 0u) | TabStop(),
+  return MakeChild(asButton, type | (button_.WordWrap ? BS_MULTILINE : 0u) | TabStop(),
                    0);
 }
 

@@ -3,7 +3,7 @@
 namespace ui {
 
 HWND CheckWindow::Make(const WindowCreation& creation) {
-  return MakeChild(creation, L"BUTTON", buttonStyle_ | TabStop(), 0);
+  return MakeChild(creation, buttonStyle_ | TabStop(), 0);
 }
 
 void CheckWindow::PushOut() {

@@ -4,6 +4,7 @@
 
 #include "platform/win32/WideName.h"
 #include "ui/DpiScale.h"
+#include "ui/win32/WindowClass.h"
 
 namespace ui {
 
@@ -42,11 +43,10 @@ void ControlWindow::Place() {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND ControlWindow::MakeChild(const WindowCreation& creation, const wchar_t* windowClass,
-                              DWORD style, DWORD exStyle, void* createParam) const {
+HWND ControlWindow::MakeChild(const WindowCreation& creation, DWORD style, DWORD exStyle, void* createParam) const {
   const Rect place = ScaleToDpi(control_.Place, creation.dpi);
   return CreateWindowExW(
-      exStyle, windowClass, platform::WideName(ShownCaption()), WS_CHILD | WS_VISIBLE | style,
+      exStyle, WindowClassOf(control_.Kind), platform::WideName(ShownCaption()), WS_CHILD | WS_VISIBLE | style,
       place.left, place.top, place.width, place.height, creation.parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(creation.id)), creation.instance, createParam);
 }

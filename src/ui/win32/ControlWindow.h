@@ -95,9 +95,9 @@ class ControlWindow {
     return true;
   }
 
-  // A child window of a standard or registered class, visible, showing ShownCaption(), at the
+  // A child window of the class its kind is made in (WindowClassOf), visible, showing ShownCaption(), at the
   // designed place scaled to the creation's density.
-  HWND MakeChild(const WindowCreation& creation, const wchar_t* windowClass, DWORD style,
+  HWND MakeChild(const WindowCreation& creation, DWORD style,
                  DWORD exStyle, void* createParam = nullptr) const;
   // WS_TABSTOP for a control with a place in the tab order.
   DWORD TabStop() const { return control_.TabOrder >= 0 ? WS_TABSTOP : 0; }

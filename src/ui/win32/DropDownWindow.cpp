@@ -14,7 +14,7 @@ constexpr int kDroppedRows = 12;
 }  // namespace
 
 HWND DropDownWindow::Make(const WindowCreation& creation) {
-  return MakeChild(creation, L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | TabStop(), 0);
+  return MakeChild(creation, CBS_DROPDOWNLIST | WS_VSCROLL | TabStop(), 0);
 }
 
 void DropDownWindow::SetUp() {

@@ -8,7 +8,7 @@
 namespace ui {
 
 HWND EditWindow::Make(const WindowCreation& creation) {
-  return MakeChild(creation, L"EDIT", ES_AUTOHSCROLL | TabStop(), WS_EX_CLIENTEDGE);
+  return MakeChild(creation, ES_AUTOHSCROLL | TabStop(), WS_EX_CLIENTEDGE);
 }
 
 void EditWindow::SetUp() {

@@ -4,12 +4,12 @@
 
 #include "platform/win32/WideName.h"
 #include "ui/WindowPlacement.h"
+#include "ui/win32/WindowClass.h"
 
 namespace ui {
 
 namespace {
 
-constexpr wchar_t kFormClass[] = L"ArcDimForm";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
@@ -22,24 +22,21 @@ HICON LoadIconOfSize(HINSTANCE instance, int iconResource, int widthMetric, int 
 }  // namespace
 
 HWND FormWindow::Make(const WindowCreation& creation) {
-  WNDCLASSEXW formClass{};
-  formClass.cbSize = sizeof(formClass);
-  formClass.lpfnWndProc = procedure_;
-  formClass.hInstance = creation.instance;
-  formClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  formClass.lpszClassName = kFormClass;
-  if (iconResource_ != 0) {
-    formClass.hIcon = LoadIconOfSize(creation.instance, iconResource_, SM_CXICON, SM_CYICON);
-    formClass.hIconSm = LoadIconOfSize(creation.instance, iconResource_, SM_CXSMICON, SM_CYSMICON);
-  }
-  RegisterClassExW(&formClass);
+  RegisterOwnClass(creation.instance,
+                   {ControlKind::Form, procedure_, 0, IDC_ARROW, [&](WNDCLASSEXW& formClass) {
+                      if (iconResource_ == 0) return;
+                      formClass.hIcon = LoadIconOfSize(creation.instance, iconResource_,
+                                                       SM_CXICON, SM_CYICON);
+                      formClass.hIconSm = LoadIconOfSize(creation.instance, iconResource_,
+                                                         SM_CXSMICON, SM_CYSMICON);
+                    }});
 
   // The window is made at its designed size first; once it stands on its monitor, its density
   // is known and it is laid out at that density.
   const DWORD style = kFormStyle | (form_.MinimizeButton ? WS_MINIMIZEBOX : 0);
   const SIZE frame =
       FrameSizeForClient(form_.ClientWidth, form_.ClientHeight, style, kFormExStyle, kDesignDpi);
-  return CreateWindowExW(kFormExStyle, kFormClass, platform::WideName(form_.Caption), style,
+  return CreateWindowExW(kFormExStyle, WindowClassOf(ControlKind::Form), platform::WideName(form_.Caption), style,
                          form_.Left, form_.Top, frame.cx, frame.cy, nullptr, nullptr,
                          creation.instance, param_);
 }

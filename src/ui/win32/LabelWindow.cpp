@@ -6,7 +6,7 @@ namespace ui {
 
 HWND LabelWindow::Make(const WindowCreation& creation) {
   const DWORD align = label_.Centered ? SS_CENTER : SS_LEFT;
-  return MakeChild(creation, L"STATIC", align | TabStop(), 0);
+  return MakeChild(creation, align | TabStop(), 0);
 }
 
 void LabelWindow::Place() {

@@ -1,26 +1,13 @@
 #include "ui/win32/PanelWindow.h"
 
+#include "ui/win32/WindowClass.h"
+
 namespace ui {
 
-namespace {
-
-constexpr wchar_t kPanelClass[] = L"ArcDimPanel";
-
-}  // namespace
-
 HWND PanelWindow::Make(const WindowCreation& creation) {
-  static const ATOM registered = [&] {
-    WNDCLASSEXW panelClass{};
-    panelClass.cbSize = sizeof(panelClass);
-    panelClass.lpfnWndProc = Proc;
-    panelClass.hInstance = creation.instance;
-    panelClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    panelClass.lpszClassName = kPanelClass;
-    return RegisterClassExW(&panelClass);
-  }();
-  (void)registered;
+  RegisterOwnClass(creation.instance, {ControlKind::Panel, Proc, 0, IDC_ARROW, {}});
   // A panel is no tab stop itself: Tab goes through it to its controls.
-  return MakeChild(creation, kPanelClass, WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
+  return MakeChild(creation, WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
                    &messages_);
 }
 

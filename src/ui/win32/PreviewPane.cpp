@@ -10,12 +10,12 @@
 #include "preview/font/SystemFont.h"
 #include "ui/DpiScale.h"
 #include "ui/win32/PaneMessages.h"
+#include "ui/win32/WindowClass.h"
 
 namespace ui {
 
 namespace {
 
-constexpr wchar_t kPaneClass[] = L"ArcDimPreviewPane";
 constexpr double kFitMarginPx = preview::style::kPaneFitMarginPx;  // at 96 DPI
 constexpr double kWheelStep = 1.25;                                // zoom factor per wheel notch
 
@@ -45,15 +45,8 @@ PreviewPane::~PreviewPane() {
 }
 
 HWND PreviewPane::Create(HWND parent, const RECT& place) {
-  WNDCLASSEXW paneClass{};
-  paneClass.cbSize = sizeof(paneClass);
-  paneClass.style = CS_DBLCLKS;
-  paneClass.lpfnWndProc = Proc;
-  paneClass.hInstance = instance_;
-  paneClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_CROSS));
-  paneClass.lpszClassName = kPaneClass;
-  RegisterClassExW(&paneClass);
-  window_ = CreateWindowExW(0, kPaneClass, L"", WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top,
+  RegisterOwnClass(instance_, {ControlKind::Pane, Proc, CS_DBLCLKS, IDC_CROSS, {}});
+  window_ = CreateWindowExW(0, WindowClassOf(ControlKind::Pane), L"", WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top,
                             place.right - place.left, place.bottom - place.top, parent, nullptr,
                             instance_, this);
   notify_ = window_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/win32/WideName.h"
+#include "ui/ControlKinds.h"
 #include "ui/DpiScale.h"
 #include "ui/win32/ControlWindowFactory.h"
 #include "ui/win32/FormWindow.h"
@@ -119,7 +120,7 @@ void Win32Backend::CreateChildren(const Control& parent) {
         window->Create(WindowCreation{instance_, parentWindow, SerialIdOf(*form_, *control), dpi_,
                                       windowFont_.Handle(), previous}) != nullptr) {
       Keep(std::move(window));
-      if (control->Kind == ControlKind::Panel) CreateChildren(*control);
+      if (TraitsOf(control->Kind).holdsControls) CreateChildren(*control);
     }
     previous = control;
   }
