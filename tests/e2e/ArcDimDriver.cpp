@@ -14,6 +14,9 @@
 //   mouse:NAME                press and release the left mouse button over the control's middle
 //   key:KEY                   press a key in the control that has the focus: RETURN, ESCAPE,
 //                             TAB, SPACE, LEFT, RIGHT, UP or DOWN
+//   key:shift+KEY             the same with Shift held, typed as the keyboard does (the window
+//                             brought to the front first), so that the program reads Shift from
+//                             its keyboard state
 //   alt:LETTER                press Alt with the letter (a button's keyboard mnemonic) in the
 //                             control that has the focus
 //   move:LEFT,TOP             move the window, as dragging its title bar does
@@ -570,7 +573,10 @@ class Driver {
     return info.hwndFocus;
   }
 
-  bool Key(const std::wstring& name, std::string& why) {
+  bool Key(const std::wstring& step, std::string& why) {
+    const std::wstring shiftPrefix = L"shift+";
+    const bool shift = step.rfind(shiftPrefix, 0) == 0;
+    const std::wstring name = shift ? step.substr(shiftPrefix.size()) : step;
     static const struct {
       const wchar_t* name;
       WPARAM key;
@@ -584,11 +590,32 @@ class Driver {
       return false;
     }
     const WPARAM key = found->key;
+    if (shift) return TypeWithShift(static_cast<WORD>(key), why);
     HWND target = Focused();
     if (target == nullptr) target = window_;
     const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
     PostMessageW(target, WM_KEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16));
     PostMessageW(target, WM_KEYUP, key, 1 | (static_cast<LPARAM>(scan) << 16) | (3LL << 30));
+    return true;
+  }
+
+  // Shift down, the key down and up, Shift up, as keyboard input: a posted key message does not
+  // change the keyboard state that the program reads Shift from. The input goes to the window in
+  // front, so the dialog is brought there first; the focus inside it stays where it was.
+  bool TypeWithShift(WORD key, std::string& why) {
+    SetForegroundWindow(window_);
+    INPUT keys[4]{};
+    const WORD order[4] = {VK_SHIFT, key, key, VK_SHIFT};
+    for (int i = 0; i < 4; ++i) {
+      keys[i].type = INPUT_KEYBOARD;
+      keys[i].ki.wVk = order[i];
+      keys[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(order[i], MAPVK_VK_TO_VSC));
+      keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    if (SendInput(4, keys, sizeof(INPUT)) != 4) {
+      why = "the keyboard input was not taken";
+      return false;
+    }
     return true;
   }
 
