@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/DimensionPreview.h"
 #include "cli/Command.h"
 #include "dialogrun/RunFlow.h"
+#include "dialogrun/RunPictures.h"
 #include "platform/Paths.h"
 #include "preview/Png.h"
-#include "preview/Preview.h"
 #include "preview/font/SystemFont.h"
 #include "util/Utf.h"
 
@@ -65,25 +64,17 @@ const char16_t* PaneStepOf(const std::string& option) {
   return nullptr;
 }
 
-// Writes, as SVG, what the window's pane shows as it now stands.
-bool WritePreview(const std::string& path, TForm1& form) {
-  DimensionPreview preview(form);
-  const DimensionPicture picture = preview.Current();
+// Writes, as SVG, what the window's pane shows as it now stands (RunPictures.h).
+bool WritePreview(const std::string& path, TForm1& form, const preview::PaneView* paneView) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  return file && preview::WriteSvg(
-                     file, [&](preview::SceneSink& sink) { preview.DrawPane(picture, sink); },
-                     picture.fit, picture.refusal);
+  return file && WritePaneSvg(file, form, paneView);
 }
 
 // Writes, as PNG, the same picture drawn by the program's own renderer, as the window's pane
 // draws it.
-bool WriteRaster(const std::string& path, TForm1& form) {
-  DimensionPreview preview(form);
-  const DimensionPicture picture = preview.Current();
+bool WriteRaster(const std::string& path, TForm1& form, const preview::PaneView* paneView) {
   preview::GlyphCache glyphs(preview::OpenJapaneseFont());
-  const preview::Image image =
-      preview::RenderImage([&](preview::SceneSink& sink) { preview.DrawPane(picture, sink); },
-                           glyphs, picture.fit, picture.refusal);
+  const preview::Image image = RenderPane(form, glyphs, paneView);
   std::ofstream file(std::filesystem::path(Utf8ToUtf16(path)), std::ios::binary | std::ios::trunc);
   return file && preview::WritePng(file, image);
 }
@@ -168,11 +159,15 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
   ui::HeadlessBackend backend;
   std::vector<std::string> unwrittenPictures;
   if (previewFile || rasterFile) {
-    // What the pane shows when the ending is pressed: the values entered, the window moved.
-    script.beforeEnding = [&](TForm1& shown) {
-      if (previewFile && !WritePreview(*previewFile, shown))
+    // What the pane shows when the ending is pressed: the values entered, the window moved. Once
+    // the window was sized, the pane itself: its size and its view.
+    const bool sized = script.resizeTo.has_value();
+    script.beforeEnding = [&, sized](TForm1& shown, const HeadlessPane& pane) {
+      const preview::PaneView* paneView = sized && pane.View() ? &*pane.View() : nullptr;
+      if (previewFile && !WritePreview(*previewFile, shown, paneView))
         unwrittenPictures.push_back(*previewFile);
-      if (rasterFile && !WriteRaster(*rasterFile, shown)) unwrittenPictures.push_back(*rasterFile);
+      if (rasterFile && !WriteRaster(*rasterFile, shown, paneView))
+        unwrittenPictures.push_back(*rasterFile);
     };
   }
   const DialogResult result = RunDialog(form, backend, script);

@@ -23,8 +23,6 @@ constexpr double kClipMarginPx = 4.0;
 constexpr int kDiscPoints = 24;
 // Characters up to this many pixels high and wide are blended from masks (GlyphCache::Mask).
 constexpr double kLargestMaskedPx = 64.0;
-// The note's band: white, slightly see-through, so that the drawing under it still shows.
-constexpr uint32_t kNoteBandAlpha = 230;
 
 // The dash pattern of a line type in pixels ("on off on off ..."), empty for a solid line.
 std::vector<double> ParseDashes(int lineType) {
@@ -324,15 +322,16 @@ void RasterSink::Note(std::u16string_view text) {
   const double bandPx =
       style::kNoteBandPx + style::kNoteLineStepPx * static_cast<double>(lines.size() - 1);
   const int band = std::min(image_.height, static_cast<int>(std::ceil(bandPx * markScale_)));
+  const uint32_t paper = PixelColour(style::kPaperRgb);
   for (int y = 0; y < band; ++y) {
     uint32_t* row = image_.pixels.data() + static_cast<size_t>(y) * image_.width;
-    for (int x = 0; x < image_.width; ++x) BlendPixel(row[x], 0xFFFFFF, kNoteBandAlpha);
+    for (int x = 0; x < image_.width; ++x) BlendPixel(row[x], paper, style::kNoteBandAlpha);
   }
   for (size_t i = 0; i < lines.size(); ++i) {
     const double baseline =
         style::kNoteBaselinePx + style::kNoteLineStepPx * static_cast<double>(i);
     Text(lines[i], {style::kNoteLeftPx * markScale_, baseline * markScale_},
-         style::kNoteTextPx * markScale_, 0.0, 0.0, style::kPinRgb);
+         style::kNoteTextPx * markScale_, 0.0, 0.0, style::kNoteRgb);
   }
 }
 

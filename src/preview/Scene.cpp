@@ -92,26 +92,6 @@ int MutedRgb(int rgb) {
   return out;
 }
 
-// A copy in the muted colour: a picture drawn once, where a copy per primitive costs little.
-template <typename Primitive>
-Primitive Muted(Primitive primitive) {
-  primitive.rgb = MutedRgb(primitive.rgb);
-  return primitive;
-}
-
-void MutedSink::Draw(const Path& path) {
-  to_.Draw(Muted(path));
-}
-void MutedSink::Draw(const Curve& curve) {
-  to_.Draw(Muted(curve));
-}
-void MutedSink::Draw(const Label& label) {
-  to_.Draw(Muted(label));
-}
-void MutedSink::Draw(const Dot& dot) {
-  to_.Draw(Muted(dot));
-}
-
 void ReplayScene(const Scene& scene, SceneSink& sink) {
   for (const Path& path : scene.paths) sink.Draw(path);
   for (const Curve& curve : scene.curves) sink.Draw(curve);

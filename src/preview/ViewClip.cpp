@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "preview/Style.h"
+
 namespace preview {
 
 namespace {
@@ -92,6 +94,31 @@ PixelView FitPixelView(const Bounds& box, int width, int height, double marginPx
   const double scale = std::min(roomX / 2 / halfX, roomY / 2 / halfY);
   // Points closer than 1e-300 units are shown as one point: eight times the scale must stay finite.
   if (scale > 0.0 && scale <= 1e300) view.pxPerUnit = scale;
+  return view;
+}
+
+PixelView FitPictureView(Bounds b) {
+  constexpr double kMarginPx = style::kPictureMarginPx;
+  if (b.Empty()) b = Bounds{0.0, 0.0, 100.0, 100.0};
+  double halfX = b.maxX / 2 - b.minX / 2, halfY = b.maxY / 2 - b.minY / 2;
+  const double inner = style::kPictureBoxPx - 2 * kMarginPx;
+  double pxPerUnit = inner / 2 / std::max(halfX, halfY);
+  // Beyond 1e300 pixels per unit, eight times the scale (which PixelView takes) would overflow.
+  if (!(pxPerUnit > 0.0 && pxPerUnit <= 1e300)) {
+    // A single point, or points too close to tell apart: a unit square about their middle.
+    const Pt middle = Middle(b);
+    b = Bounds{middle.x - 0.5, middle.y - 0.5, middle.x + 0.5, middle.y + 0.5};
+    halfX = halfY = 0.5;
+    pxPerUnit = inner;
+  }
+  PixelView view;
+  view.ref = {b.minX, b.maxY};
+  view.origin = {kMarginPx, kMarginPx};
+  view.pxPerUnit = pxPerUnit;
+  // The longer side spans inner by the scale's definition, but the product may come out a last
+  // bit above it (920.0000000000001), which rounding up would turn into one pixel more.
+  view.width = static_cast<int>(std::ceil(std::min(inner, halfX * pxPerUnit * 2) + 2 * kMarginPx));
+  view.height = static_cast<int>(std::ceil(std::min(inner, halfY * pxPerUnit * 2) + 2 * kMarginPx));
   return view;
 }
 
