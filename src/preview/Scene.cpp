@@ -189,29 +189,13 @@ Pt Middle(const Bounds& extent) {
   return {extent.minX / 2 + extent.maxX / 2, extent.minY / 2 + extent.maxY / 2};
 }
 
-const char* DashPattern(int lineType) {
-  switch (lineType) {
-    case 1:
-      return "";
-    case 2:
-      return "8 4";
-    case 3:
-      return "2 3";
-    case 4:
-      return "12 3 2 3";
-    case 5:
-      return "12 3 2 3 2 3";
-    case 6:
-      return "6 3";
-    case 7:
-      return "3 3";
-    case 8:
-      return "16 4 4 4";
-    case 9:
-      return "12 4 4 4 4 4";
-    default:
-      return "10 3 3 3";
-  }
+std::span<const double> DashPattern(int lineType) {
+  constexpr int kTypesOfTheirOwn = 9;  // line types 1 to 9; the table's last row is every other
+  static_assert(std::size(style::kLineTypeDashes) == kTypesOfTheirOwn + 1);
+  const style::DashPatternPx& dashes =
+      style::kLineTypeDashes[lineType >= 1 && lineType <= kTypesOfTheirOwn ? lineType - 1
+                                                                           : kTypesOfTheirOwn];
+  return {dashes.lengths, static_cast<size_t>(dashes.count)};
 }
 
 bool MakeCurve(double cx, double cy, double r, double he, double ka, double sa, double ea,

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,9 +173,9 @@ Bounds SceneBounds(const Scene& scene);
 bool BelowPixel(const Bounds& extent, double pxPerUnit);
 Pt Middle(const Bounds& extent);
 
-// The dash pattern of a host line-type code, in pixels as "on off on off ..."; "" for a solid
-// line.
-const char* DashPattern(int lineType);
+// The dash pattern of a host line-type code, in pixels, "on off on off ..." (style.h's table);
+// empty for a solid line.
+std::span<const double> DashPattern(int lineType);
 
 // The note's lines, split at its line breaks: every picture draws them one under the other.
 std::vector<std::u16string_view> NoteLines(std::u16string_view note);

@@ -125,8 +125,15 @@ void SvgSink::Stroke(int rgb, bool filled, int lineType) {
   buffer_ += "\" stroke=\"" + colour + '"';
   Attribute("stroke-width", style::kLineWidthPx);
   buffer_ += " stroke-linejoin=\"round\"";
-  const char* dash = DashPattern(lineType);
-  if (*dash && !filled) buffer_ += std::string(" stroke-dasharray=\"") + dash + "\"";
+  const std::span<const double> dashes = DashPattern(lineType);
+  if (!dashes.empty() && !filled) {
+    buffer_ += " stroke-dasharray=\"";
+    for (const double& length : dashes) {
+      if (&length != &dashes.front()) buffer_ += ' ';
+      AppendNumber(buffer_, length);
+    }
+    buffer_ += '"';
+  }
   buffer_ += "/>\n";
 }
 
@@ -162,7 +169,7 @@ void SvgSink::ClippedFill(const std::vector<std::vector<Pt>>& contours, int rgb,
 }
 
 void SvgSink::ClippedStroke(const std::vector<PixelRun>& runs, int rgb, int lineType) {
-  const bool dashed = *DashPattern(lineType) != '\0';
+  const bool dashed = !DashPattern(lineType).empty();
   for (const PixelRun& run : runs) {
     if (run.points.size() < 2) continue;
     buffer_ += "<path d=\"";
