@@ -160,10 +160,11 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
   std::vector<std::string> unwrittenPictures;
   if (previewFile || rasterFile) {
     // What the pane shows when the ending is pressed: the values entered, the window moved. Once
-    // the window was sized, the pane itself: its size and its view.
+    // the window was sized with the pane shown, the pane itself: its size and its view.
     const bool sized = script.resizeTo.has_value();
     script.beforeEnding = [&, sized](TForm1& shown, const HeadlessPane& pane) {
-      const preview::PaneView* paneView = sized && pane.View() ? &*pane.View() : nullptr;
+      const bool paneSized = sized && shown.PreviewOpen && pane.View();
+      const preview::PaneView* paneView = paneSized ? &*pane.View() : nullptr;
       if (previewFile && !WritePreview(*previewFile, shown, paneView))
         unwrittenPictures.push_back(*previewFile);
       if (rasterFile && !WriteRaster(*rasterFile, shown, paneView))
