@@ -188,11 +188,13 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 // Printed under the usage by --help: the pane's steps, and what the exit statuses mean.
 constexpr char kHelpNotes[] =
     "    --drag, --double-click, --pane-key act in the preview pane (Preview=1 before them), in\n"
-    "    their order among the --set inputs. FROM and AT: a pixel X,Y of the 400 x 334 pane\n"
-    "    (its view fitted when first shown, as the window's) or a grip where the pane shows it:\n"
-    "    direction, text, overshoot, gap. TO: a pixel X,Y. shift holds Shift; esc presses Esc\n"
-    "    before the button goes up. A drag off every grip pans, a double-click off them fits.\n"
-    "    KEY: left, right, up, down (1 degree; with shift+, 15)\n"
+    "    their order among the --set inputs. FROM and AT: a pixel X,Y of the pane (400 x 334,\n"
+    "    or its stored size; its view fitted when first shown, as the window's) or a grip where\n"
+    "    the pane shows it: direction, text, overshoot, gap. TO: a pixel X,Y. shift holds Shift;\n"
+    "    esc presses Esc before the button goes up. A drag off every grip pans, a double-click\n"
+    "    off them fits. KEY: left, right, up, down (1 degree; with shift+, 15)\n"
+    "    OUT.svg, OUT.png: the pane's picture fitted to the points and the dimension; after\n"
+    "    --size with the pane shown, the pane itself, at its size and in its view\n"
     "    exit status: 0 the window closed (after OK, both files saved); 1 after OK, JWC_TEMP.TXT\n"
     "    or ArcDim.dat could not be saved; 2 bad arguments; 3 OK refused the input; 4 more when\n"
     "    OUT.svg or OUT.png could not be written (4, 5 or 7)";
