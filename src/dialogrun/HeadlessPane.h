@@ -1,7 +1,8 @@
 // The preview pane without a screen, for the headless run: the view the window's pane shows
 // (at 96 DPI, fitted when the pane is first shown, at the size the pane then has, as the window's
-// pane fits it; sized later, it keeps its middle and scale), and the mouse and keys passed to the same grips (PaneGrips) as the window passes them. A
-// drag that starts off every grip pans the view, a double-click off them fits it again.
+// pane fits it; sized later, it keeps its middle and scale), and the mouse and keys passed to the
+// same grips (PaneGrips) as the window passes them. A drag that starts off every grip pans the
+// view, a double-click off them fits it again.
 //
 // The run script's pane steps, each a DialogInput by name:
 //   PaneDrag=FROM:TO[:shift][:esc]  press the left button at FROM, move to TO, release it (with

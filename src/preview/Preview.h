@@ -40,7 +40,8 @@ PixelView FitPicture(const PictureSource& source, const Bounds& fitTo = Bounds{}
 // PX_PER_UNIT MARGIN": a drawing point (x, y) lies at the pixel (MARGIN + (x - MINX) *
 // PX_PER_UNIT, MARGIN + (MAXY - y) * PX_PER_UNIT). Returns false when out failed.
 bool WriteSvg(std::ostream& out, const PictureSource& source, const PixelView& view);
-inline bool WriteSvg(std::ostream& out, const PictureSource& source, const Bounds& fitTo = Bounds{}) {
+inline bool WriteSvg(std::ostream& out, const PictureSource& source,
+                     const Bounds& fitTo = Bounds{}) {
   return WriteSvg(out, source, FitPicture(source, fitTo));
 }
 

@@ -173,7 +173,7 @@ Bounds SceneBounds(const Scene& scene);
 bool BelowPixel(const Bounds& extent, double pxPerUnit);
 Pt Middle(const Bounds& extent);
 
-// The dash pattern of a host line-type code, in pixels, "on off on off ..." (style.h's table);
+// The dash pattern of a host line-type code, in pixels, "on off on off ..." (Style.h's table);
 // empty for a solid line.
 std::span<const double> DashPattern(int lineType);
 

@@ -23,17 +23,18 @@ struct DashPatternPx {
   double lengths[6] = {};
 };
 inline constexpr DashPatternPx kLineTypeDashes[] = {
-    {0, {}},                         // 1
-    {2, {8, 4}},                     // 2
-    {2, {2, 3}},                     // 3
-    {4, {12, 3, 2, 3}},              // 4
-    {6, {12, 3, 2, 3, 2, 3}},        // 5
-    {2, {6, 3}},                     // 6
-    {2, {3, 3}},                     // 7
-    {4, {16, 4, 4, 4}},              // 8
-    {6, {12, 4, 4, 4, 4, 4}},        // 9
-    {4, {10, 3, 3, 3}},              // any other code
+    {0, {}},                   // 1
+    {2, {8, 4}},               // 2
+    {2, {2, 3}},               // 3
+    {4, {12, 3, 2, 3}},        // 4
+    {6, {12, 3, 2, 3, 2, 3}},  // 5
+    {2, {6, 3}},               // 6
+    {2, {3, 3}},               // 7
+    {4, {16, 4, 4, 4}},        // 8
+    {6, {12, 4, 4, 4, 4, 4}},  // 9
+    {4, {10, 3, 3, 3}},        // any other code
 };
+
 // The indicated points: a circle, and the point's number above and right of it.
 inline constexpr double kPinRadiusPx = 6.0;
 inline constexpr double kPinLineWidthPx = 1.5;
