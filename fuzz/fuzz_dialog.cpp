@@ -29,8 +29,7 @@ void DrawPreview(TForm1& form) {
   const DimensionPicture picture = preview.Current();
   std::ostringstream svg;
   preview::WriteSvg(
-      svg, [&](preview::SceneSink& sink) { preview.DrawPane(picture, sink); }, picture.fit,
-      picture.refusal);
+      svg, [&](preview::PictureSink& sink) { preview.DrawPane(picture, sink); }, picture.fit);
   if (svg.str().empty()) fuzzing::Fail("the preview drew nothing");
 }
 

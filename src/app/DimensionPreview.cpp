@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/Platform.h"
+#include "preview/PaneLayers.h"
 #include "preview/Preview.h"
 
 namespace {
@@ -102,8 +103,6 @@ void DimensionPreview::DrawWhole(const DimensionPicture& picture, preview::Scene
   preview::ReplayScene(picture.dimension, sink);
 }
 
-void DimensionPreview::DrawPane(const DimensionPicture& picture, preview::SceneSink& sink) const {
-  preview::MutedSink muted(sink);
-  DrawHost(muted);
-  preview::ReplayScene(picture.dimension, sink);
+void DimensionPreview::DrawPane(const DimensionPicture& picture, preview::PictureSink& sink) {
+  preview::DrawPaneLayers(HostEntities().get(), picture.dimension, picture.refusal, sink);
 }

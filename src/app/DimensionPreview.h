@@ -2,7 +2,7 @@
 // built by the very code OK runs, into a scratch copy of the exchange object; its command lines
 // are encoded as the exchange file would hold them, read back through the reader and collected
 // into a scene. Nothing is written to disk. The window's pane, the console companion's
-// "run --preview" and the tests all draw this picture.
+// "run --preview" and "--raster" and the tests all draw this picture.
 #pragma once
 
 #include <memory>
@@ -47,10 +47,12 @@ class DimensionPreview {
 
   DimensionPicture Current();
 
-  // Everything OK's drawing holds: the host's entities, then the dimension and the pins over them.
+  // Everything OK's drawing holds, in the colours it is written in: the host's entities, then the
+  // dimension and the pins over them.
   void DrawWhole(const DimensionPicture& picture, preview::SceneSink& sink) const;
-  // The pane's picture of it: the same, the host's entities muted.
-  void DrawPane(const DimensionPicture& picture, preview::SceneSink& sink) const;
+  // The pane's picture of it, through the pane's layers (PaneLayers.h) as the window's pane draws
+  // them: the host's entities muted, the dimension, the pins and the note over them.
+  void DrawPane(const DimensionPicture& picture, preview::PictureSink& sink);
 
  private:
   TForm1& form_;

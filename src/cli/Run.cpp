@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/DimensionPreview.h"
 #include "cli/Command.h"
 #include "dialogrun/RunFlow.h"
+#include "dialogrun/RunPictures.h"
 #include "platform/Paths.h"
 #include "preview/Png.h"
-#include "preview/Preview.h"
 #include "preview/font/SystemFont.h"
 #include "util/Utf.h"
 
@@ -65,25 +64,17 @@ const char16_t* PaneStepOf(const std::string& option) {
   return nullptr;
 }
 
-// Writes, as SVG, what the window's pane shows as it now stands.
-bool WritePreview(const std::string& path, TForm1& form) {
-  DimensionPreview preview(form);
-  const DimensionPicture picture = preview.Current();
+// Writes, as SVG, what the window's pane shows as it now stands (RunPictures.h).
+bool WritePreview(const std::string& path, TForm1& form, const preview::PaneView* paneView) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  return file && preview::WriteSvg(
-                     file, [&](preview::SceneSink& sink) { preview.DrawPane(picture, sink); },
-                     picture.fit, picture.refusal);
+  return file && WritePaneSvg(file, form, paneView);
 }
 
 // Writes, as PNG, the same picture drawn by the program's own renderer, as the window's pane
 // draws it.
-bool WriteRaster(const std::string& path, TForm1& form) {
-  DimensionPreview preview(form);
-  const DimensionPicture picture = preview.Current();
+bool WriteRaster(const std::string& path, TForm1& form, const preview::PaneView* paneView) {
   preview::GlyphCache glyphs(preview::OpenJapaneseFont());
-  const preview::Image image =
-      preview::RenderImage([&](preview::SceneSink& sink) { preview.DrawPane(picture, sink); },
-                           glyphs, picture.fit, picture.refusal);
+  const preview::Image image = RenderPane(form, glyphs, paneView);
   std::ofstream file(std::filesystem::path(Utf8ToUtf16(path)), std::ios::binary | std::ios::trunc);
   return file && preview::WritePng(file, image);
 }
@@ -168,11 +159,16 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
   ui::HeadlessBackend backend;
   std::vector<std::string> unwrittenPictures;
   if (previewFile || rasterFile) {
-    // What the pane shows when the ending is pressed: the values entered, the window moved.
-    script.beforeEnding = [&](TForm1& shown) {
-      if (previewFile && !WritePreview(*previewFile, shown))
+    // What the pane shows when the ending is pressed: the values entered, the window moved. Once
+    // the window was sized with the pane shown, the pane itself: its size and its view.
+    const bool sized = script.resizeTo.has_value();
+    script.beforeEnding = [&, sized](TForm1& shown, const HeadlessPane& pane) {
+      const bool paneSized = sized && shown.PreviewOpen && pane.View();
+      const preview::PaneView* paneView = paneSized ? &*pane.View() : nullptr;
+      if (previewFile && !WritePreview(*previewFile, shown, paneView))
         unwrittenPictures.push_back(*previewFile);
-      if (rasterFile && !WriteRaster(*rasterFile, shown)) unwrittenPictures.push_back(*rasterFile);
+      if (rasterFile && !WriteRaster(*rasterFile, shown, paneView))
+        unwrittenPictures.push_back(*rasterFile);
     };
   }
   const DialogResult result = RunDialog(form, backend, script);
@@ -192,11 +188,13 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 // Printed under the usage by --help: the pane's steps, and what the exit statuses mean.
 constexpr char kHelpNotes[] =
     "    --drag, --double-click, --pane-key act in the preview pane (Preview=1 before them), in\n"
-    "    their order among the --set inputs. FROM and AT: a pixel X,Y of the 400 x 334 pane\n"
-    "    (its view fitted when first shown, as the window's) or a grip where the pane shows it:\n"
-    "    direction, text, overshoot, gap. TO: a pixel X,Y. shift holds Shift; esc presses Esc\n"
-    "    before the button goes up. A drag off every grip pans, a double-click off them fits.\n"
-    "    KEY: left, right, up, down (1 degree; with shift+, 15)\n"
+    "    their order among the --set inputs. FROM and AT: a pixel X,Y of the pane (400 x 334,\n"
+    "    or its stored size; its view fitted when first shown, as the window's) or a grip where\n"
+    "    the pane shows it: direction, text, overshoot, gap. TO: a pixel X,Y. shift holds Shift;\n"
+    "    esc presses Esc before the button goes up. A drag off every grip pans, a double-click\n"
+    "    off them fits. KEY: left, right, up, down (1 degree; with shift+, 15)\n"
+    "    OUT.svg, OUT.png: the pane's picture fitted to the points and the dimension; after\n"
+    "    --size with the pane shown, the pane itself, at its size and in its view\n"
     "    exit status: 0 the window closed (after OK, both files saved); 1 after OK, JWC_TEMP.TXT\n"
     "    or ArcDim.dat could not be saved; 2 bad arguments; 3 OK refused the input; 4 more when\n"
     "    OUT.svg or OUT.png could not be written (4, 5 or 7)";

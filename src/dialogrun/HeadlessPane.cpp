@@ -72,15 +72,27 @@ bool HeadlessPane::Takes(const std::u16string& control) {
   return control == kPaneDrag || control == kPaneDoubleClick || control == kPaneKey;
 }
 
+PaneSize HeadlessPane::Size() const {
+  return PaneSizeInClient(form_.ClientWidth, form_.ClientHeight);
+}
+
 std::optional<preview::PaneView> HeadlessPane::FittedView() const {
   const DimensionPicture picture = DimensionPreview(form_).Current();
-  const ui::Rect place = DesignedPlace(u"PreviewPane");
-  return preview::FitPaneView(picture.fit, place.width, place.height,
+  const PaneSize size = Size();
+  return preview::FitPaneView(picture.fit, size.width, size.height,
                               preview::style::kPaneFitMarginPx, 1.0);
 }
 
 void HeadlessPane::Follow() {
-  if (!view_ && form_.PreviewOpen && form_.JG != nullptr) view_ = FittedView();
+  if (!form_.PreviewOpen || form_.JG == nullptr) return;
+  if (!view_) {
+    view_ = FittedView();
+    return;
+  }
+  // A sized pane keeps its middle and scale and shows more or less round them, as the window's.
+  const PaneSize size = Size();
+  view_->width = size.width;
+  view_->height = size.height;
 }
 
 std::optional<std::u16string> HeadlessPane::Enter(const std::u16string& control,

@@ -1,7 +1,8 @@
 // The preview pane without a screen, for the headless run: the view the window's pane shows
-// (its designed size at 96 DPI, fitted when the pane is first shown, as the window's pane fits
-// it), and the mouse and keys passed to the same grips (PaneGrips) as the window passes them. A
-// drag that starts off every grip pans the view, a double-click off them fits it again.
+// (at 96 DPI, fitted when the pane is first shown, at the size the pane then has, as the window's
+// pane fits it; sized later, it keeps its middle and scale), and the mouse and keys passed to the
+// same grips (PaneGrips) as the window passes them. A drag that starts off every grip pans the
+// view, a double-click off them fits it again.
 //
 // The run script's pane steps, each a DialogInput by name:
 //   PaneDrag=FROM:TO[:shift][:esc]  press the left button at FROM, move to TO, release it (with
@@ -25,8 +26,8 @@ class HeadlessPane {
 
   // True when the input is one of the pane's steps.
   static bool Takes(const std::u16string& control);
-  // Fits the view when the pane is shown for the first time; call after the window is shown and
-  // after each input.
+  // Fits the view when the pane is shown for the first time, and takes the pane's size when the
+  // window was sized; call after the window is shown, after each input and after a resize.
   void Follow();
   // Runs a pane step; a description of the fault when it cannot (the pane is not shown, a value
   // that does not read), nothing when it ran.
@@ -37,6 +38,8 @@ class HeadlessPane {
   PaneGrips& Grips() { return grips_; }
 
  private:
+  // The pane's size now: the room right of the settings in the window's client area.
+  PaneSize Size() const;
   std::optional<preview::PaneView> FittedView() const;
   // A pixel "X,Y" or a grip's name where the pane shows it.
   std::optional<preview::Pt> PlaceOf(const std::u16string& text) const;

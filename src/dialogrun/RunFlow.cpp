@@ -103,7 +103,8 @@ DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogS
   if (script.resizeTo) backend.UserResizesWindow(script.resizeTo->first, script.resizeTo->second);
   if (script.beforeEnding) {
     form.ReadBackAll();
-    script.beforeEnding(form);
+    pane.Follow();
+    script.beforeEnding(form, pane);
   }
 
   const size_t messagesBefore = backend.Messages().size();

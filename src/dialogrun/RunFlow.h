@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "dialogrun/HeadlessPane.h"
 #include "ui/headless/HeadlessBackend.h"
 
 // One value entered into a control, by the control's name, or one step in the preview pane.
@@ -28,8 +29,8 @@ struct DialogScript {
   std::vector<DialogInput> inputs;  // entered in this order, after the window is shown
   std::optional<std::pair<int32_t, int32_t>> moveTo;  // the user drags the window there
   DialogEnding ending = DialogEnding::Ok;
-  // Runs with the window as it stands when the ending is about to be pressed.
-  std::function<void(TForm1&)> beforeEnding{};
+  // Runs with the window and its pane as they stand when the ending is about to be pressed.
+  std::function<void(TForm1&, const HeadlessPane&)> beforeEnding{};
   // Runs with the window as shown and again after each input is entered.
   std::function<void(TForm1&)> afterEachState{};
   // After the move, the user drags the window's border until its client area is this wide and

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "preview/PaneLayers.h"
 #include "preview/RasterSink.h"
 #include "preview/Style.h"
 
@@ -220,14 +221,15 @@ class HandOverClock {
 bool PanePicture::DrawLayer(const Job& job, IndexedHost& host, GlyphCache& glyphs, Image& image) {
   if (job.source == nullptr) return true;
   RasterSink sink(image, job.view.Pixels(), glyphs, job.view.markScale, &cancel_);
-  sink.SetMuted(true);
-  if (host.source == job.source && host.version == job.version) {
-    return DrawIndexed(job, host, sink, image);
-  }
-  return DrawAndIndex(job, host, sink, image);
+  const bool indexed = host.source == job.source && host.version == job.version;
+  bool whole = false;
+  DrawHostLayer(sink, [&](SceneSink& muted) {
+    whole = indexed ? DrawIndexed(job, host, muted, image) : DrawAndIndex(job, host, muted, image);
+  });
+  return whole;
 }
 
-bool PanePicture::DrawIndexed(const Job& job, IndexedHost& host, RasterSink& sink, Image& image) {
+bool PanePicture::DrawIndexed(const Job& job, IndexedHost& host, SceneSink& sink, Image& image) {
   std::vector<uint32_t> items;
   host.index.Query(ReachOfView(job.view), items);
   HandOverClock clock;
@@ -244,7 +246,7 @@ bool PanePicture::DrawIndexed(const Job& job, IndexedHost& host, RasterSink& sin
 // The first view of a set of entities visits them all: the one pass draws what the view shows
 // (the sink skips the rest) and takes every entity's box for the index. Cancelled for a new view
 // of the same entities, the pass goes on without drawing, so that the index is there for it.
-bool PanePicture::DrawAndIndex(const Job& job, IndexedHost& host, RasterSink& sink, Image& image) {
+bool PanePicture::DrawAndIndex(const Job& job, IndexedHost& host, SceneSink& sink, Image& image) {
   host = IndexedHost{};
   const size_t count = job.source->Count();
   std::vector<SpatialIndex::Box>& extents = host.extents;
@@ -287,7 +289,7 @@ void PanePicture::ShowPartial(const Image& image, const Job& job, double done) {
 }
 
 double PanePicture::CopyHostLayer(const PaneView& view, int version) {
-  std::fill(composed_.pixels.begin(), composed_.pixels.end(), 0xFFFFFFu);
+  std::fill(composed_.pixels.begin(), composed_.pixels.end(), PixelColour(style::kPaperRgb));
   std::lock_guard lock(mutex_);
   const bool wanted = requested_ && requestedVersion_ == version && requestedView_ == view;
   if (finished_.Of(version, view)) {
@@ -343,9 +345,8 @@ const Image& PanePicture::Compose(const PaneView& view, int version, const Scene
     overlayGlyphs_ = std::make_unique<GlyphCache>(fonts_ ? fonts_() : nullptr);
   }
   RasterSink sink(composed_, view.Pixels(), *overlayGlyphs_, view.markScale);
-  ReplayScene(overlay, sink);
-  sink.Note(note);
-  ReplayScene(marks, sink);
+  DrawValuesLayer(overlay, note, sink);
+  ReplayScene(marks, sink);  // the pane's own: the grips and their readout
   markScale_ = view.markScale;
   composedWhole_ = done >= 1.0;
   if (!composedWhole_) DrawMarker(done);

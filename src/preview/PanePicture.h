@@ -1,5 +1,6 @@
 // The dialog's preview pane as pixels: the host's entities in a layer of their own, drawn muted on
-// a worker thread, and the dimension, the indicated points and the note drawn over it on demand.
+// a worker thread, and the dimension, the indicated points and the note drawn over it on demand,
+// both layers as every picture of the pane draws them (PaneLayers.h).
 //
 // The host's layer can take long (a selection holds a million entities); the window must answer
 // meanwhile, and a view must cost what it shows. The worker indexes the host's entities once per
@@ -88,9 +89,9 @@ class PanePicture {
   bool Drawing() const;
 
   // The pane's picture for the view: the host layer of this version (the finished one, or a
-  // stand-in: white where it has nothing), then the overlay and the note, and the drawing marker
-  // while the layer for this view is still being drawn. Called on one thread only (the window's).
-  // marks are drawn over all of it (the grips and their readout).
+  // stand-in: paper where it has nothing), then the values' layer (overlay and note), and the
+  // drawing marker while the layer for this view is still being drawn. Called on one thread only
+  // (the window's). marks are drawn over all of it (the grips and their readout).
   const Image& Compose(const PaneView& view, int version, const Scene& overlay,
                        std::u16string_view note, const Scene& marks = Scene{});
   // True when the picture composed last was the finished one for its view (no drawing marker).
@@ -122,8 +123,8 @@ class PanePicture {
   // Draws the layer of the job, handing over what there is every kShowEveryMs, and indexes the
   // entities when they are new; true when the layer is whole.
   bool DrawLayer(const Job& job, IndexedHost& host, GlyphCache& glyphs, Image& image);
-  bool DrawIndexed(const Job& job, IndexedHost& host, RasterSink& sink, Image& image);
-  bool DrawAndIndex(const Job& job, IndexedHost& host, RasterSink& sink, Image& image);
+  bool DrawIndexed(const Job& job, IndexedHost& host, SceneSink& sink, Image& image);
+  bool DrawAndIndex(const Job& job, IndexedHost& host, SceneSink& sink, Image& image);
   void ShowPartial(const Image& image, const Job& job, double done);
   // The host layer for the view into composed_; the share of it drawn (1 when finished).
   double CopyHostLayer(const PaneView& view, int version);

@@ -1,5 +1,6 @@
-// The preview: draws what an exchange object holds (the stored entities and the indicated points)
-// as a standalone SVG document, y axis up, fitted to the drawing with a margin.
+// The preview: what an exchange object holds (the stored entities and the indicated points) as a
+// scene, and written pictures of a scene: a standalone SVG document, y axis up, and its twin in
+// pixels.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "preview/Glyphs.h"
 #include "preview/Raster.h"
 #include "preview/Scene.h"
+#include "preview/ViewClip.h"
 
 namespace preview {
 
@@ -26,21 +28,30 @@ Scene CollectScene(const TJGdata& jg);
 // jg must outlive the source and stay unchanged while it is used.
 std::unique_ptr<EntitySource> StoredEntities(const TJGdata& jg);
 
-// Hands a drawing's primitives to a sink; the SVG writer calls it twice (fit, then draw).
-using SceneSource = std::function<void(SceneSink&)>;
+// Hands a picture's primitives to a sink; a written picture calls it twice (fit, then draw).
+using PictureSource = std::function<void(PictureSink&)>;
 
-// Writes the drawing as an SVG document (UTF-8) to out, piece by piece: the memory it takes does
-// not grow with the drawing. The view is fitted to fitTo, or to the whole drawing when fitTo is
-// empty. The root element carries data-view="MINX MAXY PX_PER_UNIT MARGIN": a drawing point
-// (x, y) lies at the pixel (MARGIN + (x - MINX) * PX_PER_UNIT, MARGIN + (MAXY - y) * PX_PER_UNIT).
-// A note, when not empty, is written in the picture's top-left corner, each of its lines (split
-// at "\n") under the one before. Returns false when out failed.
-bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo = Bounds{},
-              std::u16string_view note = {});
+// The view of a written picture of what source draws (FitPictureView): fitted to fitTo, or to
+// everything source draws when fitTo is empty.
+PixelView FitPicture(const PictureSource& source, const Bounds& fitTo = Bounds{});
+
+// Writes what source draws as an SVG document (UTF-8) to out, in view, piece by piece: the memory
+// it takes does not grow with the drawing. The root element carries data-view="MINX MAXY
+// PX_PER_UNIT MARGIN": a drawing point (x, y) lies at the pixel (MARGIN + (x - MINX) *
+// PX_PER_UNIT, MARGIN + (MAXY - y) * PX_PER_UNIT). Returns false when out failed.
+bool WriteSvg(std::ostream& out, const PictureSource& source, const PixelView& view);
+inline bool WriteSvg(std::ostream& out, const PictureSource& source,
+                     const Bounds& fitTo = Bounds{}) {
+  return WriteSvg(out, source, FitPicture(source, fitTo));
+}
 
 // The picture WriteSvg writes, as pixels: the same view, size and primitives, drawn by the
-// raster renderer with the characters of glyphs.
-Image RenderImage(const SceneSource& source, GlyphCache& glyphs, const Bounds& fitTo = Bounds{},
-                  std::u16string_view note = {});
+// raster renderer with the characters of glyphs, its fixed-size marks at markScale.
+Image RenderImage(const PictureSource& source, GlyphCache& glyphs, const PixelView& view,
+                  double markScale = 1.0);
+inline Image RenderImage(const PictureSource& source, GlyphCache& glyphs,
+                         const Bounds& fitTo = Bounds{}) {
+  return RenderImage(source, glyphs, FitPicture(source, fitTo));
+}
 
 }  // namespace preview

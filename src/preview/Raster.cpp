@@ -10,9 +10,16 @@ namespace {
 // An edge that rises less than this within the buffer changes no pixel's coverage visibly; its
 // slope need not be followed.
 constexpr double kFlatEdge = 1e-9;
-// Outlines whose cells' box holds at most this many pixels (or eight times their cells) are swept
-// through a grid over the box; larger, mostly empty boxes sort their cells instead.
-constexpr size_t kGridArea = 1024;
+// Which way an outline's cells become coverage: through a grid over the cells' box, or by sorting
+// the cells. The grid costs each pixel of the box (cleared, then passed in the sweep, which skips
+// the empty ones quickly); sorting costs each cell (counted into its row, then ordered within it).
+// A grid pixel is much the cheaper, so the grid serves while the box holds at most some eight
+// pixels per cell, and any box of up to 1024 pixels (32 by 32: a character, a small disc)
+// whatever its cells; a long thin outline (a line across the picture) has a large, mostly empty
+// box and is sorted. Both figures come from timing the pane (scripts/bench-pane) when the sweep
+// began to skip empty pixels.
+constexpr size_t kGridAlwaysUpToPixels = 1024;
+constexpr size_t kGridPixelsPerCell = 8;
 
 uint32_t Alpha(float value, FillRule rule, float opacity) {
   float a = std::fabs(value);
@@ -24,12 +31,6 @@ uint32_t Alpha(float value, FillRule rule, float opacity) {
   }
   return static_cast<uint32_t>(a * opacity * 255.0f + 0.5f);
 }
-
-}  // namespace
-
-void BlendPixel(uint32_t& pixel, uint32_t colour, uint32_t alpha);
-
-namespace {
 
 // Blends the run of pixels [from, to) of a row by one coverage.
 void BlendSpan(uint32_t* row, int32_t from, int32_t to, uint32_t colour, uint32_t alpha) {
@@ -188,7 +189,7 @@ void Rasterizer::Fill(Image& image, uint32_t colour, FillRule rule, float opacit
   opacity_ = std::clamp(opacity, 0.0f, 1.0f);
   const size_t boxArea =
       static_cast<size_t>(right_ - left_ + 1) * static_cast<size_t>(bottom_ - top_ + 1);
-  if (boxArea <= std::max<size_t>(kGridArea, 8 * cells_.size())) {
+  if (boxArea <= std::max(kGridAlwaysUpToPixels, kGridPixelsPerCell * cells_.size())) {
     SweepGrid(image, colour, rule);
   } else {
     SweepSorted(image, colour, rule);

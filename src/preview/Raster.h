@@ -11,7 +11,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "preview/Style.h"
+
 namespace preview {
+
+// A drawing colour (red + 256 * green + 65536 * blue) as an Image word.
+constexpr uint32_t PixelColour(int rgb) {
+  const auto r = static_cast<uint32_t>(rgb) & 0xFF, g = (static_cast<uint32_t>(rgb) >> 8) & 0xFF,
+             b = (static_cast<uint32_t>(rgb) >> 16) & 0xFF;
+  return r << 16 | g << 8 | b;
+}
 
 // 0x00RRGGBB words, rows top to bottom: the layout of a 32-bit top-down device-independent bitmap.
 struct Image {
@@ -20,16 +29,9 @@ struct Image {
   std::vector<uint32_t> pixels;
 
   Image() = default;
-  Image(int w, int h, uint32_t fill = 0xFFFFFF);
+  Image(int w, int h, uint32_t fill = PixelColour(style::kPaperRgb));
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
-
-// A drawing colour (red + 256 * green + 65536 * blue) as an Image word.
-constexpr uint32_t PixelColour(int rgb) {
-  const auto r = static_cast<uint32_t>(rgb) & 0xFF, g = (static_cast<uint32_t>(rgb) >> 8) & 0xFF,
-             b = (static_cast<uint32_t>(rgb) >> 16) & 0xFF;
-  return r << 16 | g << 8 | b;
-}
 
 // Mixes colour into the pixel by alpha (0 to 255).
 void BlendPixel(uint32_t& pixel, uint32_t colour, uint32_t alpha);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <span>
 #include <string>
@@ -23,35 +21,65 @@ constexpr double kClipMarginPx = 4.0;
 constexpr int kDiscPoints = 24;
 // Characters up to this many pixels high and wide are blended from masks (GlyphCache::Mask).
 constexpr double kLargestMaskedPx = 64.0;
-// The note's band: white, slightly see-through, so that the drawing under it still shows.
-constexpr uint32_t kNoteBandAlpha = 230;
 
-// The dash pattern of a line type in pixels ("on off on off ..."), empty for a solid line.
-std::vector<double> ParseDashes(int lineType) {
-  std::vector<double> lengths;
-  const char* p = DashPattern(lineType);
-  const char* end = p + std::strlen(p);
-  while (p < end) {
-    double value = 0.0;
-    const auto [next, ec] = std::from_chars(p, end, value);
-    if (ec != std::errc()) break;
-    lengths.push_back(value);
-    p = next;
-    while (p < end && *p == ' ') ++p;
+// Cuts a line into the dashes of its pattern and hands each dash on as a polyline.
+class DashWalker {
+ public:
+  // pattern: "on off on off ..." in pixels, its sum above 0.
+  DashWalker(std::span<const double> pattern, double period) : pattern_(pattern), period_(period) {}
+
+  // The run of points (pixels) whose first point stands startPx along the whole line: each dash
+  // of it goes to drawDash.
+  template <typename DrawDash>
+  void Walk(std::span<const Pt> run, double startPx, DrawDash drawDash) {
+    StandAt(startPx);
+    dash_.clear();
+    if (On()) dash_.push_back(run.front());
+    for (size_t i = 0; i + 1 < run.size(); ++i) {
+      Pt a = run[i];
+      const Pt b = run[i + 1];
+      double length = std::hypot(b.x - a.x, b.y - a.y);
+      if (!std::isfinite(length)) break;
+      // Each change from dash to gap or back within a-b.
+      while (length > left_) {
+        const double t = left_ / length;
+        a = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        length -= left_;
+        if (On()) {
+          dash_.push_back(a);
+          drawDash(dash_);
+          dash_.clear();
+        } else {
+          dash_.assign({a});
+        }
+        Next();
+      }
+      left_ -= length;
+      if (On()) dash_.push_back(b);
+    }
+    if (On()) drawDash(dash_);
   }
-  return lengths;
-}
 
-// The same, parsed once: the line types 1 to 9 have patterns of their own, every other code
-// shares one. A selection strokes its primitives by the hundred thousand.
-const std::vector<double>& DashLengths(int lineType) {
-  static const std::vector<std::vector<double>> patterns = [] {
-    std::vector<std::vector<double>> all;
-    for (int type = 0; type <= 9; ++type) all.push_back(ParseDashes(type));
-    return all;
-  }();
-  return patterns[lineType >= 1 && lineType <= 9 ? lineType : 0];
-}
+ private:
+  bool On() const { return part_ % 2 == 0; }
+  void Next() {
+    part_ = (part_ + 1) % pattern_.size();
+    left_ = pattern_[part_];
+  }
+  // The dash or gap the line is in startPx along it, and how much of it is left.
+  void StandAt(double startPx) {
+    double into = std::fmod(startPx, period_);
+    part_ = 0;
+    while (into >= pattern_[part_]) into -= pattern_[part_], part_ = (part_ + 1) % pattern_.size();
+    left_ = pattern_[part_] - into;
+  }
+
+  std::span<const double> pattern_;
+  double period_;
+  size_t part_ = 0;    // the dash (even) or gap (odd) of the pattern the walk is in
+  double left_ = 0.0;  // of it, in pixels
+  std::vector<Pt> dash_;
+};
 
 bool FinitePt(Pt p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
@@ -160,46 +188,18 @@ void RasterSink::StrokePolyline(const std::vector<Pt>& points, size_t first, siz
 }
 
 void RasterSink::Stroke(const std::vector<PixelRun>& runs, double widthPx, int rgb, int lineType) {
-  const std::vector<double>& dashes = DashLengths(lineType);
+  const std::span<const double> pattern = DashPattern(lineType);
   double period = 0.0;
-  for (double d : dashes) period += d;
-  std::vector<Pt> piece;
+  for (double length : pattern) period += length;
+  DashWalker dashes(pattern, period);
   for (const PixelRun& run : runs) {
     if (run.points.size() < 2) continue;
-    if (!(period > 0.0)) {
+    if (period > 0.0) {
+      dashes.Walk(run.points, run.startPx,
+                  [&](const std::vector<Pt>& dash) { StrokePiece(dash, widthPx, rgb); });
+    } else {
       StrokePiece(run.points, widthPx, rgb);
-      continue;
     }
-    // Walks the run through the pattern, from where the line's pattern stands at the run's start.
-    double into = std::fmod(run.startPx, period);
-    size_t dash = 0;
-    while (into >= dashes[dash]) into -= dashes[dash], dash = (dash + 1) % dashes.size();
-    double left = dashes[dash] - into;  // of the current dash or gap
-    piece.clear();
-    if (dash % 2 == 0) piece.push_back(run.points.front());
-    for (size_t i = 0; i + 1 < run.points.size(); ++i) {
-      Pt a = run.points[i];
-      const Pt b = run.points[i + 1];
-      double length = std::hypot(b.x - a.x, b.y - a.y);
-      if (!std::isfinite(length)) break;
-      while (length > left) {
-        const double t = left / length;
-        a = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-        length -= left;
-        if (dash % 2 == 0) {
-          piece.push_back(a);
-          StrokePiece(piece, widthPx, rgb);
-          piece.clear();
-        } else {
-          piece.assign({a});
-        }
-        dash = (dash + 1) % dashes.size();
-        left = dashes[dash];
-      }
-      left -= length;
-      if (dash % 2 == 0) piece.push_back(b);
-    }
-    if (dash % 2 == 0) StrokePiece(piece, widthPx, rgb);
   }
   raster_.Fill(image_, Colour(rgb));
 }
@@ -324,15 +324,16 @@ void RasterSink::Note(std::u16string_view text) {
   const double bandPx =
       style::kNoteBandPx + style::kNoteLineStepPx * static_cast<double>(lines.size() - 1);
   const int band = std::min(image_.height, static_cast<int>(std::ceil(bandPx * markScale_)));
+  const uint32_t paper = PixelColour(style::kPaperRgb);
   for (int y = 0; y < band; ++y) {
     uint32_t* row = image_.pixels.data() + static_cast<size_t>(y) * image_.width;
-    for (int x = 0; x < image_.width; ++x) BlendPixel(row[x], 0xFFFFFF, kNoteBandAlpha);
+    for (int x = 0; x < image_.width; ++x) BlendPixel(row[x], paper, style::kNoteBandAlpha);
   }
   for (size_t i = 0; i < lines.size(); ++i) {
     const double baseline =
         style::kNoteBaselinePx + style::kNoteLineStepPx * static_cast<double>(i);
     Text(lines[i], {style::kNoteLeftPx * markScale_, baseline * markScale_},
-         style::kNoteTextPx * markScale_, 0.0, 0.0, style::kPinRgb);
+         style::kNoteTextPx * markScale_, 0.0, 0.0, style::kNoteRgb);
   }
 }
 

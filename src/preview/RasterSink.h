@@ -25,7 +25,7 @@ inline constexpr double kGreekBelowPx = 4.0;
 // pixel it covers: what the rasteriser gives for the square, at a fraction of the cost.
 void BlendPixelSquare(Image& image, Pt at, uint32_t colour);
 
-class RasterSink : public SceneSink {
+class RasterSink : public PictureSink {
  public:
   // Draws into image, whose size the view gives. markScale sizes what has a fixed size on the
   // screen (the indicated points' marks and numbers, the note) for the screen's density. When
@@ -40,10 +40,9 @@ class RasterSink : public SceneSink {
   void Draw(const Pin& pin) override;
 
   // Text along the picture's top edge, a line each, on a light band (why OK would refuse).
-  void Note(std::u16string_view text);
-
+  void Note(std::u16string_view text) override;
   // Draws every colour lighter, as the pane draws the host's entities under the dimension.
-  void SetMuted(bool muted) { muted_ = muted; }
+  void SetMuted(bool muted) override { muted_ = muted; }
   // With level of detail (the default), a text too small to read is drawn as a bar of its ink
   // along its baseline (kGreekBelowPx), and a straight line a pixel wide straight into the pixels
   // (HairlineCoverage); without, every character and line goes through the rasteriser.

@@ -92,26 +92,6 @@ int MutedRgb(int rgb) {
   return out;
 }
 
-// A copy in the muted colour: a picture drawn once, where a copy per primitive costs little.
-template <typename Primitive>
-Primitive Muted(Primitive primitive) {
-  primitive.rgb = MutedRgb(primitive.rgb);
-  return primitive;
-}
-
-void MutedSink::Draw(const Path& path) {
-  to_.Draw(Muted(path));
-}
-void MutedSink::Draw(const Curve& curve) {
-  to_.Draw(Muted(curve));
-}
-void MutedSink::Draw(const Label& label) {
-  to_.Draw(Muted(label));
-}
-void MutedSink::Draw(const Dot& dot) {
-  to_.Draw(Muted(dot));
-}
-
 void ReplayScene(const Scene& scene, SceneSink& sink) {
   for (const Path& path : scene.paths) sink.Draw(path);
   for (const Curve& curve : scene.curves) sink.Draw(curve);
@@ -209,29 +189,13 @@ Pt Middle(const Bounds& extent) {
   return {extent.minX / 2 + extent.maxX / 2, extent.minY / 2 + extent.maxY / 2};
 }
 
-const char* DashPattern(int lineType) {
-  switch (lineType) {
-    case 1:
-      return "";
-    case 2:
-      return "8 4";
-    case 3:
-      return "2 3";
-    case 4:
-      return "12 3 2 3";
-    case 5:
-      return "12 3 2 3 2 3";
-    case 6:
-      return "6 3";
-    case 7:
-      return "3 3";
-    case 8:
-      return "16 4 4 4";
-    case 9:
-      return "12 4 4 4 4 4";
-    default:
-      return "10 3 3 3";
-  }
+std::span<const double> DashPattern(int lineType) {
+  constexpr int kTypesOfTheirOwn = 9;  // line types 1 to 9; the table's last row is every other
+  static_assert(std::size(style::kLineTypeDashes) == kTypesOfTheirOwn + 1);
+  const style::DashPatternPx& dashes =
+      style::kLineTypeDashes[lineType >= 1 && lineType <= kTypesOfTheirOwn ? lineType - 1
+                                                                           : kTypesOfTheirOwn];
+  return {dashes.lengths, static_cast<size_t>(dashes.count)};
 }
 
 bool MakeCurve(double cx, double cy, double r, double he, double ka, double sa, double ea,

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,17 @@ class SceneSink {
   virtual void Draw(const Pin& pin) = 0;
 };
 
+// A picture being drawn (the SVG writer's, the raster renderer's): a scene's primitives, and what
+// only a picture has.
+class PictureSink : public SceneSink {
+ public:
+  // While on, every primitive is drawn in its muted colour (MutedRgb), as the pane's pictures draw
+  // the host's entities under the dimension.
+  virtual void SetMuted(bool muted) = 0;
+  // The note (why OK would refuse): its lines along the picture's top edge, over what is drawn.
+  virtual void Note(std::u16string_view text) = 0;
+};
+
 // Entities drawn one at a time by their number, in any selection: what a view draws in part.
 class EntitySource {
  public:
@@ -109,20 +121,6 @@ class SceneCollector : public SceneSink {
 // The colour lighter, as the host's entities are drawn under the dimension: each of red, green
 // and blue moved the same share of the way to white.
 int MutedRgb(int rgb);
-
-// Hands every primitive on to another sink in its muted colour (pins as they are).
-class MutedSink : public SceneSink {
- public:
-  explicit MutedSink(SceneSink& to) : to_(to) {}
-  void Draw(const Path& path) override;
-  void Draw(const Curve& curve) override;
-  void Draw(const Label& label) override;
-  void Draw(const Dot& dot) override;
-  void Draw(const Pin& pin) override { to_.Draw(pin); }
-
- private:
-  SceneSink& to_;
-};
 
 // Hands a kept scene to a sink: paths, curves, dots, labels, then pins.
 void ReplayScene(const Scene& scene, SceneSink& sink);
@@ -175,9 +173,9 @@ Bounds SceneBounds(const Scene& scene);
 bool BelowPixel(const Bounds& extent, double pxPerUnit);
 Pt Middle(const Bounds& extent);
 
-// The dash pattern of a host line-type code, in pixels as "on off on off ..."; "" for a solid
-// line.
-const char* DashPattern(int lineType);
+// The dash pattern of a host line-type code, in pixels, "on off on off ..." (Style.h's table);
+// empty for a solid line.
+std::span<const double> DashPattern(int lineType);
 
 // The note's lines, split at its line breaks: every picture draws them one under the other.
 std::vector<std::u16string_view> NoteLines(std::u16string_view note);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "preview/Style.h"
+
 namespace preview {
 
 namespace {
@@ -13,6 +15,10 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kFlatnessPx = 0.2;
 // Chords per curve at most, however the view cuts it: a bound on time and memory for any zoom.
 constexpr int kMostCurvePieces = 1 << 16;
+// A piece is halved at most this often. Sixty halvings of a piece of at most 45 degrees leave
+// under 1e-16 degrees, finer than doubles tell apart for any angle but those near 0, where the
+// halves stop being distinct first (see CurveOffsets); near 0, where doubles grow ever finer, this
+// depth ends the splitting of a curve so large that no piece's sagitta would reach the tolerance.
 constexpr int kDeepestSplit = 60;
 // The first split of a curve: pieces of at most this many degrees, so that every piece is convex.
 constexpr double kLargestPieceDeg = 45.0;
@@ -25,9 +31,10 @@ bool Meets(const OffsetBox& a, double minX, double minY, double maxX, double max
   return maxX >= a.minX && minX <= a.maxX && maxY >= a.minY && minY <= a.maxY;
 }
 
-// The part of the segment a-b inside the box; false when none of it is. t0 and t1 tell where
-// along a-b the part begins and ends.
-bool ClipSegment(Pt& a, Pt& b, const OffsetBox& box, double& t0, double& t1) {
+// The part of the segment a-b inside the box, by narrowing the range of its parameter t (a at 0,
+// b at 1) with each of the box's four sides in turn; false when none of it is inside. t0 and t1
+// tell where along a-b the part begins and ends.
+bool CutSegmentToBox(Pt& a, Pt& b, const OffsetBox& box, double& t0, double& t1) {
   t0 = 0.0;
   t1 = 1.0;
   // Both ends beyond one side: out, whatever rounding the cut below would do with far points.
@@ -36,15 +43,17 @@ bool ClipSegment(Pt& a, Pt& b, const OffsetBox& box, double& t0, double& t1) {
     return false;
   }
   const double dx = b.x - a.x, dy = b.y - a.y;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x - box.minX, box.maxX - a.x, a.y - box.minY, box.maxY - a.y};
+  // Side by side (left, right, bottom, top): the point at t is inside it while
+  // t * towards[i] <= room[i]; moving out of it (towards > 0) caps t1, moving in raises t0.
+  const double towards[] = {-dx, dx, -dy, dy};
+  const double room[] = {a.x - box.minX, box.maxX - a.x, a.y - box.minY, box.maxY - a.y};
   for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
+    if (towards[i] == 0.0) {
+      if (room[i] < 0.0) return false;  // parallel to the side, and outside it
       continue;
     }
-    const double r = q[i] / p[i];
-    if (p[i] < 0.0) {
+    const double r = room[i] / towards[i];
+    if (towards[i] < 0.0) {
       t0 = std::max(t0, r);
     } else {
       t1 = std::min(t1, r);
@@ -60,6 +69,64 @@ bool ClipSegment(Pt& a, Pt& b, const OffsetBox& box, double& t0, double& t1) {
     p->y = std::clamp(p->y, box.minY, box.maxY);
   }
   return true;
+}
+
+// One side of the box, as a polygon is cut by it: the points on its inner side are kept.
+struct BoxSide {
+  bool alongX;      // the side is at x == bound (else at y == bound)
+  bool keepsAbove;  // the inside lies at coordinates from bound up (else up to bound)
+  double bound;
+
+  bool Keeps(Pt p) const {
+    const double v = alongX ? p.x : p.y;
+    return keepsAbove ? v >= bound : v <= bound;
+  }
+  // Where the edge a-b, which crosses the side, meets it.
+  Pt Crossing(Pt a, Pt b) const {
+    const double t = alongX ? (bound - a.x) / (b.x - a.x) : (bound - a.y) / (b.y - a.y);
+    Pt cut{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    if (alongX) {
+      cut.x = bound;
+    } else {
+      cut.y = bound;
+    }
+    return cut;
+  }
+};
+
+// The part of a closed polygon on the inner side of one side: each vertex kept, and where an edge
+// crosses the side, the crossing.
+std::vector<Pt> KeepInside(const std::vector<Pt>& polygon, const BoxSide& side) {
+  std::vector<Pt> out;
+  out.reserve(polygon.size() + 4);
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Pt& a = polygon[i];
+    const Pt& b = polygon[(i + 1) % polygon.size()];
+    const bool keepsA = side.Keeps(a), keepsB = side.Keeps(b);
+    if (keepsA) out.push_back(a);
+    if (keepsA != keepsB) out.push_back(side.Crossing(a, b));
+  }
+  return out;
+}
+
+// The part of a closed polygon inside the box: the polygon cut by each of the box's four sides in
+// turn (a polygon that is not convex may come out as one outline with edges along the box, which
+// fills as the parts would).
+std::vector<Pt> CutPolygonToBox(std::vector<Pt> polygon, const OffsetBox& box) {
+  const BoxSide sides[] = {{true, true, box.minX},
+                           {true, false, box.maxX},
+                           {false, true, box.minY},
+                           {false, false, box.maxY}};
+  for (const BoxSide& side : sides) {
+    if (polygon.empty()) break;
+    polygon = KeepInside(polygon, side);
+  }
+  // Cuts between far points lie on the box but for rounding: they are kept on it.
+  for (Pt& p : polygon) {
+    p.x = std::clamp(p.x, box.minX, box.maxX);
+    p.y = std::clamp(p.y, box.minY, box.maxY);
+  }
+  return polygon;
 }
 
 OffsetBox AsOffsetBox(const Bounds& b) {
@@ -92,6 +159,31 @@ PixelView FitPixelView(const Bounds& box, int width, int height, double marginPx
   const double scale = std::min(roomX / 2 / halfX, roomY / 2 / halfY);
   // Points closer than 1e-300 units are shown as one point: eight times the scale must stay finite.
   if (scale > 0.0 && scale <= 1e300) view.pxPerUnit = scale;
+  return view;
+}
+
+PixelView FitPictureView(Bounds b) {
+  constexpr double kMarginPx = style::kPictureMarginPx;
+  if (b.Empty()) b = Bounds{0.0, 0.0, 100.0, 100.0};
+  double halfX = b.maxX / 2 - b.minX / 2, halfY = b.maxY / 2 - b.minY / 2;
+  const double inner = style::kPictureBoxPx - 2 * kMarginPx;
+  double pxPerUnit = inner / 2 / std::max(halfX, halfY);
+  // Beyond 1e300 pixels per unit, eight times the scale (which PixelView takes) would overflow.
+  if (!(pxPerUnit > 0.0 && pxPerUnit <= 1e300)) {
+    // A single point, or points too close to tell apart: a unit square about their middle.
+    const Pt middle = Middle(b);
+    b = Bounds{middle.x - 0.5, middle.y - 0.5, middle.x + 0.5, middle.y + 0.5};
+    halfX = halfY = 0.5;
+    pxPerUnit = inner;
+  }
+  PixelView view;
+  view.ref = {b.minX, b.maxY};
+  view.origin = {kMarginPx, kMarginPx};
+  view.pxPerUnit = pxPerUnit;
+  // The longer side spans inner by the scale's definition, but the product may come out a last
+  // bit above it (920.0000000000001), which rounding up would turn into one pixel more.
+  view.width = static_cast<int>(std::ceil(std::min(inner, halfX * pxPerUnit * 2) + 2 * kMarginPx));
+  view.height = static_cast<int>(std::ceil(std::min(inner, halfY * pxPerUnit * 2) + 2 * kMarginPx));
   return view;
 }
 
@@ -132,7 +224,7 @@ void ViewClipper::OffsetRuns(std::span<const Pt> offsets, bool closed,
     double t0 = 0.0, t1 = 1.0;
     const double lengthPx = std::hypot(to.x - from.x, to.y - from.y) * toPx;
     // A point that cannot be placed breaks the line there.
-    if (!std::isfinite(lengthPx) || !ClipSegment(a, b, box, t0, t1)) {
+    if (!std::isfinite(lengthPx) || !CutSegmentToBox(a, b, box, t0, t1)) {
       open = false;
     } else {
       if (!open || t0 > 0.0) {
@@ -248,41 +340,7 @@ void ViewClipper::CurveRuns(const Curve& c, std::vector<PixelRun>& runs) const {
 }
 
 std::vector<Pt> ViewClipper::ClipOffsets(std::vector<Pt> polygon) const {
-  for (int edge = 0; edge < 4 && !polygon.empty(); ++edge) {
-    const bool alongX = edge < 2;
-    const double bound = edge == 0   ? box_.minX
-                         : edge == 1 ? box_.maxX
-                         : edge == 2 ? box_.minY
-                                     : box_.maxY;
-    auto inside = [&](const Pt& p) {
-      const double v = alongX ? p.x : p.y;
-      return edge % 2 == 0 ? v >= bound : v <= bound;
-    };
-    std::vector<Pt> out;
-    out.reserve(polygon.size() + 4);
-    for (size_t i = 0; i < polygon.size(); ++i) {
-      const Pt& a = polygon[i];
-      const Pt& b = polygon[(i + 1) % polygon.size()];
-      const bool inA = inside(a), inB = inside(b);
-      if (inA) out.push_back(a);
-      if (inA != inB) {
-        const double t = alongX ? (bound - a.x) / (b.x - a.x) : (bound - a.y) / (b.y - a.y);
-        Pt cut{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-        if (alongX)
-          cut.x = bound;
-        else
-          cut.y = bound;
-        out.push_back(cut);
-      }
-    }
-    polygon = std::move(out);
-  }
-  // Cuts between far points lie on the box but for rounding: they are kept on it.
-  for (Pt& p : polygon) {
-    p.x = std::clamp(p.x, box_.minX, box_.maxX);
-    p.y = std::clamp(p.y, box_.minY, box_.maxY);
-  }
-  return polygon;
+  return CutPolygonToBox(std::move(polygon), AsOffsetBox(box_));
 }
 
 void ViewClipper::FillContours(std::span<const Pt> polygon,

@@ -42,6 +42,13 @@ struct PixelView {
 // middle (about the origin when empty); the scale is always finite and above 0.
 PixelView FitPixelView(const Bounds& box, int width, int height, double marginPx);
 
+// The view of a written picture (the SVG, and its raster twin): box fitted into a square of
+// style::kPictureBoxPx with style::kPictureMarginPx left free on each side, the picture as large
+// as the box needs (its longer side the whole square), box's top-left corner at the margin's
+// corner. An empty box is shown as the square from (0, 0) to (100, 100); a box without extent as
+// the unit square about its middle.
+PixelView FitPictureView(Bounds box);
+
 // A stroked line's part inside the view, in pixels, and how far along the whole line (pixels) it
 // starts: a dash pattern continues from there.
 struct PixelRun {

@@ -103,7 +103,7 @@ Outcome PreviewThenOk(const std::string& host, const std::vector<DialogInput>& i
   HeadlessDialog dialog(folder);
   DialogScript script;
   script.inputs = inputs;
-  script.beforeEnding = [&](TForm1& form) {
+  script.beforeEnding = [&](TForm1& form, const HeadlessPane&) {
     DimensionPreview preview(form);
     outcome.picture = preview.Current();
     preview::SceneCollector whole;

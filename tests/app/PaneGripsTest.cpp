@@ -266,7 +266,7 @@ RunFiles RunSteps(const std::string& host, const std::vector<DialogInput>& steps
   HeadlessDialog dialog(folder);
   RunFiles files;
   DialogScript script{steps, std::nullopt, ending};
-  script.beforeEnding = [&](TForm1& form) {
+  script.beforeEnding = [&](TForm1& form, const HeadlessPane&) {
     files.directionPoint = form.DimensionSettings().directionPoint;
   };
   dialog.Run(script);

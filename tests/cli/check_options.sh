@@ -81,5 +81,27 @@ run run "$work/dir" --set Preview=1 --drag direction:300,40
 ! cmp -s "$work/panned.txt" "$work/dir/JWC_TEMP.TXT" ||
   fail "the direction drag wrote the same file as a pan"
 
+# The pictures of the pane: fitted to the points and the dimension in the written picture's square
+# (1000 by 980 pixels for this host), or, once the window was sized with the pane shown, the pane
+# itself at its size (the client area less the settings' 315 pixels).
+picture_size() {  # PNG SVG: "WIDTH HEIGHT" of each
+  local png
+  png=$(od -An -tu1 -j16 -N8 "$1" | awk '{print $3 * 256 + $4, $7 * 256 + $8}')
+  echo "$png $(grep -o '<svg [^>]*' "$2" | sed -E 's/.* width="([0-9]+)" height="([0-9]+)".*/\1 \2/')"
+}
+for args in "--set|Preview=1|1000 980" "--set|Preview=1|--size|915,500|600 500" \
+  "--set|Preview=1|--drag|2,2:40,40|--size|715,334|400 334" "--size|915,500|1000 980" \
+  "--set|Preview=1|--set|Preview=0|--size|915,500|1000 980"; do
+  IFS='|' read -r -a step <<<"$args"
+  want=${step[-1]}
+  unset 'step[-1]'
+  cp "$work/host.txt" "$work/dir/JWC_TEMP.TXT"
+  rm -f "$work/dir/ArcDim.dat"
+  run run "$work/dir" "${step[@]}" --cancel --raster "$work/pane.png" --preview "$work/pane.svg"
+  got=$(picture_size "$work/pane.png" "$work/pane.svg")
+  [[ $status == 0 && $got == "$want $want" ]] ||
+    fail "run ${step[*]}: status $status, pictures of $got, not $want"
+done
+
 echo "cli options: $failures failed"
 ((failures == 0))

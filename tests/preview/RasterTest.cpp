@@ -4,7 +4,6 @@
 #include <cmath>
 #include <future>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -186,8 +185,8 @@ TEST(RasterSink, EachLineTypeIsDashedInItsOwnPattern) {
   for (int lineType : {2, 3, 4, 5, 6, 7, 8, 9, 10, 0}) {
     SCOPED_TRACE(lineType);
     std::vector<int> lengths;  // "on off on off ..."
-    std::istringstream pattern(preview::DashPattern(lineType));
-    for (int length; pattern >> length;) lengths.push_back(length);
+    for (double length : preview::DashPattern(lineType))
+      lengths.push_back(static_cast<int>(length));
     ASSERT_FALSE(lengths.empty());
     std::string expected;  // the row, '#' where a dash is
     for (size_t i = 0; expected.size() < 100; i = (i + 1) % lengths.size()) {

@@ -346,7 +346,7 @@ TEST(PreviewSvg, DocumentIsStreamedInPieces) {
     int overflow(int c) override { return ++total, c; }
   } counter;
   std::ostream out(&counter);
-  const preview::SceneSource source = [](preview::SceneSink& sink) {
+  const preview::PictureSource source = [](preview::SceneSink& sink) {
     for (int i = 0; i < 20000; ++i) {
       sink.Draw(Path{{{0.0 + i, 0}, {i + 0.5, 100}}, false, false, 0, 1});
     }

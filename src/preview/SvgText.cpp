@@ -1,4 +1,4 @@
-#include "preview/Svg.h"
+#include "preview/SvgText.h"
 
 #include <charconv>
 #include <cmath>

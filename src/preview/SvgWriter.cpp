@@ -1,21 +1,17 @@
-// Writes a drawing as an SVG document: y axis up, fitted to the drawing with a margin, streamed
-// to its file primitive by primitive.
+// The SVG writer: a picture as an SVG document, y axis up, streamed to its file primitive by
+// primitive, each primitive cut to the picture where it reaches beyond it.
 #include <algorithm>
 #include <cmath>
 
 #include "preview/Preview.h"
-#include "preview/RasterSink.h"
 #include "preview/Style.h"
-#include "preview/Svg.h"
+#include "preview/SvgText.h"
 #include "preview/ViewClip.h"
 
 namespace preview {
 
 namespace {
 
-constexpr double kBoxPx = 1000.0;   // the drawing fits into a square of this size
-constexpr double kMarginPx = 40.0;  // blank border around it
-constexpr double kPinRadiusPx = style::kPinRadiusPx;
 // A radius beyond this many pixels is drawn as short lines cut to the picture: at the picture's
 // size such an arc is all but straight, and renderers need not meet radii of any size.
 constexpr double kLargestRadiusPx = 1e5;
@@ -29,63 +25,24 @@ constexpr double kClipMarginPx = 8.0;
 constexpr double kLargestCharacterPx = 1e4;
 constexpr size_t kFlushBytes = size_t{1} << 16;
 
-// Where a drawing point lands on the picture.
-struct View {
-  double minX = 0.0, maxY = 0.0, pxPerUnit = 1.0, width = 0.0, height = 0.0;
-
-  // Halves keep the difference finite however far apart the drawing's points lie.
-  double X(double x) const { return Pixel(kMarginPx + (x / 2 - minX / 2) * (2 * pxPerUnit)); }
-  double Y(double y) const { return Pixel(kMarginPx + (maxY / 2 - y / 2) * (2 * pxPerUnit)); }
-
-  // A thousandth of a pixel is finer than any renderer draws; the rounding keeps the file short.
-  static double Pixel(double value) { return std::round(value * 1000.0) / 1000.0; }
-};
-
-View FitView(Bounds b) {
-  if (b.Empty()) b = Bounds{0.0, 0.0, 100.0, 100.0};
-  double halfX = b.maxX / 2 - b.minX / 2, halfY = b.maxY / 2 - b.minY / 2;
-  const double inner = kBoxPx - 2 * kMarginPx;
-  double pxPerUnit = inner / 2 / std::max(halfX, halfY);
-  // Beyond 1e300 pixels per unit, twice the scale (which View takes) would overflow.
-  if (!(pxPerUnit > 0.0 && pxPerUnit <= 1e300)) {
-    // A single point, or points too close to tell apart: a unit square about their middle.
-    const Pt middle = Middle(b);
-    b = Bounds{middle.x - 0.5, middle.y - 0.5, middle.x + 0.5, middle.y + 0.5};
-    halfX = halfY = 0.5;
-    pxPerUnit = inner;
-  }
-  View view;
-  view.minX = b.minX;
-  view.maxY = b.maxY;
-  view.pxPerUnit = pxPerUnit;
-  // The longer side spans inner by the scale's definition, but the product may come out a last
-  // bit above it (920.0000000000001), which rounding up would turn into one pixel more.
-  view.width = std::ceil(std::min(inner, halfX * pxPerUnit * 2) + 2 * kMarginPx);
-  view.height = std::ceil(std::min(inner, halfY * pxPerUnit * 2) + 2 * kMarginPx);
-  return view;
-}
-
-PixelView AsPixelView(const View& view) {
-  PixelView pixels;
-  pixels.ref = {view.minX, view.maxY};
-  pixels.origin = {kMarginPx, kMarginPx};
-  pixels.pxPerUnit = view.pxPerUnit;
-  pixels.width = static_cast<int>(view.width);
-  pixels.height = static_cast<int>(view.height);
-  return pixels;
+// A thousandth of a pixel is finer than any renderer draws; the rounding keeps the file short.
+double Rounded(double px) {
+  return std::round(px * 1000.0) / 1000.0;
 }
 
 // Writes each primitive as SVG elements into a buffer that goes to the stream in pieces.
-class SvgSink : public SceneSink {
+class SvgSink : public PictureSink {
  public:
-  SvgSink(std::ostream& out, const View& view)
-      : out_(out), view_(view), clipper_(AsPixelView(view), kClipMarginPx) {}
+  SvgSink(std::ostream& out, const PixelView& view)
+      : out_(out), view_(view), clipper_(view, kClipMarginPx) {}
 
   void Draw(const Path& path) override;
   void Draw(const Curve& curve) override;
   void Draw(const Label& label) override;
   void Draw(const Dot& dot) override;
   void Draw(const Pin& pin) override;
+  void SetMuted(bool muted) override { muted_ = muted; }
+  void Note(std::u16string_view text) override;
 
   std::string& Buffer() { return buffer_; }
   void Flush() {
@@ -97,7 +54,17 @@ class SvgSink : public SceneSink {
   void FlushWhenFull() {
     if (buffer_.size() >= kFlushBytes) Flush();
   }
-  bool Maps(Pt p) const { return std::isfinite(view_.X(p.x)) && std::isfinite(view_.Y(p.y)); }
+  // Where a drawing point lands, to a thousandth of a pixel.
+  Pt At(Pt p) const {
+    const Pt px = view_.Pixel(p);
+    return {Rounded(px.x), Rounded(px.y)};
+  }
+  bool Maps(Pt p) const {
+    const Pt px = At(p);
+    return std::isfinite(px.x) && std::isfinite(px.y);
+  }
+  // The colour an element is written in: "#rrggbb", muted while the sink is.
+  std::string Colour(int rgb) const { return ColourHex(muted_ ? MutedRgb(rgb) : rgb); }
   bool MapsAll(const Bounds& extent) const {
     return Maps({extent.minX, extent.minY}) && Maps({extent.maxX, extent.maxY});
   }
@@ -118,8 +85,9 @@ class SvgSink : public SceneSink {
   void WholeText(const Label& label);
 
   std::ostream& out_;
-  const View& view_;
+  const PixelView& view_;
   ViewClipper clipper_;
+  bool muted_ = false;
   std::string buffer_;
   std::vector<PixelRun> runs_;
   std::vector<std::vector<Pt>> contours_;
@@ -144,35 +112,46 @@ void SvgSink::Rotation(double angleDeg, double x, double y) {
 }
 
 void SvgSink::Point(Pt p) {
-  AppendNumber(buffer_, view_.X(p.x));
+  const Pt px = At(p);
+  AppendNumber(buffer_, px.x);
   buffer_ += ' ';
-  AppendNumber(buffer_, view_.Y(p.y));
+  AppendNumber(buffer_, px.y);
 }
 
 void SvgSink::Stroke(int rgb, bool filled, int lineType) {
-  const std::string colour = ColourHex(rgb);
+  const std::string colour = Colour(rgb);
   buffer_ += " fill=\"";
   buffer_ += filled ? colour : std::string("none");
-  buffer_ += "\" stroke=\"" + colour + "\" stroke-width=\"1\" stroke-linejoin=\"round\"";
-  const char* dash = DashPattern(lineType);
-  if (*dash && !filled) buffer_ += std::string(" stroke-dasharray=\"") + dash + "\"";
+  buffer_ += "\" stroke=\"" + colour + '"';
+  Attribute("stroke-width", style::kLineWidthPx);
+  buffer_ += " stroke-linejoin=\"round\"";
+  const std::span<const double> dashes = DashPattern(lineType);
+  if (!dashes.empty() && !filled) {
+    buffer_ += " stroke-dasharray=\"";
+    for (const double& length : dashes) {
+      if (&length != &dashes.front()) buffer_ += ' ';
+      AppendNumber(buffer_, length);
+    }
+    buffer_ += '"';
+  }
   buffer_ += "/>\n";
 }
 
 void SvgSink::PixelDot(const Bounds& extent, int rgb) {
-  const Pt at = Middle(extent);
+  // A primitive smaller than a pixel is the pixel's square at its middle (BelowPixel).
+  const Pt at = At(Middle(extent));
   buffer_ += "<rect";
-  Attribute("x", view_.X(at.x) - 0.5);
-  Attribute("y", view_.Y(at.y) - 0.5);
-  buffer_ += " width=\"1\" height=\"1\" fill=\"" + ColourHex(rgb) + "\"/>\n";
+  Attribute("x", at.x - 0.5);
+  Attribute("y", at.y - 0.5);
+  buffer_ += " width=\"1\" height=\"1\" fill=\"" + Colour(rgb) + "\"/>\n";
 }
 
 void SvgSink::PixelPoints(const std::vector<Pt>& points) {
   for (size_t i = 0; i < points.size(); ++i) {
     buffer_ += i == 0 ? "M" : " L";
-    AppendNumber(buffer_, View::Pixel(points[i].x));
+    AppendNumber(buffer_, Rounded(points[i].x));
     buffer_ += ' ';
-    AppendNumber(buffer_, View::Pixel(points[i].y));
+    AppendNumber(buffer_, Rounded(points[i].y));
   }
 }
 
@@ -184,19 +163,19 @@ void SvgSink::ClippedFill(const std::vector<std::vector<Pt>>& contours, int rgb,
     PixelPoints(contour);
     buffer_ += " Z";
   }
-  buffer_ += "\" fill=\"" + ColourHex(rgb) + "\" stroke=\"none\"";
+  buffer_ += "\" fill=\"" + Colour(rgb) + "\" stroke=\"none\"";
   if (evenOdd) buffer_ += " fill-rule=\"evenodd\"";
   buffer_ += "/>\n";
 }
 
 void SvgSink::ClippedStroke(const std::vector<PixelRun>& runs, int rgb, int lineType) {
-  const bool dashed = *DashPattern(lineType) != '\0';
+  const bool dashed = !DashPattern(lineType).empty();
   for (const PixelRun& run : runs) {
     if (run.points.size() < 2) continue;
     buffer_ += "<path d=\"";
     PixelPoints(run.points);
     buffer_ += '"';
-    if (dashed && run.startPx > 0.0) Attribute("stroke-dashoffset", View::Pixel(run.startPx));
+    if (dashed && run.startPx > 0.0) Attribute("stroke-dashoffset", Rounded(run.startPx));
     Stroke(rgb, false, lineType);
   }
 }
@@ -231,9 +210,9 @@ void SvgSink::Draw(const Path& path) {
 // Drawing angles run counter-clockwise with the y axis up, which is SVG's negative direction.
 void SvgSink::ArcTo(const Curve& c, double toDeg, double shrink, bool clockwise) {
   buffer_ += " A";
-  AppendNumber(buffer_, View::Pixel(shrink * c.rx * view_.pxPerUnit));
+  AppendNumber(buffer_, Rounded(shrink * c.rx * view_.pxPerUnit));
   buffer_ += ' ';
-  AppendNumber(buffer_, View::Pixel(shrink * c.ry * view_.pxPerUnit));
+  AppendNumber(buffer_, Rounded(shrink * c.ry * view_.pxPerUnit));
   buffer_ += ' ';
   AppendNumber(buffer_, -c.tiltDeg);
   buffer_ += clockwise ? " 0 1 " : " 0 0 ";
@@ -255,18 +234,18 @@ void SvgSink::Draw(const Curve& c) {
     clipper_.CurveRuns(c, runs_);
     ClippedStroke(runs_, c.rgb, c.filled ? 1 : c.lineType);
   } else if (whole && !(c.filled && c.inner > 0.0)) {
-    const double x = view_.X(c.centre.x), y = view_.Y(c.centre.y);
+    const auto [x, y] = At(c.centre);
     if (c.rx == c.ry) {
       buffer_ += "<circle";
       Attribute("cx", x);
       Attribute("cy", y);
-      Attribute("r", View::Pixel(c.rx * view_.pxPerUnit));
+      Attribute("r", Rounded(c.rx * view_.pxPerUnit));
     } else {
       buffer_ += "<ellipse";
       Attribute("cx", x);
       Attribute("cy", y);
-      Attribute("rx", View::Pixel(c.rx * view_.pxPerUnit));
-      Attribute("ry", View::Pixel(c.ry * view_.pxPerUnit));
+      Attribute("rx", Rounded(c.rx * view_.pxPerUnit));
+      Attribute("ry", Rounded(c.ry * view_.pxPerUnit));
       Rotation(-c.tiltDeg, x, y);
     }
     Stroke(c.rgb, c.filled, c.lineType);
@@ -316,88 +295,80 @@ void SvgSink::Draw(const Label& label) {
     WholeText(label);
   } else {
     const std::u16string_view text = label.text;
-    const double length = label.length > 0.0 ? View::Pixel(piece.lengthPx) : 0.0;
+    const double length = label.length > 0.0 ? Rounded(piece.lengthPx) : 0.0;
     TextElement(label, text.substr(piece.first, piece.end - piece.first),
-                {View::Pixel(piece.startPx.x), View::Pixel(piece.startPx.y)}, length);
+                {Rounded(piece.startPx.x), Rounded(piece.startPx.y)}, length);
   }
   FlushWhenFull();
 }
 
 void SvgSink::WholeText(const Label& label) {
-  const double length = View::Pixel(label.length * view_.pxPerUnit);
-  TextElement(label, label.text, {view_.X(label.at.x), view_.Y(label.at.y)}, length);
+  const double length = Rounded(label.length * view_.pxPerUnit);
+  TextElement(label, label.text, At(label.at), length);
 }
 
 void SvgSink::TextElement(const Label& label, std::u16string_view text, Pt atPx, double lengthPx) {
   buffer_ += "<text";
   Attribute("x", atPx.x);
   Attribute("y", atPx.y);
-  Attribute("font-size", View::Pixel(label.height * view_.pxPerUnit));
+  Attribute("font-size", Rounded(label.height * view_.pxPerUnit));
   if (lengthPx > 0.0) {
     Attribute("textLength", lengthPx);
     buffer_ += " lengthAdjust=\"spacingAndGlyphs\"";
   }
   Rotation(-label.angleDeg, atPx.x, atPx.y);
-  buffer_ += " fill=\"" + ColourHex(label.rgb) + "\" xml:space=\"preserve\">";
+  buffer_ += " fill=\"" + Colour(label.rgb) + "\" xml:space=\"preserve\">";
   AppendXmlText(buffer_, text);
   buffer_ += "</text>\n";
 }
 
 void SvgSink::Draw(const Dot& dot) {
   if (!Maps(dot.at)) return;
+  const Pt at = At(dot.at);
   buffer_ += "<circle";
-  Attribute("cx", view_.X(dot.at.x));
-  Attribute("cy", view_.Y(dot.at.y));
-  buffer_ += " r=\"2\" fill=\"" + ColourHex(dot.rgb) + "\"/>\n";
+  Attribute("cx", at.x);
+  Attribute("cy", at.y);
+  Attribute("r", style::kDotRadiusPx);
+  buffer_ += " fill=\"" + Colour(dot.rgb) + "\"/>\n";
   FlushWhenFull();
 }
 
+// The indicated point's circle and number, in their own colour whatever the sink's muting.
 void SvgSink::Draw(const Pin& pin) {
   if (!Maps(pin.at)) return;
-  const double x = view_.X(pin.at.x), y = view_.Y(pin.at.y);
+  const auto [x, y] = At(pin.at);
+  const std::string colour = ColourHex(style::kPinRgb);
   buffer_ += "<circle";
   Attribute("cx", x);
   Attribute("cy", y);
-  Attribute("r", kPinRadiusPx);
-  buffer_ += std::string(" fill=\"none\" stroke=\"") + style::kPinColourHex +
-             "\" stroke-width=\"1.5\"/>\n<text";
-  Attribute("x", x + kPinRadiusPx + 2);
-  Attribute("y", y - kPinRadiusPx - 2);
-  buffer_ += " font-size=\"14\" fill=\"#e00000\">" + std::to_string(pin.number) + "</text>\n";
+  Attribute("r", style::kPinRadiusPx);
+  buffer_ += " fill=\"none\" stroke=\"" + colour + '"';
+  Attribute("stroke-width", style::kPinLineWidthPx);
+  buffer_ += "/>\n<text";
+  Attribute("x", x + style::kPinRadiusPx + style::kPinNumberGapPx);
+  Attribute("y", y - style::kPinRadiusPx - style::kPinNumberGapPx);
+  Attribute("font-size", style::kPinNumberPx);
+  buffer_ += " fill=\"" + colour + "\">" + std::to_string(pin.number) + "</text>\n";
+  FlushWhenFull();
+}
+
+void SvgSink::Note(std::u16string_view note) {
+  const std::vector<std::u16string_view> lines = NoteLines(note);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    buffer_ += "<text";
+    Attribute("x", style::kNoteLeftPx);
+    Attribute("y", style::kNoteBaselinePx + style::kNoteLineStepPx * static_cast<double>(i));
+    Attribute("font-size", style::kNoteTextPx);
+    buffer_ += " fill=\"" + ColourHex(style::kNoteRgb) + "\" xml:space=\"preserve\">";
+    AppendXmlText(buffer_, lines[i]);
+    buffer_ += "</text>\n";
+  }
   FlushWhenFull();
 }
 
 }  // namespace
 
-namespace {
-
-// What the picture is fitted to: fitTo, or the whole drawing when fitTo is empty.
-View PictureView(const SceneSource& source, const Bounds& fitTo) {
-  Bounds fit = fitTo;
-  if (fit.Empty()) {
-    BoundsSink bounds;
-    source(bounds);
-    fit = bounds.bounds;
-  }
-  return FitView(fit);
-}
-
-}  // namespace
-
-Image RenderImage(const SceneSource& source, GlyphCache& glyphs, const Bounds& fitTo,
-                  std::u16string_view note) {
-  const View view = PictureView(source, fitTo);
-  const PixelView pixels = AsPixelView(view);
-  Image image(pixels.width, pixels.height);
-  RasterSink sink(image, pixels, glyphs);
-  source(sink);
-  sink.Note(note);
-  return image;
-}
-
-bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo,
-              std::u16string_view note) {
-  const View view = PictureView(source, fitTo);
+bool WriteSvg(std::ostream& out, const PictureSource& source, const PixelView& view) {
   SvgSink svg(out, view);
   std::string& head = svg.Buffer();
   head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
@@ -405,32 +376,21 @@ bool WriteSvg(std::ostream& out, const SceneSource& source, const Bounds& fitTo,
   AppendNumber(head, view.width);
   head += "\" height=\"";
   AppendNumber(head, view.height);
+  // The drawing point at the margin's corner; a view whose reference pixel is not on the
+  // diagonal (the pane's, about its middle) is told by the point at the picture's corner.
+  const bool onDiagonal = view.origin.x == view.origin.y;
+  const Pt corner = onDiagonal ? view.ref : view.DrawingPoint({0.0, 0.0});
   head += "\" data-view=\"";
-  AppendNumber(head, view.minX);
+  AppendNumber(head, corner.x);
   head += ' ';
-  AppendNumber(head, view.maxY);
+  AppendNumber(head, corner.y);
   head += ' ';
   AppendNumber(head, view.pxPerUnit);
   head += ' ';
-  AppendNumber(head, kMarginPx);
+  AppendNumber(head, onDiagonal ? view.origin.x : 0.0);
   head += "\" font-family=\"IPAGothic, 'IPA Gothic', sans-serif\">\n";
-  head += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  head += "<rect width=\"100%\" height=\"100%\" fill=\"" + ColourHex(style::kPaperRgb) + "\"/>\n";
   source(svg);
-  const std::vector<std::u16string_view> lines = NoteLines(note);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    std::string& tail = svg.Buffer();
-    tail += "<text x=\"";
-    AppendNumber(tail, style::kNoteLeftPx);
-    tail += "\" y=\"";
-    AppendNumber(tail, style::kNoteBaselinePx + style::kNoteLineStepPx * static_cast<double>(i));
-    tail += "\" font-size=\"";
-    AppendNumber(tail, style::kNoteTextPx);
-    tail += "\" fill=\"";
-    tail += style::kPinColourHex;
-    tail += "\" xml:space=\"preserve\">";
-    AppendXmlText(tail, lines[i]);
-    tail += "</text>\n";
-  }
   svg.Buffer() += "</svg>\n";
   svg.Flush();
   out.flush();
