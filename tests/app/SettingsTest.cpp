@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Unit1Harness.h"
+#include "exchange/PointMarkers.h"
 #include "platform/Platform.h"
 #include "support/TextLines.h"
 #include "util/MyFunc.h"
 
 namespace {
+
+// The end-marker lists' entries: the line arrow, then the host's point markers.
+constexpr int kMarkerEntries = 1 + kLastPointMarkerCode;
 
 // The settings file that OK writes for the window's defaults at (50, 50).
 const std::string kDefaultSettings =
@@ -117,9 +122,10 @@ TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
     ASSERT_EQ(dialog.Run(script).outcome, DialogOutcome::Closed);
   }
   const std::string dat = folder.Read("ArcDim.dat");
-  // The 17 values, the pane's line and its size, each on its own line.
-  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\n'), 20);
-  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\r'), 20);
+  // Every value on its own line.
+  const auto lineCount = static_cast<std::ptrdiff_t>(SettingsFileLineCount());
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\n'), lineCount);
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\r'), lineCount);
   auto dialog = Shown(folder);
   const TForm1& f = *dialog->form;
   EXPECT_EQ(f.Edit2.Text, u"P  hq");
@@ -136,7 +142,7 @@ TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
   direct.Edit3.Text = u"a\nb\rc";
   direct.SaveDatFile();
   const std::string saved = folder.Read("direct.dat");
-  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 20);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), lineCount);
   EXPECT_NE(saved.find("\r\na b c\r\n"), std::string::npos);
 }
 
@@ -160,7 +166,8 @@ TEST(Settings, AnyEnteredValuesComeBackExactlyOnTheNextStart) {
       for (size_t i = 0; i < length; ++i) value += pool[random() % std::size(pool)];
       script.inputs.push_back({edit, value});
     }
-    script.inputs.push_back({u"ComboBox1", IntStr(static_cast<int32_t>(random() % 12))});
+    script.inputs.push_back(
+        {u"ComboBox1", IntStr(static_cast<int32_t>(random() % kMarkerEntries))});
     script.inputs.push_back({u"ComboBox4", IntStr(static_cast<int32_t>(random() % 9))});
     script.inputs.push_back({u"CheckBox2", random() % 2 ? u"1" : u"0"});
     script.inputs.push_back({random() % 2 ? u"RadioButton1" : u"RadioButton2", u"1"});
@@ -191,10 +198,15 @@ TEST(Settings, ShortAndLongFilesSetOnlyTheLinesTheyHave) {
     EXPECT_EQ(f.Edit4.Text, u"0.5");
     EXPECT_TRUE(f.RadioButton1.Checked);
   }
-  // Line 18 opens the pane, lines 19 and 20 size it, lines 21 and 22 are ignored; a file without
-  // the mark is read in the ANSI code page.
-  folder.Write("ArcDim.dat",
-               "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\nm\n1\n0\n99\n500\n401\nabc\n-1\n");
+  // Line 18 opens the pane, lines 19 and 20 size it, the lines after the table's last are
+  // ignored; a file without the mark is read in the ANSI code page.
+  const std::vector<std::string> lines = {"1", "2", "3",  "4",  "5",   "6",  "7",
+                                          "8", "9", "10", "11", "12",  "13", "14",
+                                          "m", "1", "0",  "99", "500", "401"};
+  ASSERT_EQ(lines.size(), SettingsFileLineCount()) << "a line for each line of the table";
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  folder.Write("ArcDim.dat", bytes + "abc\n-1\n");
   auto dialog = Shown(folder);
   TForm1& f = *dialog->form;
   EXPECT_EQ(TForm1TestAccess{f}.Fmx(), 1);
@@ -251,7 +263,7 @@ TEST(Settings, ThePanesStateIsRememberedOnTheEighteenthLine) {
       continue;
     }
     const std::vector<std::u16string> lines = settingsLines();
-    ASSERT_EQ(lines.size(), 20u);
+    ASSERT_EQ(lines.size(), SettingsFileLineCount());
     EXPECT_EQ(lines[17], run.line18);
     EXPECT_EQ(lines[14], u"mm");  // the 17 lines keep their meaning
     auto again = Shown(folder);
@@ -316,7 +328,8 @@ TEST(Settings, TheSizeTheUserGaveThePaneIsSavedOnOkAndOpenedAgain) {
     std::vector<std::u16string> lines;
     platform::TextEncoding encoding;
     LoadTextLines(folder.Path("ArcDim.dat").u16string(), lines, encoding);
-    return lines.size() == 20 ? lines[17] + u" " + lines[18] + u" " + lines[19] : u"?";
+    return lines.size() == SettingsFileLineCount() ? lines[17] + u" " + lines[18] + u" " + lines[19]
+                                                   : u"?";
   };
   struct Run {
     const char16_t* preview;  // entered before the window is sized
@@ -427,9 +440,12 @@ TEST(Settings, StoredTextsAreAppliedUncheckedAndOkJudgesThem) {
 // A stored entry outside its list selects the list's default entry, as a missing line does: OK
 // then draws line arrows (no point marker of a code that does not exist) and saves 0.
 TEST(Settings, AnIndexOutsideItsListSelectsTheDefaultEntry) {
+  // The end markers' first index beyond their list, the text styles' (0 to 10) and the
+  // precisions' (0 to 8).
+  const std::string beyondTheMarkers = std::to_string(kMarkerEntries);
   const std::initializer_list<std::string> indexLines[] = {
       {"50", "50", "99", "-5", "1000000", "-1"},
-      {"50", "50", "12", "-2147483648", "11", "9"},
+      {"50", "50", beyondTheMarkers, "-2147483648", "11", "9"},
   };
   for (const auto& lines : indexLines) {
     DialogFolder folder;
