@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,36 @@ TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
 }
 
 // Whatever is entered, the next start shows every control as the run that pressed OK left it.
+// Enters a value, drawn from `random`, into each input of the window that the script leaves
+// alone, found by its kind in `shown` (a window shown, its lists filled): an input whose value the
+// settings file does not keep then does not come back.
+void EnterEveryOtherInput(const TForm1& shown, DialogScript& script, std::mt19937& random) {
+  std::set<std::u16string> entered;
+  std::set<const ui::Control*> radioGroups;  // by parent: one checked radio button sets a group
+  for (const DialogInput& input : script.inputs) entered.insert(input.control);
+  for (const ui::Control* c : shown.Controls()) {
+    if (c->Kind == ui::ControlKind::RadioButton && entered.contains(c->Name)) {
+      radioGroups.insert(c->Parent);
+    }
+  }
+  for (const ui::Control* c : shown.Controls()) {
+    if (entered.contains(c->Name)) continue;
+    if (c->Kind == ui::ControlKind::Edit) {
+      script.inputs.push_back({c->Name, IntStr(static_cast<int32_t>(1 + random() % 9))});
+    } else if (c->Kind == ui::ControlKind::DropDown) {
+      const auto& items = static_cast<const ui::DropDown*>(c)->Items;
+      if (items.empty()) continue;
+      script.inputs.push_back({c->Name, IntStr(static_cast<int32_t>(random() % items.size()))});
+    } else if (c->Kind == ui::ControlKind::CheckBox) {
+      script.inputs.push_back({c->Name, random() % 2 ? u"1" : u"0"});
+    } else if (c->Kind == ui::ControlKind::RadioButton && !radioGroups.contains(c->Parent) &&
+               random() % 2) {
+      script.inputs.push_back({c->Name, u"1"});
+      radioGroups.insert(c->Parent);
+    }
+  }
+}
+
 TEST(Settings, AnyEnteredValuesComeBackExactlyOnTheNextStart) {
   const std::u16string pool[] = {
       u"a",  u"1",  u".",      u"-",      u" ",      u"\u3000",
@@ -155,6 +186,10 @@ TEST(Settings, AnyEnteredValuesComeBackExactlyOnTheNextStart) {
   const char16_t* const edits[] = {u"Edit1", u"Edit2", u"Edit3", u"Edit4",
                                    u"Edit5", u"Edit6", u"Edit7", u"Edit8"};
   std::mt19937 random(20261217);
+  std::mt19937 otherRandom(20261218);  // for the other inputs, leaving the draws above as they are
+  DialogFolder shownFolder;
+  shownFolder.WriteHostFile();
+  const auto shown = Shown(shownFolder);
   for (int round = 0; round < 60; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     DialogFolder folder;
@@ -171,6 +206,7 @@ TEST(Settings, AnyEnteredValuesComeBackExactlyOnTheNextStart) {
     script.inputs.push_back({u"ComboBox4", IntStr(static_cast<int32_t>(random() % 9))});
     script.inputs.push_back({u"CheckBox2", random() % 2 ? u"1" : u"0"});
     script.inputs.push_back({random() % 2 ? u"RadioButton1" : u"RadioButton2", u"1"});
+    EnterEveryOtherInput(*shown->form, script, otherRandom);
     // The range checks must pass for OK to save.
     script.inputs.push_back({u"Edit1", u"2"});
     script.inputs.push_back({u"Edit7", u"3"});
