@@ -53,6 +53,35 @@ TEST(Unit1Show, WithoutSettingsFileTheWindowHoldsTheDimensionsDefaults) {
   EXPECT_TRUE(dialog.form->DimensionSettings() == ArcDimensionSettings{});
 }
 
+// Every input of the window, found by its kind, reaches the dimension: changed from its default,
+// it changes what OK draws with.
+TEST(Unit1Show, EveryInputOfTheWindowReachesTheDimension) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  const size_t controls = HeadlessDialog(folder).form->Controls().size();
+  for (size_t i = 0; i < controls; ++i) {
+    HeadlessDialog dialog(folder);
+    dialog.Show();
+    TForm1& f = *dialog.form;
+    ui::Control& c = *f.Controls()[i];
+    SCOPED_TRACE(Utf16ToUtf8(c.Name));
+    const ArcDimensionSettings before = f.DimensionSettings();
+    if (c.Kind == ui::ControlKind::Edit) {
+      static_cast<ui::Edit&>(c).Text = u"7";
+    } else if (c.Kind == ui::ControlKind::DropDown) {
+      static_cast<ui::DropDown&>(c).Select(1);
+    } else if (c.Kind == ui::ControlKind::CheckBox) {
+      static_cast<ui::CheckBox&>(c).Checked = !static_cast<ui::CheckBox&>(c).Checked;
+    } else if (c.Kind == ui::ControlKind::RadioButton &&
+               !static_cast<ui::RadioButton&>(c).Checked) {
+      static_cast<ui::RadioButton&>(c).Check();
+    } else {
+      continue;
+    }
+    EXPECT_FALSE(f.DimensionSettings() == before);
+  }
+}
+
 TEST(Unit1Show, TabOrderRunsThroughTheSettingsPanelThenTheButtons) {
   DialogFolder folder;
   HeadlessDialog dialog(folder);
