@@ -504,7 +504,8 @@ TEST(Settings, AnIndexOutsideItsListSelectsTheDefaultEntry) {
 }
 
 // Only the lines the settings use are read, and only the start of each: a huge file under the
-// name is read as its first twenty lines, and an endless device is not read at all.
+// name is read as its first lines, one for each line of the table, and an endless device is not
+// read at all.
 TEST(Settings, OnlyTheStartOfTheFileIsRead) {
   DialogFolder folder;
   folder.WriteHostFile();
@@ -512,7 +513,7 @@ TEST(Settings, OnlyTheStartOfTheFileIsRead) {
       "\xEF\xBB\xBF"
       "7\r\n8\r\n1\r\n2\r\n3\r\n4\r\n5\r\n" +
       std::string(5000, 'p') + "\r\n";
-  for (int i = 9; i <= 18; ++i) bytes += "1\r\n";
+  for (size_t line = 9; line <= SettingsFileLineCount(); ++line) bytes += "1\r\n";
   bytes += std::string(200000, '\n');  // lines no one reads
   folder.Write("ArcDim.dat", bytes);
   auto dialog = Shown(folder);
