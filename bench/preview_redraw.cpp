@@ -16,6 +16,7 @@
 
 #include "BenchPaths.h"
 #include "app/DimensionPreview.h"
+#include "exchange/PointMarkers.h"
 #include "platform/Platform.h"
 #include "preview/Preview.h"
 
@@ -92,7 +93,9 @@ void Report(const char* name, const TJGdata& host) {
   std::vector<double> ms;
   size_t paths = 0;
   for (int i = 0; i < kRedraws; ++i) {
-    settings.k1 = i % 12;  // each redraw a different marker and precision, as the user chooses
+    // Each redraw a different end marker (the line arrow or a point marker) and precision, as the
+    // user chooses.
+    settings.k1 = i % (kLastPointMarkerCode + 1);
     settings.precision = i % 9;
     const auto start = std::chrono::steady_clock::now();
     const preview::Scene scene = DimensionScene(host, settings);

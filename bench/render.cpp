@@ -22,6 +22,7 @@
 #include "BenchPaths.h"
 #include "DenseSelection.h"
 #include "app/DimensionPreview.h"
+#include "exchange/PointMarkers.h"
 #include "preview/PanePicture.h"
 #include "preview/Preview.h"
 #include "preview/RasterSink.h"
@@ -144,7 +145,7 @@ void Report(const char* name, TJGdata& host, int width, int height, double densi
   watch.Wait();
   std::vector<double> ms;
   for (int i = 0; i < kValueChanges; ++i) {
-    settings.k1 = i % 12;
+    settings.k1 = i % (kLastPointMarkerCode + 1);  // the line arrow or a point marker
     settings.precision = i % 9;
     const auto start = Clock::now();
     const preview::Scene overlay = DimensionScene(host, settings);

@@ -15,14 +15,22 @@
 #include "app/ArcDimensionGeometry.h"
 #include "exchange/JwwGaibu.h"
 
+// The entry each of the dialog's lists selects when the settings file gives none for it, or one
+// outside the list: the first (the line arrow, the host's current text style, the precision "1").
+inline constexpr int kDefaultListEntry = 0;
+
 // Every dialog value the dimension reads, already converted the way the window converts them
 // (numbers through ToReal, list choices as their selected index, -1 when a list has none).
-// The defaults are the window's designed ones.
+// The defaults are the window's: it shows them where the settings file gives no value (its table
+// in Settings.cpp takes each line's default from here), and OK on them draws with these.
 struct ArcDimensionSettings {
-  int k1 = 0;             // end marker at the start-point end (ComboBox1): 0 line arrow, 1..11
-  int k2 = 0;             // end marker at the end-point end (ComboBox2), same coding
-  double ms = 1.0;        // size factor of point markers, not scaled by the layer group (Edit1)
-  int s = 0;              // text style (ComboBox3): 0 the host's current one, 1..10 numbered
+  // End markers at the start-point end (ComboBox1) and at the end-point end (ComboBox2): 0 the
+  // line arrow, then the host's point markers, each at the index of its code (PointMarkers.h).
+  int k1 = kDefaultListEntry;
+  int k2 = kDefaultListEntry;
+  double ms = 1.0;  // size factor of point markers, not scaled by the layer group (Edit1)
+  // Text style (ComboBox3): 0 the host's current one, 1..10 numbered.
+  int s = kDefaultListEntry;
   std::u16string prefix;  // text before the value (Edit2), dropped when blank
   std::u16string suffix;  // text after the value (Edit3), dropped when blank
   double dt = 0.5;        // text distance from the dimension line, paper mm (Edit4); may be < 0
@@ -33,10 +41,12 @@ struct ArcDimensionSettings {
   double alen = 3.0;      // line-arrow length, paper mm (Edit7)
   double aang = 15.0;     // line-arrow angle to the dimension line, degrees (Edit8)
   bool metres = false;    // RadioButton2 checked: the value in metres, unit "ｍ"; else mm, "mm"
-  int precision = 3;      // decimals of the value (ComboBox4 index 0..8); below 0 means 3
+  // Decimals of the value (ComboBox4 index 0..8); below 0 means 3.
+  int precision = kDefaultListEntry;
   // A point on the ray the user turned the dimension line to in the preview pane, standing in
   // for the direction point (IPoints[4]) in this run; empty: the direction point itself.
   std::optional<PlanePoint> directionPoint;
+  friend bool operator==(const ArcDimensionSettings&, const ArcDimensionSettings&) = default;
 };
 
 // Drawing units per paper mm of the current layer group, the factor every dialog length is

@@ -9,6 +9,7 @@
 struct PlanePoint {
   double x = 0.0;
   double y = 0.0;
+  friend bool operator==(const PlanePoint&, const PlanePoint&) = default;
 };
 
 // The four indicated points a dimension is built from, read once from the exchange object:

@@ -58,6 +58,7 @@ ui::Font DesignedFont(const form1_layout::FontSpec& font) {
 
 TForm1::TForm1(std::u16string exePath) : ui::Form(u"Form1"), ExePath(std::move(exePath)) {
   DesignControls();
+  SetDefaultSettings();
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   Button1.OnClick = [this] { Button1Click(); };
@@ -70,7 +71,9 @@ TForm1::TForm1(std::u16string exePath) : ui::Form(u"Form1"), ExePath(std::move(e
 
 TForm1::~TForm1() = default;
 
-// The window as designed: captions, entries, defaults and the look that the backend realises.
+// The window as designed: captions, entries, limits and the look that the backend realises. The
+// values the settings file keeps (the texts, the lists' entries, the checks, the position, the
+// pane) take their defaults from its table (Settings.cpp).
 void TForm1::DesignControls() {
   const int32_t lightGreen = MakeRGB(192, 220, 192);
   Caption = form1_layout::kTitle;
@@ -122,33 +125,26 @@ void TForm1::DesignControls() {
   Label19.Caption = u"°";
   Label20.Caption = u"（点マーカ\u3000線矢印を除く）";
 
-  for (ui::DropDown* markers : {&ComboBox1, &ComboBox2}) {
-    markers->Items = MarkerEntries();
-    markers->ItemIndex = 0;
-  }
+  // FormShow selects each list's entry, the settings file's or the default one.
+  for (ui::DropDown* markers : {&ComboBox1, &ComboBox2}) markers->Items = MarkerEntries();
   ComboBox3.ImeOff = true;
   ComboBox4.Items.assign(std::begin(kPrecisionEntries), std::end(kPrecisionEntries));
-  ComboBox4.ItemIndex = 3;
 
   struct EditDesign {
     ui::Edit& edit;
-    const char16_t* text;
     int32_t maxLength;
     bool imeOff;
   };
   const EditDesign edits[] = {
-      {Edit1, u"1", 16, true},   {Edit2, u"", 32, false}, {Edit3, u"", 32, false},
-      {Edit4, u"0.5", 16, true}, {Edit5, u"2", 16, true}, {Edit6, u"2", 16, true},
-      {Edit7, u"3", 8, true},    {Edit8, u"15", 8, true},
+      {Edit1, 16, true}, {Edit2, 32, false}, {Edit3, 32, false}, {Edit4, 16, true},
+      {Edit5, 16, true}, {Edit6, 16, true},  {Edit7, 8, true},   {Edit8, 8, true},
   };
   for (const EditDesign& d : edits) {
-    d.edit.Text = d.text;
     d.edit.MaxLength = d.maxLength;
     d.edit.ImeOff = d.imeOff;
   }
 
   RadioButton1.Caption = kUnitMillimetres;
-  RadioButton1.Checked = true;
   RadioButton2.Caption = kUnitMetres;
   CheckBox1.Caption = u"３桁毎カンマの付加";
   CheckBox2.Caption = u"単位の付加";

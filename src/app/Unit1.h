@@ -1,9 +1,11 @@
-// Unit1: the main window TForm1. Its controls, their designed defaults and the handlers that
-// show the window, check the user's input, cancel, and build the output on close; the settings
-// file's loading and saving (Settings.cpp). The window reads and writes the control model only;
-// a ui::WindowBackend shows it (a real window, or headless for tests and the console companion).
+// Unit1: the main window TForm1. Its controls, their design and the handlers that show the
+// window, check the user's input, cancel, and build the output on close; the settings file's
+// loading and saving, with the defaults of every value it keeps (Settings.cpp). The window reads
+// and writes the control model only; a ui::WindowBackend shows it (a real window, or headless for
+// tests and the console companion).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,9 +29,8 @@ consteval ui::Rect DesignedPlace(std::u16string_view name) {
   return {place->left, place->top, place->width, place->height};
 }
 
-// The entry each list shows when the settings file gives none for it, or one outside the list:
-// the line arrow, the host's current text style, the precision "1".
-inline constexpr int32_t kDefaultListEntry = 0;
+// The number of lines of the settings file: the rows of its table (Settings.cpp).
+size_t SettingsFileLineCount();
 
 // What the window found of the host's exchange file when it was shown.
 enum class ExchangeFileState {
@@ -100,11 +101,13 @@ class TForm1 : public ui::Form {
   ui::Pane PreviewPane{*this, u"PreviewPane", DesignedPlace(u"PreviewPane")};
 
   // ---- What others read of the window ---------------------------------------------------------
-  std::u16string DatFile;    // the settings file: ExePath with the extension ".dat"
-  bool PreviewOpen = false;  // the preview pane is shown; saved as the settings file's 18th line
+  std::u16string DatFile;  // the settings file: ExePath with the extension ".dat"
+  // The values the settings file keeps start at their defaults, which its table gives
+  // (Settings.cpp), and take the file's when the window is shown.
+  bool PreviewOpen{};  // the preview pane is shown; saved as the settings file's 18th line
   // The pane's size while it is open, in units of 96 DPI: the room the user sized the window to,
   // kept while the pane is closed; saved as the settings file's 19th and 20th lines.
-  PaneSize PreviewSize = kDesignedPaneSize;
+  PaneSize PreviewSize{};
   std::unique_ptr<TJGdata> JG;  // the exchange object, from FormShow to FormClose
   // Counts the exchange objects made so far: a picture drawn from one is known for another's by
   // it, even where a new object comes to lie at a freed one's address.
@@ -143,12 +146,14 @@ class TForm1 : public ui::Form {
   std::u16string ExePath;  // the executable's full path, given at construction
   std::u16string ExeDir;   // its folder with the trailing delimiter, set by FormShow
   bool OKflag = false;     // OK passed every check: FormClose builds and saves the output
-  int32_t Fmx = 50;        // window position stored in the settings file
-  int32_t Fmy = 50;
-  int32_t cb1 = 0;  // entry indexes for ComboBox1..ComboBox4 from the settings file
-  int32_t cb2 = 0;
-  int32_t cb3 = 0;
-  int32_t cb4 = 0;
+  // Kept in the settings file, their defaults from its table (Settings.cpp): the window position
+  // and the entries of ComboBox1..ComboBox4, selected once the lists are filled.
+  int32_t Fmx{};
+  int32_t Fmy{};
+  int32_t cb1{};
+  int32_t cb2{};
+  int32_t cb3{};
+  int32_t cb4{};
   ExchangeFileState ExchangeFile = ExchangeFileState::Missing;  // set by FormShow
 
   // ---- Handlers -------------------------------------------------------------------------------
@@ -162,7 +167,10 @@ class TForm1 : public ui::Form {
 
   // Builds the dimension from the controls and JG and saves it over the exchange file.
   void RunGaibuProc();
-  // Reads the settings file into the controls' stored values (Settings.cpp).
+  // Sets every value the settings file keeps to its default (Settings.cpp).
+  void SetDefaultSettings();
+  // Reads the settings file into the controls' stored values, each line the file lacks at its
+  // default (Settings.cpp).
   void OpenDatFile();
 
   void DesignControls();

@@ -1,4 +1,4 @@
-// The fifteen entity kinds of the store, described once: each kind's number (the `yn` of its
+// The entity kinds of the store, described once: each kind's number (the `yn` of its
 // order entries), its name, its table and count in the exchange object, and the keys of the host's
 // lines that can add one. Everything that walks the store or reads and writes entity lines takes
 // the kinds from here, so that a new kind is one more entry in kEntityKinds plus the code that

@@ -139,7 +139,7 @@ inline int32_t RgbComponent(int32_t v) {
 
 // ---- Points and markers ------------------------------------------------------------------------
 
-// A marker code outside -7 to the last point marker's code (11) becomes -3.
+// A marker code outside -7 to the last point marker's code (PointMarkers.h) becomes -3.
 inline int32_t MarkerCode(int32_t cod) {
   return (cod < -7 || cod > kLastPointMarkerCode) ? -3 : cod;
 }

@@ -1,8 +1,9 @@
-// The host's point markers of codes 1 to 11, one row each: the caption the dialog's lists show,
+// The host's point markers, one row for each code from 1 on: the caption the dialog's lists show,
 // how far the marker reaches along a line at size factor 1, and the shape a picture draws. Every
 // list of markers (the dialog's entries, the dimension's reaches, the pictures' shapes, the codes
 // the output keeps) is taken from this table, so that a new marker is one row here plus its
-// shape's drawing, and a shape without a drawing does not compile.
+// shape's drawing, and a shape without a drawing does not compile. The tests, the guide's table,
+// pictures and counts of markers follow the table too, and fail until they say what it says.
 #pragma once
 
 #include <cstddef>

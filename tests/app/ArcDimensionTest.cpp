@@ -37,7 +37,8 @@ constexpr std::size_t kDimLine = 12;
 constexpr std::size_t kDimTextLine = 13;
 
 // The host as the worked examples set it: centre (0, 0), A (100, 0), B (150, 0), direction
-// straight up, the free text style of width 2 and spacing 0, scale 1.
+// straight up, the free text style of width 2 and spacing 0, scale 1; the dialog's defaults (gap
+// 2, overshoot 2, distance 0.5) but for the precision: three decimals, as in the examples.
 class ArcDimensionRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,6 +46,7 @@ class ArcDimensionRun : public ::testing::Test {
     jg.CurMjs = 0;
     jg.CurFont = kFont;
     jg.S_Init();
+    settings.precision = 3;
   }
 
   void SetPoints(Point c, Point a, Point b, Point q) {
@@ -62,7 +64,7 @@ class ArcDimensionRun : public ::testing::Test {
   }
 
   TJGdata jg;
-  ArcDimensionSettings settings;  // designed defaults: gap 2, overshoot 2, distance 0.5
+  ArcDimensionSettings settings;
   ScratchFolder folder;
   std::filesystem::path file = folder.Path("JWC_TEMP.TXT");
 };

@@ -9,6 +9,7 @@
 
 #include "app/DimensionPreview.h"
 #include "app/Unit1Harness.h"
+#include "exchange/PointMarkers.h"
 #include "preview/PanePicture.h"
 #include "preview/Preview.h"
 #include "preview/ViewClip.h"
@@ -183,8 +184,8 @@ TEST(DimensionPreview, DrawsWhatOkWritesForRandomStates) {
          {u"Edit1", u"Edit2", u"Edit3", u"Edit4", u"Edit5", u"Edit6", u"Edit7", u"Edit8"}) {
       if (random() % 2) inputs.push_back({edit, pick(texts)});
     }
-    inputs.push_back({u"ComboBox1", index(11)});
-    inputs.push_back({u"ComboBox2", index(11)});
+    inputs.push_back({u"ComboBox1", index(kLastPointMarkerCode)});  // the line arrow or a marker
+    inputs.push_back({u"ComboBox2", index(kLastPointMarkerCode)});
     inputs.push_back({u"ComboBox3", index(10)});
     inputs.push_back({u"ComboBox4", index(8)});
     inputs.push_back({u"CheckBox1", index(1)});

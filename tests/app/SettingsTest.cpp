@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Unit1Harness.h"
+#include "exchange/PointMarkers.h"
 #include "platform/Platform.h"
 #include "support/TextLines.h"
 #include "util/MyFunc.h"
 
 namespace {
+
+// The end-marker lists' entries: the line arrow, then the host's point markers.
+constexpr int kMarkerEntries = 1 + kLastPointMarkerCode;
 
 // The settings file that OK writes for the window's defaults at (50, 50).
 const std::string kDefaultSettings =
@@ -117,9 +123,10 @@ TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
     ASSERT_EQ(dialog.Run(script).outcome, DialogOutcome::Closed);
   }
   const std::string dat = folder.Read("ArcDim.dat");
-  // The 17 values, the pane's line and its size, each on its own line.
-  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\n'), 20);
-  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\r'), 20);
+  // Every value on its own line.
+  const auto lineCount = static_cast<std::ptrdiff_t>(SettingsFileLineCount());
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\n'), lineCount);
+  EXPECT_EQ(std::count(dat.begin(), dat.end(), '\r'), lineCount);
   auto dialog = Shown(folder);
   const TForm1& f = *dialog->form;
   EXPECT_EQ(f.Edit2.Text, u"P  hq");
@@ -136,11 +143,41 @@ TEST(Settings, LineBreaksInATextBecomeBlanksAndEveryLaterValueStaysInPlace) {
   direct.Edit3.Text = u"a\nb\rc";
   direct.SaveDatFile();
   const std::string saved = folder.Read("direct.dat");
-  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 20);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), lineCount);
   EXPECT_NE(saved.find("\r\na b c\r\n"), std::string::npos);
 }
 
 // Whatever is entered, the next start shows every control as the run that pressed OK left it.
+// Enters a value, drawn from `random`, into each input of the window that the script leaves
+// alone, found by its kind in `shown` (a window shown, its lists filled): an input whose value the
+// settings file does not keep then does not come back.
+void EnterEveryOtherInput(const TForm1& shown, DialogScript& script, std::mt19937& random) {
+  std::set<std::u16string> entered;
+  std::set<const ui::Control*> radioGroups;  // by parent: one checked radio button sets a group
+  for (const DialogInput& input : script.inputs) entered.insert(input.control);
+  for (const ui::Control* c : shown.Controls()) {
+    if (c->Kind == ui::ControlKind::RadioButton && entered.contains(c->Name)) {
+      radioGroups.insert(c->Parent);
+    }
+  }
+  for (const ui::Control* c : shown.Controls()) {
+    if (entered.contains(c->Name)) continue;
+    if (c->Kind == ui::ControlKind::Edit) {
+      script.inputs.push_back({c->Name, IntStr(static_cast<int32_t>(1 + random() % 9))});
+    } else if (c->Kind == ui::ControlKind::DropDown) {
+      const auto& items = static_cast<const ui::DropDown*>(c)->Items;
+      if (items.empty()) continue;
+      script.inputs.push_back({c->Name, IntStr(static_cast<int32_t>(random() % items.size()))});
+    } else if (c->Kind == ui::ControlKind::CheckBox) {
+      script.inputs.push_back({c->Name, random() % 2 ? u"1" : u"0"});
+    } else if (c->Kind == ui::ControlKind::RadioButton && !radioGroups.contains(c->Parent) &&
+               random() % 2) {
+      script.inputs.push_back({c->Name, u"1"});
+      radioGroups.insert(c->Parent);
+    }
+  }
+}
+
 TEST(Settings, AnyEnteredValuesComeBackExactlyOnTheNextStart) {
   const std::u16string pool[] = {
       u"a",  u"1",  u".",      u"-",      u" ",      u"\u3000",
@@ -149,6 +186,10 @@ TEST(Settings, AnyEnteredValuesComeBackExactlyOnTheNextStart) {
   const char16_t* const edits[] = {u"Edit1", u"Edit2", u"Edit3", u"Edit4",
                                    u"Edit5", u"Edit6", u"Edit7", u"Edit8"};
   std::mt19937 random(20261217);
+  std::mt19937 otherRandom(20261218);  // for the other inputs, leaving the draws above as they are
+  DialogFolder shownFolder;
+  shownFolder.WriteHostFile();
+  const auto shown = Shown(shownFolder);
   for (int round = 0; round < 60; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     DialogFolder folder;
@@ -160,10 +201,12 @@ TEST(Settings, AnyEnteredValuesComeBackExactlyOnTheNextStart) {
       for (size_t i = 0; i < length; ++i) value += pool[random() % std::size(pool)];
       script.inputs.push_back({edit, value});
     }
-    script.inputs.push_back({u"ComboBox1", IntStr(static_cast<int32_t>(random() % 12))});
+    script.inputs.push_back(
+        {u"ComboBox1", IntStr(static_cast<int32_t>(random() % kMarkerEntries))});
     script.inputs.push_back({u"ComboBox4", IntStr(static_cast<int32_t>(random() % 9))});
     script.inputs.push_back({u"CheckBox2", random() % 2 ? u"1" : u"0"});
     script.inputs.push_back({random() % 2 ? u"RadioButton1" : u"RadioButton2", u"1"});
+    EnterEveryOtherInput(*shown->form, script, otherRandom);
     // The range checks must pass for OK to save.
     script.inputs.push_back({u"Edit1", u"2"});
     script.inputs.push_back({u"Edit7", u"3"});
@@ -191,10 +234,15 @@ TEST(Settings, ShortAndLongFilesSetOnlyTheLinesTheyHave) {
     EXPECT_EQ(f.Edit4.Text, u"0.5");
     EXPECT_TRUE(f.RadioButton1.Checked);
   }
-  // Line 18 opens the pane, lines 19 and 20 size it, lines 21 and 22 are ignored; a file without
-  // the mark is read in the ANSI code page.
-  folder.Write("ArcDim.dat",
-               "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\nm\n1\n0\n99\n500\n401\nabc\n-1\n");
+  // Line 18 opens the pane, lines 19 and 20 size it, the lines after the table's last are
+  // ignored; a file without the mark is read in the ANSI code page.
+  const std::vector<std::string> lines = {"1", "2", "3",  "4",  "5",   "6",  "7",
+                                          "8", "9", "10", "11", "12",  "13", "14",
+                                          "m", "1", "0",  "99", "500", "401"};
+  ASSERT_EQ(lines.size(), SettingsFileLineCount()) << "a line for each line of the table";
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  folder.Write("ArcDim.dat", bytes + "abc\n-1\n");
   auto dialog = Shown(folder);
   TForm1& f = *dialog->form;
   EXPECT_EQ(TForm1TestAccess{f}.Fmx(), 1);
@@ -251,7 +299,7 @@ TEST(Settings, ThePanesStateIsRememberedOnTheEighteenthLine) {
       continue;
     }
     const std::vector<std::u16string> lines = settingsLines();
-    ASSERT_EQ(lines.size(), 20u);
+    ASSERT_EQ(lines.size(), SettingsFileLineCount());
     EXPECT_EQ(lines[17], run.line18);
     EXPECT_EQ(lines[14], u"mm");  // the 17 lines keep their meaning
     auto again = Shown(folder);
@@ -316,7 +364,8 @@ TEST(Settings, TheSizeTheUserGaveThePaneIsSavedOnOkAndOpenedAgain) {
     std::vector<std::u16string> lines;
     platform::TextEncoding encoding;
     LoadTextLines(folder.Path("ArcDim.dat").u16string(), lines, encoding);
-    return lines.size() == 20 ? lines[17] + u" " + lines[18] + u" " + lines[19] : u"?";
+    return lines.size() == SettingsFileLineCount() ? lines[17] + u" " + lines[18] + u" " + lines[19]
+                                                   : u"?";
   };
   struct Run {
     const char16_t* preview;  // entered before the window is sized
@@ -427,9 +476,12 @@ TEST(Settings, StoredTextsAreAppliedUncheckedAndOkJudgesThem) {
 // A stored entry outside its list selects the list's default entry, as a missing line does: OK
 // then draws line arrows (no point marker of a code that does not exist) and saves 0.
 TEST(Settings, AnIndexOutsideItsListSelectsTheDefaultEntry) {
+  // The end markers' first index beyond their list, the text styles' (0 to 10) and the
+  // precisions' (0 to 8).
+  const std::string beyondTheMarkers = std::to_string(kMarkerEntries);
   const std::initializer_list<std::string> indexLines[] = {
       {"50", "50", "99", "-5", "1000000", "-1"},
-      {"50", "50", "12", "-2147483648", "11", "9"},
+      {"50", "50", beyondTheMarkers, "-2147483648", "11", "9"},
   };
   for (const auto& lines : indexLines) {
     DialogFolder folder;
@@ -452,7 +504,8 @@ TEST(Settings, AnIndexOutsideItsListSelectsTheDefaultEntry) {
 }
 
 // Only the lines the settings use are read, and only the start of each: a huge file under the
-// name is read as its first twenty lines, and an endless device is not read at all.
+// name is read as its first lines, one for each line of the table, and an endless device is not
+// read at all.
 TEST(Settings, OnlyTheStartOfTheFileIsRead) {
   DialogFolder folder;
   folder.WriteHostFile();
@@ -460,7 +513,7 @@ TEST(Settings, OnlyTheStartOfTheFileIsRead) {
       "\xEF\xBB\xBF"
       "7\r\n8\r\n1\r\n2\r\n3\r\n4\r\n5\r\n" +
       std::string(5000, 'p') + "\r\n";
-  for (int i = 9; i <= 18; ++i) bytes += "1\r\n";
+  for (size_t line = 9; line <= SettingsFileLineCount(); ++line) bytes += "1\r\n";
   bytes += std::string(200000, '\n');  // lines no one reads
   folder.Write("ArcDim.dat", bytes);
   auto dialog = Shown(folder);

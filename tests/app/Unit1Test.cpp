@@ -27,7 +27,7 @@ TEST(Unit1Show, WithoutSettingsFileTheWindowOpensOnItsDefaults) {
   EXPECT_EQ(f.ComboBox1.Items.at(0), u"線矢印");
   EXPECT_EQ(f.ComboBox2.ItemIndex, 0);
   EXPECT_EQ(f.ComboBox3.ItemIndex, 0);
-  EXPECT_EQ(f.ComboBox4.ItemIndex, 0);  // "1", not the designed "0.001"
+  EXPECT_EQ(f.ComboBox4.ItemIndex, 0);  // "1": no decimals
   EXPECT_EQ(f.ComboBox4.Items.at(0), u"1");
   const std::u16string texts[] = {f.Edit1.Text, f.Edit2.Text, f.Edit3.Text, f.Edit4.Text,
                                   f.Edit5.Text, f.Edit6.Text, f.Edit7.Text, f.Edit8.Text};
@@ -41,6 +41,45 @@ TEST(Unit1Show, WithoutSettingsFileTheWindowOpensOnItsDefaults) {
   EXPECT_FALSE(TForm1TestAccess{f}.OKflag());
   EXPECT_EQ(dialog.backend.FocusedName(), u"ComboBox1");
   EXPECT_EQ(f.DatFile, folder.Path("ArcDim.dat").u16string());
+}
+
+// The window's defaults are the dimension's own (ArcDimension.h): without a settings file, OK
+// draws with ArcDimensionSettings{}.
+TEST(Unit1Show, WithoutSettingsFileTheWindowHoldsTheDimensionsDefaults) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  HeadlessDialog dialog(folder);
+  dialog.Show();
+  EXPECT_TRUE(dialog.form->DimensionSettings() == ArcDimensionSettings{});
+}
+
+// Every input of the window, found by its kind, reaches the dimension: changed from its default,
+// it changes what OK draws with.
+TEST(Unit1Show, EveryInputOfTheWindowReachesTheDimension) {
+  DialogFolder folder;
+  folder.WriteHostFile();
+  const size_t controls = HeadlessDialog(folder).form->Controls().size();
+  for (size_t i = 0; i < controls; ++i) {
+    HeadlessDialog dialog(folder);
+    dialog.Show();
+    TForm1& f = *dialog.form;
+    ui::Control& c = *f.Controls()[i];
+    SCOPED_TRACE(Utf16ToUtf8(c.Name));
+    const ArcDimensionSettings before = f.DimensionSettings();
+    if (c.Kind == ui::ControlKind::Edit) {
+      static_cast<ui::Edit&>(c).Text = u"7";
+    } else if (c.Kind == ui::ControlKind::DropDown) {
+      static_cast<ui::DropDown&>(c).Select(1);
+    } else if (c.Kind == ui::ControlKind::CheckBox) {
+      static_cast<ui::CheckBox&>(c).Checked = !static_cast<ui::CheckBox&>(c).Checked;
+    } else if (c.Kind == ui::ControlKind::RadioButton &&
+               !static_cast<ui::RadioButton&>(c).Checked) {
+      static_cast<ui::RadioButton&>(c).Check();
+    } else {
+      continue;
+    }
+    EXPECT_FALSE(f.DimensionSettings() == before);
+  }
 }
 
 TEST(Unit1Show, TabOrderRunsThroughTheSettingsPanelThenTheButtons) {

@@ -4,12 +4,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
 
 #include "cli/DumpExchange.h"
 #include "cli/DumpJson.h"
+#include "exchange/EntityKinds.h"
 #include "exchange/ReaderLines.h"
 
 namespace {
@@ -82,8 +84,10 @@ TEST(ReaderDump, NamesEveryKindAndWritesItsFields) {
   const char* names[] = {"line",   "circle",    "arc",    "text",   "point",
                          "marker", "dimension", "block",  "solid2", "solid3",
                          "solid4", "solidC",    "solidE", "solidO", "solidG"};
+  // A new kind needs its name here and one of its lines above.
+  static_assert(std::size(names) == kEntityKindCount);
   size_t from = 0;
-  for (int32_t yn = 1; yn <= 15; ++yn) {
+  for (int32_t yn = 1; yn <= kEntityKindCount; ++yn) {
     const std::string head = "{\"kind\": \"" + std::string(names[yn - 1]) +
                              "\", \"yn\": " + std::to_string(yn) +
                              ", \"index\": 0, \"att\": {\"IPNo\": 0,";

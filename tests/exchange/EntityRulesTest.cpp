@@ -8,6 +8,7 @@
 
 #include "exchange/EntityRules.h"
 #include "exchange/JwwGaibu.h"
+#include "exchange/PointMarkers.h"
 
 namespace {
 
@@ -95,9 +96,10 @@ TEST(EntityRules, QuadrilateralCollapse) {
 
 TEST(EntityRules, Substitutes) {
   EXPECT_EQ(MarkerCode(-7), -7);
-  EXPECT_EQ(MarkerCode(11), 11);
+  for (const PointMarkerKind& marker : kPointMarkers)
+    EXPECT_EQ(MarkerCode(marker.code), marker.code);
   EXPECT_EQ(MarkerCode(-8), -3);
-  EXPECT_EQ(MarkerCode(12), -3);
+  EXPECT_EQ(MarkerCode(kLastPointMarkerCode + 1), -3);  // the first code beyond the table
   EXPECT_EQ(MarkerScale(kTol), 1.0);
   EXPECT_EQ(MarkerScale(-kTol), 1.0);
   EXPECT_EQ(MarkerScale(-kAbove), -kAbove);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/PointMarkers.h"
 #include "support/OutputBuffer.h"
 
 namespace {
@@ -105,14 +106,22 @@ TEST(OutputEntities, PointsAndMarkers) {
        [](TJGdata& jg) { jg.S_Mark(1, 2, -1e-10, 0, 1); },
        {"pt 1 2 1 0 1"}},
       {"negative size kept", [](TJGdata& jg) { jg.S_Mark(1, 2, -2, 0, 1); }, {"pt 1 2 -2 0 1"}},
-      {"code 12", [](TJGdata& jg) { jg.S_Mark(0, 0, 2, 0, 12); }, {"pt 0 0 2 0 -3"}},
+      {"the first code beyond the table",
+       [](TJGdata& jg) { jg.S_Mark(0, 0, 2, 0, kLastPointMarkerCode + 1); },
+       {"pt 0 0 2 0 -3"}},
       {"code -8", [](TJGdata& jg) { jg.S_Mark(0, 0, 2, 0, -8); }, {"pt 0 0 2 0 -3"}},
-      {"codes -7 and 11",
+      {"code -7 and every code of the table",
        [](TJGdata& jg) {
          jg.S_Mark(0, 0, 2, 0, -7);
-         jg.S_Mark(0, 0, 2, 0, 11);
+         for (const PointMarkerKind& marker : kPointMarkers) jg.S_Mark(0, 0, 2, 0, marker.code);
        },
-       {"pt 0 0 2 0 -7", "pt 0 0 2 0 11"}},
+       [] {
+         Lines kept = {"pt 0 0 2 0 -7"};
+         for (const PointMarkerKind& marker : kPointMarkers) {
+           kept.push_back("pt 0 0 2 0 " + std::to_string(marker.code));
+         }
+         return kept;
+       }()},
   });
 }
 

@@ -26,6 +26,7 @@
 
 #include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
+#include "exchange/PointMarkers.h"
 #include "exchange/TestAccess.h"
 #include "support/ScratchFolder.h"
 #include "util/MyFunc.h"
@@ -365,11 +366,12 @@ class Round {
       return;
     }
     const double bai = dice_.Chance(10) ? 0.0 : dice_.Real(), ang = dice_.Real();
-    const int32_t cod = dice_.Int(-9, 13);
+    // The codes the output keeps (-7 to the table's last), and two beyond each end.
+    const int32_t cod = dice_.Int(-9, kLastPointMarkerCode + 2);
     writer_.S_Mark(x, y, bai, ang, cod);
-    Append(Kind<kKindMark>()) = {
-        AttrOf(host_, host_.pcol, bits), x,   y,
-        bai == 0.0 ? 1.0 : bai,          ang, (cod < -7 || cod > 11) ? -3 : cod};
+    const int32_t kept = (cod < -7 || cod > kLastPointMarkerCode) ? -3 : cod;
+    Append(Kind<kKindMark>()) = {AttrOf(host_, host_.pcol, bits), x,   y,
+                                 bai == 0.0 ? 1.0 : bai,          ang, kept};
   }
 
   // A dimension line of length 5m/8 (a 3-4-5 triangle), so that the length its blank value text
@@ -469,7 +471,7 @@ class Round {
     const double sa = dice_.Real(), da = dice_.Real();
     const double r = 1.0 + dice_.Int(1, 80000) / 8.0;
     const double h = dice_.Chance(50) ? 1.0 : (dice_.Chance(50) ? -1 : 1) * dice_.Positive();
-    const int kind = dice_.Int(12, 15);
+    const int kind = dice_.Int(kKindSolidC, kKindSolidG);  // the four round solids
     if (kind == kKindSolidC || kind == kKindSolidE) {
       static constexpr int32_t kCodes[] = {100, 5, 0, -1};
       const int32_t cod = kCodes[dice_.Int(0, 3)];
@@ -547,7 +549,7 @@ TEST(RoundTrip, RandomEntitiesComeBackAsWritten) {
   ScratchFolder folder;
   const std::u16string file = folder.Name("JWC_TEMP.TXT");
   Dice dice(kSeed);
-  std::array<int32_t, 16> perKind{};
+  std::array<int32_t, kEntityKindCount + 1> perKind{};  // by kind number, from 1
   for (int iteration = 0; iteration < kIterations; ++iteration) {
     SCOPED_TRACE("iteration " + std::to_string(iteration));
     const bool throughFile = iteration % 10 == 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/PointMarkers.h"
 #include "exchange/TestAccess.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST(StoreEntities, PointsAndMarkersCarryThePointColourAndSubstitutes) {
   jg.A_Col(3, 0);
   jg.A_PCol(8, 0);
   jg.A_Ten(1.5, -2);
-  jg.A_Mark(1, 2, 0, 45, 12);
+  jg.A_Mark(1, 2, 0, 45, kLastPointMarkerCode + 1);  // the first code beyond the table
   jg.A_Mark(1, 2, 1e-10, 0, -8);
   jg.A_Mark(1, 2, -2, 0, -7);
   ASSERT_EQ(jg.EntPntN, 1);
@@ -233,6 +234,10 @@ TEST(StoreEntities, PointsAndMarkersCarryThePointColourAndSubstitutes) {
   EXPECT_EQ(jg.EntMark[1].bai, 1.0);
   EXPECT_EQ(jg.EntMark[2].cod, -7);
   EXPECT_EQ(jg.EntMark[2].bai, -2);
+  for (const PointMarkerKind& marker : kPointMarkers) {  // every code of the table is kept
+    jg.A_Mark(1, 2, 1, 0, marker.code);
+    EXPECT_EQ(jg.EntMark[jg.EntMarkN - 1].cod, marker.code);
+  }
 }
 
 TEST(StoreEntities, CirclesAndArcsNeedARadius) {

@@ -9,6 +9,8 @@ usage: check_guide.py GUIDE SOURCE_DIR
 - The table of end markers (id "markers-table") has a row for each entry of the program's marker
   lists, in their order (the line arrow, then the host's point markers by code): the row quotes
   the entry and shows its picture, marker-KK.png.
+- Wherever a paragraph, list item or cell about the point markers (it names 点マーカ) counts them
+  ("11 種類") or numbers them ("1～11 番"), the number is the count of kPointMarkers' rows.
 - Every picture the guide shows exists beside it where its link points.
 - A browser shows every line break of the source as a blank, and Japanese has no blanks between
   words: each paragraph, list item, table cell, caption and heading is one line of the source,
@@ -31,6 +33,10 @@ SIMPLE_ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\", '"': '"', "'": "'
 MARKER_ENTRIES = re.compile(r"MarkerEntries\(\)\s*\{(.*?)\n\}", re.DOTALL)
 POINT_MARKERS = re.compile(r"kPointMarkers\[\]\s*=\s*\{(.*?)\n\};", re.DOTALL)
 POINT_MARKER_ROW = re.compile(r'\{\s*(\d+)\s*,\s*(?:u8|u|L)?"((?:[^"\\\n]|\\.)*)"')
+# In a text about the point markers, a count of them ("11 種類") or the range of their numbers
+# ("1～11 番").
+POINT_MARKER_TEXT = "点マーカ"
+POINT_MARKER_COUNT = re.compile(r"(\d+)\s*種類|1\s*[～~]\s*(\d+)\s*番")
 
 # Elements whose text is one run of text in a browser.
 TEXT_BLOCKS = {"title", "h1", "h2", "h3", "h4", "h5", "h6", "p", "li", "dt", "dd", "td", "th",
@@ -174,6 +180,23 @@ def marker_problems(reader, source_dir):
     return found
 
 
+def marker_count_problems(reader, source_dir):
+    entries = marker_entries(source_dir)
+    if entries is None:
+        return []  # marker_problems tells
+    count = len(entries) - 1  # the line arrow is no point marker
+    found = []
+    for tag, text in reader.blocks:
+        if POINT_MARKER_TEXT not in text:
+            continue
+        for match in POINT_MARKER_COUNT.finditer(text):
+            said = int(match.group(1) or match.group(2))
+            if said != count:
+                found.append(f"<{tag}> says 「{match.group(0)}」 of the point markers, the program "
+                             f"has {count} (kPointMarkers)")
+    return found
+
+
 def problems(guide, source_dir):
     with open(guide, "rb") as f:
         raw = f.read()
@@ -198,6 +221,7 @@ def problems(guide, source_dir):
             found.append(f"picture {picture} does not exist")
     found += layout_problems(reader)
     found += marker_problems(reader, source_dir)
+    found += marker_count_problems(reader, source_dir)
     return found
 
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/PointMarkers.h"
 #include "preview/Preview.h"
 #include "support/ScratchFolder.h"
 #include "support/TestData.h"
@@ -107,10 +109,10 @@ TEST(PreviewScene, CurveCoversTheHostArcAndItsBox) {
   }
 }
 
-TEST(PreviewScene, MarkerCodesHaveDistinctShapes) {
+TEST(PreviewScene, EveryMarkerOfTheTableHasAShapeOfItsOwn) {
   std::set<std::string> signatures;
-  for (int code = 1; code <= 11; ++code) {
-    const Scene scene = Marker(code);
+  for (const PointMarkerKind& marker : kPointMarkers) {
+    const Scene scene = Marker(marker.code);
     std::ostringstream s;
     for (const Path& path : scene.paths) {
       s << path.points.size() << (path.closed ? "c" : "o") << (path.filled ? "f" : "e");
@@ -120,38 +122,56 @@ TEST(PreviewScene, MarkerCodesHaveDistinctShapes) {
     for (const Curve& c : scene.curves) s << "r" << c.rx << (c.filled ? "f" : "e") << ';';
     signatures.insert(s.str());
   }
-  EXPECT_EQ(signatures.size(), 11u);
+  EXPECT_EQ(signatures.size(), std::size(kPointMarkers));
 }
 
-// Each marker's outline, unturned at scale 1: how far it reaches behind and beside its point.
-TEST(PreviewScene, EveryMarkerCodeKeepsToItsOutline) {
-  struct Outline {
-    int code;
-    double minX, maxX, maxY;  // the box, symmetric about the x axis
+// Each marker of the table, unturned at scale 1, keeps to the reach its row gives the dimension
+// (how far it reaches along the line): the triangles reach behind their point, the squares and
+// the circles round it, and the tilde and the slash run between the square's corners, the reach
+// from the point. A new shape says here how its outline meets its reach.
+TEST(PreviewScene, EveryMarkerOfTheTableKeepsToItsReach) {
+  // The box of the outline, symmetric about the x axis.
+  const auto expectBox = [](const Scene& scene, double minX, double maxX, double maxY) {
+    const preview::Bounds box = preview::SceneBounds(scene);
+    EXPECT_NEAR(box.minX, minX, 1e-9);
+    EXPECT_NEAR(box.maxX, maxX, 1e-9);
+    EXPECT_NEAR(box.maxY, maxY, 1e-9);
+    EXPECT_NEAR(box.minY, -maxY, 1e-9);
   };
-  const double corner = 1.25;
-  const Outline outlines[] = {
-      {1, -7.5, 0, 1.25},     {2, -corner, corner, corner}, {3, -1.25, 1.25, 1.25},
-      {4, -1.25, 1.25, 1.25}, {5, -corner, corner, corner}, {6, -7.5, 0, 1.25},
-      {7, -1.25, 1.25, 1.25}, {9, -7.5, 0, 1.25},           {10, -corner, corner, corner},
-      {11, -7.5, 0, 2.5},
-  };
-  for (const Outline& o : outlines) {
-    SCOPED_TRACE(o.code);
-    preview::Bounds box = preview::SceneBounds(Marker(o.code));
-    EXPECT_NEAR(box.minX, o.minX, 1e-9);
-    EXPECT_NEAR(box.maxX, o.maxX, 1e-9);
-    EXPECT_NEAR(box.maxY, o.maxY, 1e-9);
-    EXPECT_NEAR(box.minY, -o.maxY, 1e-9);
+  for (const PointMarkerKind& marker : kPointMarkers) {
+    SCOPED_TRACE(marker.code);
+    const Scene scene = Marker(marker.code);
+    const double reach = marker.reach;
+    switch (marker.shape) {
+      case MarkerShape::Arrow:
+      case MarkerShape::FilledArrow:
+      case MarkerShape::OpenArrow:
+        expectBox(scene, -reach, 0, 1.25);
+        break;
+      case MarkerShape::WideArrow:
+        expectBox(scene, -reach, 0, 2.5);
+        break;
+      case MarkerShape::Square:
+      case MarkerShape::FilledSquare:
+      case MarkerShape::Circle:
+      case MarkerShape::DoubleCircle:
+      case MarkerShape::FilledCircle:
+        expectBox(scene, -reach, reach, reach);
+        break;
+      case MarkerShape::Tilde:
+      case MarkerShape::Slash: {
+        ASSERT_EQ(scene.paths.size(), 1u);
+        const std::vector<Pt>& line = scene.paths[0].points;
+        const double corner = reach / std::numbers::sqrt2;
+        EXPECT_NEAR(line.front().x, -corner, 1e-9);
+        EXPECT_NEAR(line.front().y, -corner, 1e-9);
+        EXPECT_NEAR(line.back().x, corner, 1e-9);
+        EXPECT_NEAR(line.back().y, corner, 1e-9);
+        for (Pt p : line) EXPECT_LE(std::hypot(p.x, p.y), reach + 1e-9);
+        break;
+      }
+    }
   }
-  // The tilde runs between the same two corners as the slash, 1.25 x sqrt 2 from the point.
-  const Path tilde = Marker(8).paths.at(0);
-  const Path slash = Marker(10).paths.at(0);
-  EXPECT_NEAR(tilde.points.front().x, slash.points.front().x, 1e-9);
-  EXPECT_NEAR(tilde.points.front().y, slash.points.front().y, 1e-9);
-  EXPECT_NEAR(tilde.points.back().x, slash.points.back().x, 1e-9);
-  EXPECT_NEAR(tilde.points.back().y, slash.points.back().y, 1e-9);
-  EXPECT_NEAR(std::hypot(tilde.points.back().x, tilde.points.back().y), 1.25 * std::sqrt(2), 1e-9);
 }
 
 TEST(PreviewScene, MarkerIsTurnedAndScaled) {
