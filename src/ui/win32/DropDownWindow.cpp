@@ -2,16 +2,11 @@
 
 #include <imm.h>
 
+#include <algorithm>
+
 #include "platform/win32/WideName.h"
 
 namespace ui {
-
-namespace {
-
-// Rows the list shows when it is open.
-constexpr int kDroppedRows = 12;
-
-}  // namespace
 
 HWND DropDownWindow::Make(const WindowCreation& creation) {
   return MakeChild(creation, CBS_DROPDOWNLIST | WS_VSCROLL | TabStop(), 0);
@@ -24,8 +19,10 @@ void DropDownWindow::SetUp() {
 void DropDownWindow::Place() {
   HWND hwnd = Handle();
   const Rect place = ScaledPlace();
-  // The window's height includes the open list; the closed list keeps the designed height.
-  SetWindowPos(hwnd, nullptr, place.left, place.top, place.width, place.height * (1 + kDroppedRows),
+  // The window's height includes the open list, a row for each entry, so that a list that grows
+  // (a new end marker) still opens whole; the closed list keeps the designed height.
+  const int droppedRows = std::max(1, static_cast<int>(list_.Items.size()));
+  SetWindowPos(hwnd, nullptr, place.left, place.top, place.width, place.height * (1 + droppedRows),
                SWP_NOZORDER | SWP_NOACTIVATE);
   // The closed height is the selection field's height plus the list's frame: size the field so
   // that the whole is the designed height. Lists differ in how the height asked for relates to
@@ -45,11 +42,13 @@ void DropDownWindow::Place() {
 void DropDownWindow::PushOut() {
   HWND hwnd = Handle();
   if (shownItems_ != list_.Items) {
+    const bool rowsChange = shownItems_.size() != list_.Items.size();
     SendMessageW(hwnd, CB_RESETCONTENT, 0, 0);
     for (const std::u16string& item : list_.Items) {
       SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::WideName(item)));
     }
     shownItems_ = list_.Items;
+    if (rowsChange) Place();  // the open list's height follows the number of entries
   }
   const int32_t index = list_.Selected() ? list_.ItemIndex : -1;
   if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != index) {

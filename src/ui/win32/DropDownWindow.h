@@ -1,5 +1,5 @@
 // A drop-down list that accepts no typed text. Its closed height is the designed height; open,
-// it shows a dozen rows. A push refills the entries only when they changed.
+// it shows every entry. A push refills the entries only when they changed.
 #pragma once
 
 #include <string>
