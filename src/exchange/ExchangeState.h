@@ -124,25 +124,49 @@ struct TJwwExchangeSettings : TJwwDrawingSettings,
 
 // ---- The attribute state (private to the exchange object) ---------------------------------------
 
-// What the output commands last wrote, with a must-emit flag each: the output's reset (S_Init)
-// makes it this aggregate's initial value again.
+// What an attribute command last wrote, and whether its next call must write a line even for that
+// same value (after the output's reset, or when another command has made the host's value
+// unknown): a command writes its line only when its value changes or the line is forced. The store
+// and the reader set the value alone; the reader takes a flag still set from the reset for the
+// first line of its setting in the host's file.
+template <typename T>
+struct SentAttribute {
+  T value{};
+  bool force = true;
+
+  // True when v needs no line: it is the value written last, and no line is forced.
+  bool Holds(const T& v) const { return !force && v == value; }
+  // Takes v as written, the line no longer forced.
+  void Sent(const T& v) {
+    value = v;
+    force = false;
+  }
+  // True when v's line must be written, and takes v as written: the commands' one rule.
+  bool Update(const T& v) {
+    if (Holds(v)) return false;
+    Sent(v);
+    return true;
+  }
+  bool operator==(const SentAttribute&) const = default;
+};
+
+// What the output commands last wrote, each value with its must-write flag: the output's reset
+// (S_Init) makes it this aggregate's initial value again.
 struct TJwwOutputAttributes {
-  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
-       w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
-  int32_t w_LGrp = 0;
-  int32_t w_Lay = 0;
-  int32_t w_Col = 1;
-  int32_t w_Ltp = 1;
-  int32_t w_Wid = 0;
-  int32_t w_Mjs = 1;
+  SentAttribute<int32_t> w_LGrp{0};
+  SentAttribute<int32_t> w_Lay{0};
+  SentAttribute<int32_t> w_Col{1};
+  SentAttribute<int32_t> w_Ltp{1};
+  SentAttribute<int32_t> w_Wid{0};
+  SentAttribute<int32_t> w_Mjs{1};  // the style number; a free size (0) also its sizes and colour:
   double w_MjsW = 2.0;
   double w_MjsH = 2.0;
   double w_MjsD = 0.0;
   int32_t w_MjsC = 1;
-  int32_t w_Mbs = 0;
-  SharedText w_Font = kDefaultFont;  // shared with every text stored while it is in force
-  int32_t w_PtCol = 1;
-  int32_t w_SlCol = 0;
+  SentAttribute<int32_t> w_Mbs{0};
+  SentAttribute<SharedText> w_Font{kDefaultFont};  // shared with the texts stored while in force
+  SentAttribute<int32_t> w_PtCol{1};
+  SentAttribute<int32_t> w_SlCol{0};  // the RGB value of colour 10 ("lc10 ")
   bool operator==(const TJwwOutputAttributes&) const = default;
 };
 

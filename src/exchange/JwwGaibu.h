@@ -80,7 +80,7 @@ class TJGdata : public TJwwExchangeSettings, private TJwwAttributeState {
   // Test code reads the private attribute state through this accessor.
   friend struct TJGdataTestAccess;
 
-  void SetSlCol(int32_t rgb);  // w_SlCol, noted in SlColFrom
+  void SetSlCol(int32_t rgb);  // w_SlCol.value, noted in SlColFrom
 
  public:
   // The drawing and current settings, layer tables, indicated points, the held dimension line

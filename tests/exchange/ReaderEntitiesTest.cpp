@@ -269,7 +269,7 @@ TEST(ReaderEntities, CornerSolidsCollapseCoincidingCorners) {
   for (const auto& c : cases) {
     TJGdata jg;
     TJGdataTestAccess w{jg};
-    w.st.w_SlCol = 77;
+    w.st.w_SlCol.value = 77;
     ReadLines(jg, {c.line});
     const std::string name(c.line.begin(), c.line.end());
     ASSERT_EQ(jg.EntN, 1) << name;
