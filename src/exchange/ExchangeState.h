@@ -21,13 +21,23 @@ struct TJwwIndPoint {
   bool operator==(const TJwwIndPoint&) const = default;
 };
 
-// One text style: character width, height, spacing and colour code.
+// One text style: character width, height, spacing and colour code. The one type for these four
+// wherever they go together: the numbered styles, the free size of the style in force, the style
+// chosen for a dimension's value.
 struct TJwwMojisyu {
   double w = 0.0;
   double h = 0.0;
   double d = 0.0;
   int32_t c = 0;
   bool operator==(const TJwwMojisyu&) const = default;
+};
+
+// A text style as the style command ("cn") names it: its number, 1 to 10, or 0 for a free size
+// whose look comes along (a numbered style takes its look from the drawing's table).
+struct TJwwTextStyle {
+  int32_t mjs = 0;
+  TJwwMojisyu look;
+  bool operator==(const TJwwTextStyle&) const = default;
 };
 
 namespace exchange_state {
@@ -81,6 +91,8 @@ struct TJwwCurrentSettings {
   int32_t CurMjsC = 1;
   std::u16string CurFont;
   bool operator==(const TJwwCurrentSettings&) const = default;
+  // The current free size, as a style's look.
+  TJwwMojisyu CurMjsLook() const { return {CurMjsW, CurMjsH, CurMjsD, CurMjsC}; }
 };
 
 // The layer groups' and layers' states and names.
@@ -158,11 +170,8 @@ struct TJwwOutputAttributes {
   SentAttribute<int32_t> w_Col{1};
   SentAttribute<int32_t> w_Ltp{1};
   SentAttribute<int32_t> w_Wid{0};
-  SentAttribute<int32_t> w_Mjs{1};  // the style number; a free size (0) also its sizes and colour:
-  double w_MjsW = 2.0;
-  double w_MjsH = 2.0;
-  double w_MjsD = 0.0;
-  int32_t w_MjsC = 1;
+  SentAttribute<int32_t> w_Mjs{1};          // the style's number
+  TJwwMojisyu w_MjsFree{2.0, 2.0, 0.0, 1};  // the free size's look, written with style 0
   SentAttribute<int32_t> w_Mbs{0};
   SentAttribute<SharedText> w_Font{kDefaultFont};  // shared with the texts stored while in force
   SentAttribute<int32_t> w_PtCol{1};

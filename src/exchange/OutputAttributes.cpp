@@ -103,19 +103,16 @@ void TJGdata::S_Wid(int32_t wid) {
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  const entity_rules::TextStyle s = entity_rules::FallBackTextStyle(*this, {mjs, mw, mh, md, col});
+  const TJwwTextStyle s = entity_rules::FallBackTextStyle(*this, {mjs, {mw, mh, md, col}});
   // A free size is compared exactly: any change of a real must reach the host.
-  const bool freeSizeChanged =
-      s.mjs == 0 && (s.mw != w_MjsW || s.mh != w_MjsH || s.md != w_MjsD || s.col != w_MjsC);
+  const bool freeSizeChanged = s.mjs == 0 && s.look != w_MjsFree;
   if (w_Mjs.Holds(s.mjs) && !freeSizeChanged) return;
   if (s.mjs != 0) {
     SendMem(u"cn" + IntStr(s.mjs));
   } else {
-    SendMem(u"cn0" + output_format::BlankReals({s.mw, s.mh, s.md}) + u" " + IntStr(s.col));
-    w_MjsW = s.mw;
-    w_MjsH = s.mh;
-    w_MjsD = s.md;
-    w_MjsC = s.col;
+    SendMem(u"cn0" + output_format::BlankReals({s.look.w, s.look.h, s.look.d}) + u" " +
+            IntStr(s.look.c));
+    w_MjsFree = s.look;
   }
   w_Mjs.Sent(s.mjs);
 }

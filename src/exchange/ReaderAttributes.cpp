@@ -106,19 +106,16 @@ void TJGdata::ReadTextStyleLine(const ReaderLine<Char>& f) {
   const bool freeSize = v == 0 && f.Count() >= 5;
   w_Mjs.value = v;
   if (freeSize) {
-    w_MjsW = f.Real(1);
-    w_MjsH = f.Real(2);
-    w_MjsD = f.Real(3);
-    w_MjsC = f.Int(4);
+    w_MjsFree = {f.Real(1), f.Real(2), f.Real(3), f.Int(4)};
   }
   if (!w_Mjs.force) return;
   w_Mjs.force = false;
   CurMjs = v;
   if (freeSize) {
-    CurMjsW = w_MjsW;
-    CurMjsH = w_MjsH;
-    CurMjsD = w_MjsD;
-    CurMjsC = w_MjsC;
+    CurMjsW = w_MjsFree.w;
+    CurMjsH = w_MjsFree.h;
+    CurMjsD = w_MjsFree.d;
+    CurMjsC = w_MjsFree.c;
   }
 }
 

@@ -29,14 +29,10 @@ void TJGdata::A_Wid(int32_t wid) {
 
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  const entity_rules::TextStyle style =
-      entity_rules::FallBackTextStyle(*this, {mjs, mw, mh, md, col});
+  const TJwwTextStyle style = entity_rules::FallBackTextStyle(*this, {mjs, {mw, mh, md, col}});
   w_Mjs.value = style.mjs;
-  w_MjsW = style.mw;
-  w_MjsH = style.mh;
-  w_MjsD = style.md;
-  w_MjsC = style.col;
-  aCol = GetColorDisp(style.col);
+  w_MjsFree = style.look;
+  aCol = GetColorDisp(style.look.c);
 }
 
 void TJGdata::A_Mbs(int32_t mbs) {

@@ -53,19 +53,13 @@ void FillCircularSolid(T& s, int32_t color, double ax, double ay, double ar, dou
 void TJGdata::SetEntText(TJwwEntText& t) const {
   t.cc = w_Mbs.value;
   t.cn = w_Mjs.value;
-  if (w_Mjs.value >= 1 && w_Mjs.value <= 10) {
-    // A numbered style brings its own sizes and colour.
-    const TJwwMojisyu& style = Mojisyu[static_cast<size_t>(w_Mjs.value)];
-    t.mw = style.w;
-    t.mh = style.h;
-    t.md = style.d;
-    t.att.Col = style.c;
-  } else {
-    t.mw = w_MjsW;
-    t.mh = w_MjsH;
-    t.md = w_MjsD;
-    t.att.Col = w_MjsC;
-  }
+  // A numbered style brings its own sizes and colour.
+  const bool numbered = w_Mjs.value >= 1 && w_Mjs.value <= 10;
+  const TJwwMojisyu& look = numbered ? Mojisyu[static_cast<size_t>(w_Mjs.value)] : w_MjsFree;
+  t.mw = look.w;
+  t.mh = look.h;
+  t.md = look.d;
+  t.att.Col = look.c;
   t.fo = w_Font.value;
 }
 

@@ -54,9 +54,9 @@ TEST_F(OutputAttributes, InitResetsTheOutputStateAndKeepsTheRest) {
   w.st.w_Mjs.force = w.st.w_Mbs.force = w.st.w_Font.force = w.st.w_PtCol.force =
       w.st.w_SlCol.force = false;
   w.st.w_LGrp.value = w.st.w_Lay.value = w.st.w_Col.value = w.st.w_Ltp.value = w.st.w_Wid.value =
-      w.st.w_Mjs.value = w.st.w_MjsC = w.st.w_Mbs.value = 7;
+      w.st.w_Mjs.value = w.st.w_MjsFree.c = w.st.w_Mbs.value = 7;
   w.st.w_PtCol.value = w.st.w_SlCol.value = 7;
-  w.st.w_MjsW = w.st.w_MjsH = w.st.w_MjsD = 7.0;
+  w.st.w_MjsFree.w = w.st.w_MjsFree.h = w.st.w_MjsFree.d = 7.0;
   w.st.w_Font.value = u"<x>";
   w.st.w_IPNo = 3;
   w.st.w_Attr = 5;
@@ -77,10 +77,10 @@ TEST_F(OutputAttributes, InitResetsTheOutputStateAndKeepsTheRest) {
   EXPECT_EQ(w.st.w_Ltp.value, 1);
   EXPECT_EQ(w.st.w_Wid.value, 0);
   EXPECT_EQ(w.st.w_Mjs.value, 1);
-  EXPECT_EQ(w.st.w_MjsW, 2.0);
-  EXPECT_EQ(w.st.w_MjsH, 2.0);
-  EXPECT_EQ(w.st.w_MjsD, 0.0);
-  EXPECT_EQ(w.st.w_MjsC, 1);
+  EXPECT_EQ(w.st.w_MjsFree.w, 2.0);
+  EXPECT_EQ(w.st.w_MjsFree.h, 2.0);
+  EXPECT_EQ(w.st.w_MjsFree.d, 0.0);
+  EXPECT_EQ(w.st.w_MjsFree.c, 1);
   EXPECT_EQ(w.st.w_Mbs.value, 0);
   EXPECT_EQ(Utf16ToUtf8(w.st.w_Font.value), kDefaultFontUtf8);
   EXPECT_EQ(w.st.w_PtCol.value, 1);
@@ -176,8 +176,8 @@ TEST_F(OutputAttributes, NumberedTextStyleIgnoresTheFreeSize) {
   jg.S_Mjs(1, 4, 4, 1, 3, 0);
   jg.S_Mjs(10, 0, 0, 0, 0, 0);
   EXPECT_EQ(out.NewLines(), (Lines{"cn1", "cn10"}));
-  EXPECT_EQ(w.st.w_MjsW, 2.0);
-  EXPECT_EQ(w.st.w_MjsC, 1);
+  EXPECT_EQ(w.st.w_MjsFree.w, 2.0);
+  EXPECT_EQ(w.st.w_MjsFree.c, 1);
 }
 
 TEST_F(OutputAttributes, FreeTextStyleComparesTheRealsExactly) {
@@ -188,7 +188,7 @@ TEST_F(OutputAttributes, FreeTextStyleComparesTheRealsExactly) {
   jg.S_Mjs(0, 2, 2, 0.5 + 1e-16, 2, 0);
   EXPECT_EQ(out.NewLines(),
             (Lines{"cn0 2 2 0 1", "cn0 2 2 0.5 1", "cn0 2 2 0.5 1", "cn0 2 2 0.5 2"}));
-  EXPECT_EQ(w.st.w_MjsD, 0.5 + 1e-16);
+  EXPECT_EQ(w.st.w_MjsFree.d, 0.5 + 1e-16);
   // A numbered style in between, then the same free size again: the style changed.
   jg.S_Mjs(3, 0, 0, 0, 0, 0);
   jg.S_Mjs(0, 2, 2, 0.5 + 1e-16, 2, 0);

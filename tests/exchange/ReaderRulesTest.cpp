@@ -112,7 +112,7 @@ TEST(ReaderRules, FirstLineOfEachSettingGivesTheCurrentValue) {
   EXPECT_EQ(jg.CurMjsD, 0.5);
   EXPECT_EQ(jg.CurMjsC, 6);
   EXPECT_EQ(w.st.w_Mjs.value, 3);
-  EXPECT_EQ(w.st.w_MjsW, 2.5);       // "cn3" leaves the free size as it was
+  EXPECT_EQ(w.st.w_MjsFree.w, 2.5);  // "cn3" leaves the free size as it was
   EXPECT_EQ(jg.CurFont, u"Mincho");  // the first non-empty font
   EXPECT_EQ(w.st.w_Font.value, u"Gothic");
   EXPECT_FALSE(w.st.w_Col.force || w.st.w_Ltp.force || w.st.w_Wid.force || w.st.w_Mjs.force);

@@ -104,23 +104,23 @@ TEST(StoreAttributes, MjsFallsBackToTheHostsStyleOnlyOutsideZeroToTen) {
 
   jg.A_Mjs(11, 1, 1, 1, 3, 0);  // the host's free size replaces the arguments
   EXPECT_EQ(w.st.w_Mjs.value, 0);
-  EXPECT_EQ(w.st.w_MjsW, 4.5);
-  EXPECT_EQ(w.st.w_MjsH, 5.5);
-  EXPECT_EQ(w.st.w_MjsD, 0.5);
-  EXPECT_EQ(w.st.w_MjsC, 6);
+  EXPECT_EQ(w.st.w_MjsFree.w, 4.5);
+  EXPECT_EQ(w.st.w_MjsFree.h, 5.5);
+  EXPECT_EQ(w.st.w_MjsFree.d, 0.5);
+  EXPECT_EQ(w.st.w_MjsFree.c, 6);
   EXPECT_EQ(jg.aCol, TJGdata::GetColorDisp(6));
 
   jg.CurMjs = 4;
   jg.A_Mjs(-1, 1, 2, 3, 12, 1);  // the host's numbered style; the mapped colour is kept
   EXPECT_EQ(w.st.w_Mjs.value, 4);
-  EXPECT_EQ(w.st.w_MjsW, 1);
-  EXPECT_EQ(w.st.w_MjsC, 103);
+  EXPECT_EQ(w.st.w_MjsFree.w, 1);
+  EXPECT_EQ(w.st.w_MjsFree.c, 103);
 
   jg.A_Mjs(7, 8, 9, 1, 2, 0);  // a numbered style stores its arguments unchanged
   EXPECT_EQ(w.st.w_Mjs.value, 7);
-  EXPECT_EQ(w.st.w_MjsW, 8);
-  EXPECT_EQ(w.st.w_MjsH, 9);
-  EXPECT_EQ(w.st.w_MjsC, 2);
+  EXPECT_EQ(w.st.w_MjsFree.w, 8);
+  EXPECT_EQ(w.st.w_MjsFree.h, 9);
+  EXPECT_EQ(w.st.w_MjsFree.c, 2);
 }
 
 TEST(StoreAttributes, FontFallsBackToTheHostsFont) {
