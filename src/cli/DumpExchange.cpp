@@ -228,8 +228,11 @@ void WritePart(std::ostream& out, const TJGdata& jg, const char* objectKey) {
 }  // namespace
 
 void WriteExchange(const TJGdata& jg, std::ostream& out) {
+  // What the host sent: every part of the exchange settings but the store's own state, which is
+  // not the reader's (a part added to them fails here until the dump shows it or says why not).
+  static_assert(kFieldCount<TJwwExchangeSettings> == 5,
+                "a part of the exchange settings that the dump does not know");
   out << "{\n";
-  // What the host sent; the store's own state (TJwwStoreState) is not the reader's.
   WritePart<TJwwDrawingSettings>(out, jg, "settings");
   WritePart<TJwwCurrentSettings>(out, jg, "current");
   WritePart<TJwwLayerTables>(out, jg, nullptr);

@@ -113,6 +113,7 @@ struct TJwwIndicatedPoints {
 };
 
 // ---- The store's own state beside its tables ----------------------------------------------------
+// Working state of the reader and the store, not what the host sent: the dump leaves it out.
 
 struct TJwwStoreState {
   // A dimension's line while the reader waits for its text: colour 1, line type 1, from (0, 0) to

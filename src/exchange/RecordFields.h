@@ -205,10 +205,13 @@ concept HasRecordFields = requires {
 
 // Calls f(field) for every field of Record, in the order of its list; the value of a field of
 // record r is r.*field.member.
-template <HasRecordFields Record, typename F>
+template <typename Record, typename F>
 constexpr void ForEachField(F&& f) {
-  constexpr auto fields = FieldsOf(std::type_identity<Record>{});
-  static_assert(std::tuple_size_v<decltype(fields)> == kFieldCount<Record>,
-                "a field of this struct is missing from its list in RecordFields.h");
-  std::apply([&f](const auto&... field) { (f(field), ...); }, fields);
+  static_assert(HasRecordFields<Record>, "this struct has no field list in RecordFields.h");
+  if constexpr (HasRecordFields<Record>) {
+    constexpr auto fields = FieldsOf(std::type_identity<Record>{});
+    static_assert(std::tuple_size_v<decltype(fields)> == kFieldCount<Record>,
+                  "a field of this struct is missing from its list in RecordFields.h");
+    std::apply([&f](const auto&... field) { (f(field), ...); }, fields);
+  }
 }
