@@ -30,16 +30,15 @@ bool IsNumberedTextStyle(int n) {
   return n >= kFirstTextStyle && n <= kLastTextStyle;
 }
 
-ValueTextStyle NumberedTextStyle(const TJGdata& jg, int n) {
-  const TJwwMojisyu& style = jg.Mojisyu[static_cast<std::size_t>(n)];
-  return ValueTextStyle{n, style.w, style.h, style.d, style.c};
+TJwwTextStyle NumberedTextStyle(const TJGdata& jg, int n) {
+  return TJwwTextStyle{n, jg.Mojisyu[static_cast<std::size_t>(n)]};
 }
 
 // The style chosen in the list: a numbered style, or (for entry 0, and for no selection) the
 // host's current one. A current style number outside 1..10 other than 0 falls back to style 1.
-ValueTextStyle ChosenTextStyle(const TJGdata& jg, int choice) {
+TJwwTextStyle ChosenTextStyle(const TJGdata& jg, int choice) {
   if (IsNumberedTextStyle(choice)) return NumberedTextStyle(jg, choice);
-  if (jg.CurMjs == 0) return ValueTextStyle{0, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC};
+  if (jg.CurMjs == 0) return TJwwTextStyle{0, jg.CurMjsLook()};
   return NumberedTextStyle(jg, IsNumberedTextStyle(jg.CurMjs) ? jg.CurMjs : kFirstTextStyle);
 }
 
@@ -129,8 +128,9 @@ ArcDimensionPlan PlanArcDimension(const TJGdata& jg, const ArcDimensionSettings&
 
   plan.style = ChosenTextStyle(jg, settings.s);
   plan.value = DimensionValueText(plan.length, settings);
-  plan.place = PlaceValueText(
-      plan.d1, plan.d2, TextWidth(plan.value, plan.style.w, plan.style.d) * scale, textDistance);
+  const TJwwMojisyu& look = plan.style.look;
+  plan.place =
+      PlaceValueText(plan.d1, plan.d2, TextWidth(plan.value, look.w, look.d) * scale, textDistance);
   plan.markers = PlanEndMarkers(plan.d1, plan.d2, settings, scale);
   return plan;
 }
@@ -161,7 +161,8 @@ void WriteArcDimension(TJGdata& jg, const ArcDimensionSettings& settings) {
   const ArcDimensionPlan plan = PlanArcDimension(jg, settings);
   WriteExtensionArc(jg, plan.arcA);
   WriteExtensionArc(jg, plan.arcB);
-  jg.S_Mjs(plan.style.mjs, plan.style.w, plan.style.h, plan.style.d, plan.style.col, 0);
+  const TJwwMojisyu& look = plan.style.look;
+  jg.S_Mjs(plan.style.mjs, look.w, look.h, look.d, look.c, 0);
   jg.S_Dim(plan.d1.x, plan.d1.y, plan.d2.x, plan.d2.y, plan.place.px, plan.place.py, plan.place.ux,
            plan.place.uy, plan.value);
   WriteEndMarkers(jg, plan.markers);

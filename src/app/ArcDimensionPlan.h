@@ -18,15 +18,6 @@ struct ExtensionArcPlan {
   ArcAngles angles;
 };
 
-// A text style as S_Mjs takes it: number (0 for a free size), width, height, spacing, colour.
-struct ValueTextStyle {
-  int mjs = 0;
-  double w = 0.0;
-  double h = 0.0;
-  double d = 0.0;
-  int col = 0;
-};
-
 struct ArcDimensionPlan {
   ExtensionArcPlan arcA;  // through the start point A, radius CA
   ExtensionArcPlan arcB;  // through the end point B, radius CB
@@ -34,7 +25,7 @@ struct ArcDimensionPlan {
   PlanePoint d1;          // the dimension line's end on the circle of A
   PlanePoint d2;          // its end on the circle of B
   double length = 0.0;    // from d1 to d2: the measured value
-  ValueTextStyle style;
+  TJwwTextStyle style;    // the value text's
   std::u16string value;  // the value text
   TextPlacement place;   // where the value text stands and which way it reads
   EndMarkersPlan markers;

@@ -56,9 +56,10 @@ DimensionGrips PlaceGrips(const ArcDimensionPlan& plan, PlanePoint centre, doubl
   const PlanePoint u{plan.place.ux / 10, plan.place.uy / 10};
   grips.textNormal = {-u.y, u.x};
   grips.lineMiddle = {(plan.d1.x + plan.d2.x) / 2, (plan.d1.y + plan.d2.y) / 2};
-  grips.textHalfHeight = plan.style.h * scale / 2;
+  const TJwwMojisyu& look = plan.style.look;
+  grips.textHalfHeight = look.h * scale / 2;
   const double halfLength =
-      std::max(0.0, TextWidth(plan.value, plan.style.w, plan.style.d) - plan.style.d) * scale / 2;
+      std::max(0.0, TextWidth(plan.value, look.w, look.d) - look.d) * scale / 2;
 
   auto& at = grips.at;
   at[static_cast<size_t>(GripKind::Direction)] = grips.lineOuter;

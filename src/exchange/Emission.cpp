@@ -22,6 +22,7 @@ bool EscCheckDue(int32_t position) {
 struct CurveLine {
   int32_t crvNo;
   int32_t position;
+  const TJwwEntLine* line;
 };
 
 // Calls visit with each curve's lines, by ascending curve number and in arrival order inside a
@@ -91,9 +92,9 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
     const TJwwEntLine* line = StoredRecordOf(*this, Kind<kKindLine>(), e.no);
     if (line == nullptr) continue;
     if (line->CrvNo > 0) {
-      curveLines.push_back(CurveLine{line->CrvNo, i});
+      curveLines.push_back(CurveLine{line->CrvNo, i, line});
     } else {
-      S_EntLineP(e.no, i, c, o);  // opens no polyline
+      S_EntLineP(*line, i, c, o);  // opens no polyline
     }
   }
 
@@ -107,7 +108,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
       c = 0;
       for (size_t k = 0; k < curve.size(); ++k) {
         const int32_t p = k + 1 < curve.size() ? curve[k + 1].position - 1 : pastEnd;
-        S_EntLineP(StoredEntryAt(*this, curve[k].position).no, p, c, o);
+        S_EntLineP(*curve[k].line, p, c, o);
       }
       return true;
     });

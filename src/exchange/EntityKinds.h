@@ -2,7 +2,9 @@
 // order entries), its name, its table and count in the exchange object, and the keys of the host's
 // lines that can add one. Everything that walks the store or reads and writes entity lines takes
 // the kinds from here, so that a new kind is one more entry in kEntityKinds plus the code that
-// truly differs per kind (how it is read, written, dumped and drawn).
+// truly differs per kind: its record's field list (RecordFields.h), its reading, its writer
+// (EmissionWriters.cpp) and its shape (preview/Collect.cpp). A kind may share another kind's
+// record; its writer and its shape are still its own.
 #pragma once
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 
 // One entry of the entity order table.
 struct TJwwEntNo {
-  int32_t yn = 0;  // entity kind: TJwwKind, from 1 (EntityKinds.h lists them)
+  int32_t yn = 0;  // entity kind, a number of kEntityKinds (EntityKinds.h)
   int32_t no = 0;  // 0-based index in the table of its kind
   bool operator==(const TJwwEntNo&) const = default;
 };

@@ -166,20 +166,12 @@ inline int32_t MbsValue(int32_t mbs) {
   return (mbs < 0 || mbs > 8) ? 0 : mbs;
 }
 
-// A text style: its number (1 to 10, 0 for the free style) and the free style's sizes and colour.
-struct TextStyle {
-  int32_t mjs;
-  double mw, mh, md;
-  int32_t col;
-  friend bool operator==(const TextStyle&, const TextStyle&) = default;
-};
-
 // A style number outside 0 to 10 falls back to the drawing's current style, with the current free
 // sizes and colour when that is the free style.
-inline TextStyle FallBackTextStyle(const TJGdata& jg, TextStyle s) {
+inline TJwwTextStyle FallBackTextStyle(const TJGdata& jg, const TJwwTextStyle& s) {
   if (s.mjs >= 0 && s.mjs <= 10) return s;
-  if (jg.CurMjs != 0) return {jg.CurMjs, s.mw, s.mh, s.md, s.col};
-  return {0, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC};
+  if (jg.CurMjs != 0) return {jg.CurMjs, s.look};
+  return {0, jg.CurMjsLook()};
 }
 
 // An empty font name, or "<>", stands for the drawing's current font.

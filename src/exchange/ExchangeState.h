@@ -21,13 +21,23 @@ struct TJwwIndPoint {
   bool operator==(const TJwwIndPoint&) const = default;
 };
 
-// One text style: character width, height, spacing and colour code.
+// One text style: character width, height, spacing and colour code. The one type for these four
+// wherever they go together: the numbered styles, the free size of the style in force, the style
+// chosen for a dimension's value.
 struct TJwwMojisyu {
   double w = 0.0;
   double h = 0.0;
   double d = 0.0;
   int32_t c = 0;
   bool operator==(const TJwwMojisyu&) const = default;
+};
+
+// A text style as the style command ("cn") names it: its number, 1 to 10, or 0 for a free size
+// whose look comes along (a numbered style takes its look from the drawing's table).
+struct TJwwTextStyle {
+  int32_t mjs = 0;
+  TJwwMojisyu look;
+  bool operator==(const TJwwTextStyle&) const = default;
 };
 
 namespace exchange_state {
@@ -81,6 +91,8 @@ struct TJwwCurrentSettings {
   int32_t CurMjsC = 1;
   std::u16string CurFont;
   bool operator==(const TJwwCurrentSettings&) const = default;
+  // The current free size, as a style's look.
+  TJwwMojisyu CurMjsLook() const { return {CurMjsW, CurMjsH, CurMjsD, CurMjsC}; }
 };
 
 // The layer groups' and layers' states and names.
@@ -101,6 +113,7 @@ struct TJwwIndicatedPoints {
 };
 
 // ---- The store's own state beside its tables ----------------------------------------------------
+// Working state of the reader and the store, not what the host sent: the dump leaves it out.
 
 struct TJwwStoreState {
   // A dimension's line while the reader waits for its text: colour 1, line type 1, from (0, 0) to
@@ -124,25 +137,46 @@ struct TJwwExchangeSettings : TJwwDrawingSettings,
 
 // ---- The attribute state (private to the exchange object) ---------------------------------------
 
-// What the output commands last wrote, with a must-emit flag each: the output's reset (S_Init)
-// makes it this aggregate's initial value again.
+// What an attribute command last wrote, and whether its next call must write a line even for that
+// same value (after the output's reset, or when another command has made the host's value
+// unknown): a command writes its line only when its value changes or the line is forced. The store
+// and the reader set the value alone; the reader takes a flag still set from the reset for the
+// first line of its setting in the host's file.
+template <typename T>
+struct SentAttribute {
+  T value{};
+  bool force = true;
+
+  // True when v needs no line: it is the value written last, and no line is forced.
+  bool Holds(const T& v) const { return !force && v == value; }
+  // Takes v as written, the line no longer forced.
+  void Sent(const T& v) {
+    value = v;
+    force = false;
+  }
+  // True when v's line must be written, and takes v as written: the commands' one rule.
+  bool Update(const T& v) {
+    if (Holds(v)) return false;
+    Sent(v);
+    return true;
+  }
+  bool operator==(const SentAttribute&) const = default;
+};
+
+// What the output commands last wrote, each value with its must-write flag: the output's reset
+// (S_Init) makes it this aggregate's initial value again.
 struct TJwwOutputAttributes {
-  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
-       w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
-  int32_t w_LGrp = 0;
-  int32_t w_Lay = 0;
-  int32_t w_Col = 1;
-  int32_t w_Ltp = 1;
-  int32_t w_Wid = 0;
-  int32_t w_Mjs = 1;
-  double w_MjsW = 2.0;
-  double w_MjsH = 2.0;
-  double w_MjsD = 0.0;
-  int32_t w_MjsC = 1;
-  int32_t w_Mbs = 0;
-  SharedText w_Font = kDefaultFont;  // shared with every text stored while it is in force
-  int32_t w_PtCol = 1;
-  int32_t w_SlCol = 0;
+  SentAttribute<int32_t> w_LGrp{0};
+  SentAttribute<int32_t> w_Lay{0};
+  SentAttribute<int32_t> w_Col{1};
+  SentAttribute<int32_t> w_Ltp{1};
+  SentAttribute<int32_t> w_Wid{0};
+  SentAttribute<int32_t> w_Mjs{1};          // the style's number
+  TJwwMojisyu w_MjsFree{2.0, 2.0, 0.0, 1};  // the free size's look, written with style 0
+  SentAttribute<int32_t> w_Mbs{0};
+  SentAttribute<SharedText> w_Font{kDefaultFont};  // shared with the texts stored while in force
+  SentAttribute<int32_t> w_PtCol{1};
+  SentAttribute<int32_t> w_SlCol{0};  // the RGB value of colour 10 ("lc10 ")
   bool operator==(const TJwwOutputAttributes&) const = default;
 };
 

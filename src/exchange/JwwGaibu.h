@@ -80,7 +80,7 @@ class TJGdata : public TJwwExchangeSettings, private TJwwAttributeState {
   // Test code reads the private attribute state through this accessor.
   friend struct TJGdataTestAccess;
 
-  void SetSlCol(int32_t rgb);  // w_SlCol, noted in SlColFrom
+  void SetSlCol(int32_t rgb);  // w_SlCol.value, noted in SlColFrom
 
  public:
   // The drawing and current settings, layer tables, indicated points, the held dimension line
@@ -314,27 +314,16 @@ class TJGdata : public TJwwExchangeSettings, private TJwwAttributeState {
   void SetEntText(TJwwEntText& t) const;
 
   // ---- Emission internals (EmissionWriters.cpp) -------------------------------------------------
-  // Calls the writer of the entry's kind; an entry that names no stored record is skipped.
+  // Calls the writer of the entry's kind with the record the entry names; an entry that names no
+  // stored record is skipped.
   void S_EntEntry(const TJwwEntNo& e, const EmissionOverrides& o);
-  // The writer of kind K: one per kind, or the emission does not compile.
-  template <TJwwKind K>
-  void S_EntKind(int32_t no, const EmissionOverrides& o);
-  // Per-kind writers; each takes the record's index and the pass's overrides.
-  void S_EntLine(int32_t no, const EmissionOverrides& o);
-  bool S_EntLineP(int32_t no, int32_t p, int32_t& c, const EmissionOverrides& o);
-  void S_EntCirc(int32_t no, const EmissionOverrides& o);
-  void S_EntArc(int32_t no, const EmissionOverrides& o);
-  void S_EntText(int32_t no, const EmissionOverrides& o);
-  void S_EntPnt(int32_t no, const EmissionOverrides& o);
-  void S_EntMark(int32_t no, const EmissionOverrides& o);
-  void S_EntDim(int32_t no, const EmissionOverrides& o);
-  void S_EntSld2(int32_t no, const EmissionOverrides& o);
-  void S_EntSld3(int32_t no, const EmissionOverrides& o);
-  void S_EntSld4(int32_t no, const EmissionOverrides& o);
-  void S_EntSldC(int32_t no, const EmissionOverrides& o);
-  void S_EntSldE(int32_t no, const EmissionOverrides& o);
-  void S_EntSldO(int32_t no, const EmissionOverrides& o);
-  void S_EntSldG(int32_t no, const EmissionOverrides& o);
+  // The writer of kind K, given its stored record and the pass's overrides: one per kind, or the
+  // emission does not compile.
+  template <TJwwKind K, typename Record>
+  void S_EntKind(const Record& record, const EmissionOverrides& o);
+  // A line of the polyline pass, as if at position p of the order table, with c the open
+  // polyline's curve number (0 for none): true when the polyline stays open after it.
+  bool S_EntLineP(const TJwwEntLine& l, int32_t p, int32_t& c, const EmissionOverrides& o);
 };
 
 // Appends one record to a growable table by the blocks-of-1000 rule: increments count, grows the

@@ -2,7 +2,7 @@
 //
 // The host's file is stateful: a setting line stays in force for every entity line after it. Each
 // attribute command therefore remembers the value it last wrote and writes a line only when the
-// value changes or its must-emit flag forces it.
+// value changes or its must-write flag forces it (SentAttribute, ExchangeState.h).
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -70,76 +70,56 @@ void TJGdata::S_Area() {
 // ---- Layer group, layer, colour, line type, width -----------------------------------------------
 
 void TJGdata::S_LGrp(int32_t lgrp) {
-  if (!w_FlgLGrp && lgrp == w_LGrp) return;
+  if (!w_LGrp.Update(lgrp)) return;
   SendMem(u"lg" + HexStr(lgrp));
-  w_LGrp = lgrp;
-  w_FlgLGrp = false;
   // A new layer group makes the host's layer unknown again.
-  w_FlgLay = true;
+  w_Lay.force = true;
 }
 
 void TJGdata::S_Lay(int32_t lay) {
-  if (!w_FlgLay && lay == w_Lay) return;
-  SendMem(u"ly" + HexStr(lay));
-  w_Lay = lay;
-  w_FlgLay = false;
+  if (w_Lay.Update(lay)) SendMem(u"ly" + HexStr(lay));
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  if (!w_FlgCol && col == w_Col) return;
+  if (!w_Col.Update(col)) return;
   SendMem(u"lc" + IntStr(col));
-  w_Col = col;
-  w_FlgCol = false;
-  w_FlgSCol = false;
+  w_SlCol.force = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
   if (mode == 1) ltp = MapLineType(ltp);
-  if (!w_FlgLtp && ltp == w_Ltp) return;
-  SendMem(u"lt" + IntStr(ltp));
-  w_Ltp = ltp;
-  w_FlgLtp = false;
+  if (w_Ltp.Update(ltp)) SendMem(u"lt" + IntStr(ltp));
 }
 
 void TJGdata::S_Wid(int32_t wid) {
   // Widths are written only when the host's own file used them.
   if (!WidF) return;
   wid = entity_rules::LineWidth(*this, wid);
-  if (!w_FlgWid && wid == w_Wid) return;
-  SendMem(u"lw" + IntStr(wid));
-  w_Wid = wid;
-  w_FlgWid = false;
+  if (w_Wid.Update(wid)) SendMem(u"lw" + IntStr(wid));
 }
 
 // ---- Text style, "cc", font -------------------------------------------------------------------
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  const entity_rules::TextStyle s = entity_rules::FallBackTextStyle(*this, {mjs, mw, mh, md, col});
+  const TJwwTextStyle s = entity_rules::FallBackTextStyle(*this, {mjs, {mw, mh, md, col}});
   // A free size is compared exactly: any change of a real must reach the host.
-  const bool freeSizeChanged =
-      s.mjs == 0 && (s.mw != w_MjsW || s.mh != w_MjsH || s.md != w_MjsD || s.col != w_MjsC);
-  if (!w_FlgMjs && s.mjs == w_Mjs && !freeSizeChanged) return;
+  const bool freeSizeChanged = s.mjs == 0 && s.look != w_MjsFree;
+  if (w_Mjs.Holds(s.mjs) && !freeSizeChanged) return;
   if (s.mjs != 0) {
     SendMem(u"cn" + IntStr(s.mjs));
   } else {
-    SendMem(u"cn0" + output_format::BlankReals({s.mw, s.mh, s.md}) + u" " + IntStr(s.col));
-    w_MjsW = s.mw;
-    w_MjsH = s.mh;
-    w_MjsD = s.md;
-    w_MjsC = s.col;
+    SendMem(u"cn0" + output_format::BlankReals({s.look.w, s.look.h, s.look.d}) + u" " +
+            IntStr(s.look.c));
+    w_MjsFree = s.look;
   }
-  w_Mjs = s.mjs;
-  w_FlgMjs = false;
+  w_Mjs.Sent(s.mjs);
 }
 
 void TJGdata::S_Mbs(int32_t mbs) {
   mbs = entity_rules::MbsValue(mbs);
-  if (!w_FlgMbs && mbs == w_Mbs) return;
-  SendMem(u"cc" + IntStr(mbs));
-  w_Mbs = mbs;
-  w_FlgMbs = false;
+  if (w_Mbs.Update(mbs)) SendMem(u"cc" + IntStr(mbs));
 }
 
 // The font in force is kept as a copy of the name's shared text, never of its characters. The
@@ -148,36 +128,32 @@ void TJGdata::S_Mbs(int32_t mbs) {
 // its storage is taken as the one in force, so that the texts sharing it compare by storage too.
 void TJGdata::S_Font(const SharedText& fnt) {
   const SharedText font = entity_rules::StandsForCurrentFont(fnt) ? SharedText(CurFont) : fnt;
-  const bool inForce = !w_FlgFont && (font.SharesStorageWith(w_Font) || font == w_Font);
+  const bool inForce =
+      !w_Font.force && (font.SharesStorageWith(w_Font.value) || font == w_Font.value);
   if (!inForce) {
     // The quote after "cn" ends the reader's field splitting, so the name keeps its blanks.
     std::u16string line = u"cn\"$";
     line += font.view();
     SendMem(line);
   }
-  w_Font = font;
-  w_FlgFont = false;
+  w_Font.Sent(font);
 }
 
 // ---- Point colour and RGB colour ---------------------------------------------------------------
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  if (!w_FlgPCol && col == w_PtCol) return;
-  SendMem(u"pn" + IntStr(col));
-  w_PtCol = col;
-  w_FlgPCol = false;
+  if (w_PtCol.Update(col)) SendMem(u"pn" + IntStr(col));
 }
 
 void TJGdata::S_SCol(int32_t col) {
   col = entity_rules::SolidColour(col);
   // "lc10 " sets the line colour to 10 as well, so it shares w_Col with S_Col.
-  if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
+  if (w_Col.Holds(10) && w_SlCol.Holds(col)) return;
   SendMem(u"lc10 " + IntStr(col));
   SetSlCol(col);
-  w_FlgSCol = false;
-  w_Col = 10;
-  w_FlgCol = false;
+  w_SlCol.force = false;
+  w_Col.Sent(10);
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {

@@ -24,7 +24,8 @@ int32_t NumberAfterKey(std::basic_string_view<Char> key) {
   return ToInt(key.substr(2));
 }
 
-// Sets a current value from the first line of its setting only.
+// Sets a current value from the first line of its setting only: first is the setting's output
+// flag, still set from the reset until a line of the setting is read.
 template <typename T>
 void TakeFirst(bool& first, T& current, const T& value) {
   if (!first) return;
@@ -49,38 +50,38 @@ bool TJGdata::ReadAttributeLine(const ReaderLine<Char>& f) {
   if (!BeginsWithOneOf(key, "lczp")) return false;
   if (BeginsWithWord(key, "lg")) {
     const int32_t v = HexDigitAfterKey(key);
-    w_LGrp = v;
+    w_LGrp.value = v;
     if (a >= 2) LGrpStat[static_cast<size_t>(v)] = f.Int(1);
-    TakeFirst(w_FlgLGrp, CurLGrp, v);
+    TakeFirst(w_LGrp.force, CurLGrp, v);
   } else if (BeginsWithWord(key, "ly")) {
     const int32_t v = HexDigitAfterKey(key);
-    w_Lay = v;
-    if (a >= 2) LayStat[static_cast<size_t>(w_LGrp * 16 + v)] = f.Int(1);
-    TakeFirst(w_FlgLay, CurLay, v);
+    w_Lay.value = v;
+    if (a >= 2) LayStat[static_cast<size_t>(w_LGrp.value * 16 + v)] = f.Int(1);
+    TakeFirst(w_Lay.force, CurLay, v);
   } else if (BeginsWithWord(key, "lc")) {
     const int32_t v = NumberAfterKey(key);
-    w_Col = v;
+    w_Col.value = v;
     if (v == 10 && a >= 2) SetSlCol(f.Int(1));  // colour 10 carries the solid colour's RGB value
-    TakeFirst(w_FlgCol, CurCol, v);
+    TakeFirst(w_Col.force, CurCol, v);
   } else if (BeginsWithWord(key, "lt")) {
-    w_Ltp = NumberAfterKey(key);
-    TakeFirst(w_FlgLtp, CurLtp, w_Ltp);
+    w_Ltp.value = NumberAfterKey(key);
+    TakeFirst(w_Ltp.force, CurLtp, w_Ltp.value);
   } else if (BeginsWithWord(key, "lw")) {
-    w_Wid = NumberAfterKey(key);
+    w_Wid.value = NumberAfterKey(key);
     WidF = true;
-    TakeFirst(w_FlgWid, CurWid, w_Wid);
+    TakeFirst(w_Wid.force, CurWid, w_Wid.value);
   } else if (BeginsWithWord(key, "cn$")) {
     ReadFontLine(f);
   } else if (BeginsWithWord(key, "cn")) {
     ReadTextStyleLine(f);
   } else if (BeginsWithWord(key, "cc")) {
     const int32_t v = ToInt(key.substr(2, 1));
-    w_Mbs = v >= 0 && v <= 8 ? v : 0;
+    w_Mbs.value = v >= 0 && v <= 8 ? v : 0;
   } else if (const int32_t bit = AttributeBitOf(key); bit != 0) {
     w_Attr |= bit;
     return true;  // the bits leave an open polyline open
   } else if (BeginsWithWord(key, "pn")) {
-    w_PtCol = NumberAfterKey(key);
+    w_PtCol.value = NumberAfterKey(key);
   } else {
     return false;
   }
@@ -93,7 +94,7 @@ bool TJGdata::ReadAttributeLine(const ReaderLine<Char>& f) {
 template <typename Char>
 void TJGdata::ReadFontLine(const ReaderLine<Char>& f) {
   const std::u16string_view name = f.DecodedView(f.Field(0).substr(3));
-  if (name != w_Font) w_Font = name;
+  if (name != w_Font.value) w_Font.value = name;
   if (CurFont.empty()) CurFont = name;
 }
 
@@ -103,21 +104,18 @@ template <typename Char>
 void TJGdata::ReadTextStyleLine(const ReaderLine<Char>& f) {
   const int32_t v = NumberAfterKey(f.Field(0));
   const bool freeSize = v == 0 && f.Count() >= 5;
-  w_Mjs = v;
+  w_Mjs.value = v;
   if (freeSize) {
-    w_MjsW = f.Real(1);
-    w_MjsH = f.Real(2);
-    w_MjsD = f.Real(3);
-    w_MjsC = f.Int(4);
+    w_MjsFree = {f.Real(1), f.Real(2), f.Real(3), f.Int(4)};
   }
-  if (!w_FlgMjs) return;
-  w_FlgMjs = false;
+  if (!w_Mjs.force) return;
+  w_Mjs.force = false;
   CurMjs = v;
   if (freeSize) {
-    CurMjsW = w_MjsW;
-    CurMjsH = w_MjsH;
-    CurMjsD = w_MjsD;
-    CurMjsC = w_MjsC;
+    CurMjsW = w_MjsFree.w;
+    CurMjsH = w_MjsFree.h;
+    CurMjsD = w_MjsFree.d;
+    CurMjsC = w_MjsFree.c;
   }
 }
 

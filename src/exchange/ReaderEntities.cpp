@@ -117,12 +117,12 @@ void TJGdata::ReadEntityLine(const ReaderLine<Char>& f) {
     return;
   } else if (key == kPointKey && a == 3) {
     TJwwEntPnt& p = AppendReadEntity(Kind<kKindPoint>());
-    p.att.Col = w_PtCol;
+    p.att.Col = w_PtCol.value;
     p.px = f.Real(1);
     p.py = f.Real(2);
   } else if (key == kPointKey && a >= 6) {
     TJwwEntMark& m = AppendReadEntity(Kind<kKindMark>());
-    m.att.Col = w_PtCol;
+    m.att.Col = w_PtCol.value;
     m.px = f.Real(1);
     m.py = f.Real(2);
     m.bai = f.Real(3);
@@ -139,13 +139,13 @@ void TJGdata::ReadEntityLine(const ReaderLine<Char>& f) {
     const bool isSc = key == kSolidCKey;
     TJwwEntSldC& s =
         isSc ? AppendReadEntity(Kind<kKindSolidC>()) : AppendReadEntity(Kind<kKindSolidE>());
-    SetCircularSolid(s, w_SlCol, f);
+    SetCircularSolid(s, w_SlCol.value, f);
     s.fl = f.Int(8);
   } else if ((key == kSolidOKey || key == kSolidGKey) && a >= 9) {
     const bool isSo = key == kSolidOKey;
     TJwwEntSldD& s =
         isSo ? AppendReadEntity(Kind<kKindSolidO>()) : AppendReadEntity(Kind<kKindSolidG>());
-    SetCircularSolid(s, w_SlCol, f);
+    SetCircularSolid(s, w_SlCol.value, f);
     s.ri = f.Real(8);
   } else if (a == 4) {
     ReadSegment(f);
@@ -210,15 +210,15 @@ void TJGdata::ReadCornerSolid(const ReaderLine<Char>& f) {
   for (int32_t k = 0; k < 2 * count; ++k) xy[static_cast<size_t>(k)] = f.Real(k + 1);
   const entity_rules::SolidCorners s = entity_rules::CollapseReadCorners(xy, count);
   if (s.count == 2) {
-    SetCorners(AppendReadEntity(Kind<kKindSolid2>()), s, w_SlCol);
+    SetCorners(AppendReadEntity(Kind<kKindSolid2>()), s, w_SlCol.value);
   } else if (s.count == 3) {
     TJwwEntSld3& d = AppendReadEntity(Kind<kKindSolid3>());
-    SetCorners(d, s, w_SlCol);
+    SetCorners(d, s, w_SlCol.value);
     d.x3 = s.xy[4];
     d.y3 = s.xy[5];
   } else {
     TJwwEntSld4& d = AppendReadEntity(Kind<kKindSolid4>());
-    SetCorners(d, s, w_SlCol);
+    SetCorners(d, s, w_SlCol.value);
     d.x3 = s.xy[4];
     d.y3 = s.xy[5];
     d.x4 = s.xy[6];

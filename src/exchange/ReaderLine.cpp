@@ -32,15 +32,18 @@ class UnitScanner {
   std::basic_string_view<Char> line_;
 };
 
-#if defined(__SSE2__)
-// The marks of a line of 16 to 64 bytes, the length of most lines of a host's file, made sixteen
-// bytes at a time: bit k stands for byte k, set in blanks for a blank or tab and in stops for a
-// double quote or "=".
+// The marks of a line of 16 to 64 bytes, the length of most lines of a host's file: bit k stands
+// for byte k, set in blanks for a blank or tab and in stops for a double quote or "=". Where SSE2
+// is at hand they are made sixteen bytes at a time, elsewhere byte by byte, to the same marks.
 struct LineMarks {
   static constexpr size_t kShortest = 16;
   static constexpr size_t kLongest = 64;
+  static bool Fit(std::string_view line) {
+    return line.size() >= kShortest && line.size() <= kLongest;
+  }
 
   explicit LineMarks(std::string_view line) {
+#if defined(__SSE2__)
     for (size_t at = 0; at < line.size(); at += 16) {
       const size_t from = std::min(at, line.size() - 16);  // the last sixteen end with the line
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + from));
@@ -50,28 +53,33 @@ struct LineMarks {
       blanks |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(blank))} << from;
       stops |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(stop))} << from;
     }
+#else
+    for (size_t k = 0; k < line.size(); ++k) {
+      if (IsSeparator(line[k])) blanks |= uint64_t{1} << k;
+      if (line[k] == '"' || line[k] == '=') stops |= uint64_t{1} << k;
+    }
+#endif
   }
 
   uint64_t blanks = 0;
   uint64_t stops = 0;
 };
-#endif
 
 }  // namespace
 
+// The one choice of splitter. The three find the same fields; a line takes the quickest that can
+// split it: a line of bytes of the commonest shape the plain splitting, which reads its numbers
+// on the way; any other line of 16 to 64 bytes the splitting from its marks; every other line,
+// and every line of UTF-16 text, the walk unit by unit.
 template <typename Char>
 void ReaderLine<Char>::Split(View line) {
-  if constexpr (kMarksBytes) {
+  if constexpr (kIsBytes) {
     if (SplitPlain(line)) return;
+    realsRead_ = 0;
+    if (LineMarks::Fit(line)) return SplitMarked(line);
+  } else {
+    realsRead_ = 0;
   }
-  realsRead_ = 0;
-#if defined(__SSE2__)
-  if constexpr (kMarksBytes) {
-    if (line.size() >= LineMarks::kShortest && line.size() <= LineMarks::kLongest) {
-      return SplitMarked(line);
-    }
-  }
-#endif
   Walk(line, UnitScanner<Char>(line));
 }
 
@@ -81,71 +89,62 @@ void ReaderLine<Char>::Split(View line) {
 // over its bytes. Up to the quote it holds no tab, no second blank in a row and no "=", so its
 // fields are the runs between single blanks and the text after the quote, as the general
 // splitting finds them; any other line is left to that splitting, with nothing kept.
-template <typename Char>
-bool ReaderLine<Char>::SplitPlain(View line) {
-  if constexpr (kMarksBytes) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    if (p == end) return false;
-    int32_t i = 0;
-    uint64_t read = 0;
-    if (!StartsLikeNumber(line)) {
-      const char* key = p;
-      for (; p != end && *p != ' '; ++p) {
-        if (EndsField(*p)) return false;  // a tab, a quote or "=" in the key
-      }
-      if (p == key) return false;  // a blank before the key
-      Set(i++, View(key, static_cast<size_t>(p - key)));
+template <>
+bool ReaderLine<char>::SplitPlain(View line) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  if (p == end) return false;
+  int32_t i = 0;
+  uint64_t read = 0;
+  if (!StartsLikeNumber(line)) {
+    const char* key = p;
+    for (; p != end && *p != ' '; ++p) {
+      if (EndsField(*p)) return false;  // a tab, a quote or "=" in the key
     }
-    while (i == 0 || p != end) {
-      if (i > 0 && ++p == end) return false;  // a blank at the end leaves an empty last field
-      if (i > 0 && *p == '"') {
-        Set(i++, View(p + 1, static_cast<size_t>(end - p - 1)));
-        break;
-      }
-      if (i == kReadReals) return false;
-      const char* const number = p;
-      p = plain_decimal::Read(number, end, reals_[static_cast<size_t>(i)]);
-      if (p == nullptr || (p != end && *p != ' ')) return false;
-      Set(i, View(number, static_cast<size_t>(p - number)));
-      read |= uint64_t{1} << i++;
-    }
-    count_ = i;
-    realsRead_ = read;
-    return true;
+    if (p == key) return false;  // a blank before the key
+    Set(i++, View(key, static_cast<size_t>(p - key)));
   }
-  return false;
+  while (i == 0 || p != end) {
+    if (i > 0 && ++p == end) return false;  // a blank at the end leaves an empty last field
+    if (i > 0 && *p == '"') {
+      Set(i++, View(p + 1, static_cast<size_t>(end - p - 1)));
+      break;
+    }
+    if (i == kReadReals) return false;
+    const char* const number = p;
+    p = plain_decimal::Read(number, end, reals_[static_cast<size_t>(i)]);
+    if (p == nullptr || (p != end && *p != ' ')) return false;
+    Set(i, View(number, static_cast<size_t>(p - number)));
+    read |= uint64_t{1} << i++;
+  }
+  count_ = i;
+  realsRead_ = read;
+  return true;
 }
 
 // The fields of a line of 16 to 64 bytes, from its marks: up to the first quote or "=", where
 // separation ends, every run of other bytes than blanks is a field; the last run, or the stop
 // itself when blanks come before it, begins the line's last field. The fields are those that
 // walking the line finds, with fewer steps and guesses per field.
-template <typename Char>
-void ReaderLine<Char>::SplitMarked(View line) {
-#if defined(__SSE2__)
-  if constexpr (kMarksBytes) {
-    const LineMarks marks(line);
-    const size_t stop =
-        marks.stops == 0 ? line.size() : static_cast<size_t>(std::countr_zero(marks.stops));
-    const uint64_t beforeStop = stop == 64 ? ~uint64_t{0} : (uint64_t{1} << stop) - 1;
-    const uint64_t blanks = marks.blanks & beforeStop;
-    const uint64_t filled = ~marks.blanks & beforeStop;
-    uint64_t starts = filled & (blanks << 1 | 1);  // a byte of a field after a blank or first
-    uint64_t ends = blanks & filled << 1;          // a blank after a byte of a field
-    // At most 32 fields end in 64 bytes, far fewer than kMaxFields.
-    int32_t i = 0;
-    for (; ends != 0; ++i) {
-      const auto start = static_cast<size_t>(std::countr_zero(starts));
-      Set(i, line.substr(start, static_cast<size_t>(std::countr_zero(ends)) - start));
-      starts &= starts - 1;
-      ends &= ends - 1;
-    }
-    SetLast(i, line, starts != 0 ? static_cast<size_t>(std::countr_zero(starts)) : stop, stop);
+template <>
+void ReaderLine<char>::SplitMarked(View line) {
+  const LineMarks marks(line);
+  const size_t stop =
+      marks.stops == 0 ? line.size() : static_cast<size_t>(std::countr_zero(marks.stops));
+  const uint64_t beforeStop = stop == 64 ? ~uint64_t{0} : (uint64_t{1} << stop) - 1;
+  const uint64_t blanks = marks.blanks & beforeStop;
+  const uint64_t filled = ~marks.blanks & beforeStop;
+  uint64_t starts = filled & (blanks << 1 | 1);  // a byte of a field after a blank or first
+  uint64_t ends = blanks & filled << 1;          // a blank after a byte of a field
+  // At most 32 fields end in 64 bytes, far fewer than kMaxFields.
+  int32_t i = 0;
+  for (; ends != 0; ++i) {
+    const auto start = static_cast<size_t>(std::countr_zero(starts));
+    Set(i, line.substr(start, static_cast<size_t>(std::countr_zero(ends)) - start));
+    starts &= starts - 1;
+    ends &= ends - 1;
   }
-#else
-  Walk(line, UnitScanner<Char>(line));
-#endif
+  SetLast(i, line, starts != 0 ? static_cast<size_t>(std::countr_zero(starts)) : stop, stop);
 }
 
 template <typename Char>

@@ -38,9 +38,9 @@ class ReaderLine {
  public:
   using View = std::basic_string_view<Char>;
   static constexpr int32_t kMaxFields = 400;
-  // A line of bytes is split and read with its bytes marked sixteen at a time (ReaderLine.cpp);
-  // UTF-16 text is walked unit by unit.
-  static constexpr bool kMarksBytes = sizeof(Char) == 1;
+  // A line of bytes (Char = char) rather than UTF-16 text: only bytes have splitters of their own
+  // (Split, ReaderLine.cpp) and a code page whose bytes can mislead a search (SearchWords).
+  static constexpr bool kIsBytes = sizeof(Char) == 1;
 
   // A splitter for lines of a file in this encoding, which decides how texts are decoded (only
   // byte lines are decoded; UTF-16 lines are text already).
@@ -87,7 +87,7 @@ class ReaderLine {
   template <typename Search>
   auto SearchWords(View part, Search&& search) const {
     const bool alike =
-        !kMarksBytes || encoding_ != platform::TextEncoding::Ansi ||
+        !kIsBytes || encoding_ != platform::TextEncoding::Ansi ||
         std::all_of(part.begin(), part.end(), [](Char c) { return UnitValue(c) < 0x80; });
     if (alike) return search(part);
     const std::u16string text = Decoded(part);
@@ -101,12 +101,14 @@ class ReaderLine {
     size_t size;
   };
 
-  // Splits line with the scanner that finds its blanks and the ends of its fields.
+  // The three splitters, which find the same fields; Split chooses among them (ReaderLine.cpp).
+  // Splits any line with the scanner that finds its blanks and the ends of its fields.
   template <typename Scanner>
   void Walk(View line, const Scanner& scan);
-  // Splits a line of the commonest shape and reads its numbers in one pass; false for any other.
+  // Bytes only: splits a line of the commonest shape and reads its numbers in one pass; false for
+  // any other.
   bool SplitPlain(View line);
-  // Splits a line of 16 to 64 bytes from the marks of its blanks, quotes and "=".
+  // Bytes only: splits a line of 16 to 64 bytes from the marks of its blanks, quotes and "=".
   void SplitMarked(View line);
   // Sets field i, the line's last, from start on: to the line's end when stop is the end or an
   // "=", otherwise (a quote at stop) without the quote. The count becomes i + 1.
@@ -128,6 +130,10 @@ class ReaderLine {
   mutable std::u16string decoded_;  // bytes only: the last text decoded
 };
 
+template <>
+bool ReaderLine<char>::SplitPlain(View line);
+template <>
+void ReaderLine<char>::SplitMarked(View line);
 template <>
 std::u16string ReaderLine<char>::Decoded(View part) const;
 template <>

@@ -62,9 +62,9 @@ bool TJGdata::ReadSettingLine(const ReaderLine<Char>& f) {
     const int32_t n = std::min<int32_t>(a - 1, static_cast<int32_t>(RGB.size()));
     for (int32_t k = 1; k <= n; ++k) RGB[static_cast<size_t>(k - 1)] = f.Int(k);
   } else if (BeginsWithWord(key, "lgn")) {
-    LGrpName[static_cast<size_t>(w_LGrp)] = NameOf(f);
+    LGrpName[static_cast<size_t>(w_LGrp.value)] = NameOf(f);
   } else if (BeginsWithWord(key, "lyn")) {
-    LayName[static_cast<size_t>(w_LGrp * 16 + w_Lay)] = NameOf(f);
+    LayName[static_cast<size_t>(w_LGrp.value * 16 + w_Lay.value)] = NameOf(f);
   } else {
     return false;
   }

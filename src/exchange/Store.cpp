@@ -5,63 +5,59 @@
 #include "util/MyFunc.h"
 
 void TJGdata::A_LGrp(int32_t lgrp) {
-  w_LGrp = lgrp;
+  w_LGrp.value = lgrp;
 }
 
 void TJGdata::A_Lay(int32_t lay) {
-  w_Lay = lay;
+  w_Lay.value = lay;
 }
 
 void TJGdata::A_Col(int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  w_Col = col;
+  w_Col.value = col;
   aCol = GetColorDisp(col);
 }
 
 void TJGdata::A_Ltp(int32_t ltp, int32_t mode) {
   if (mode == 1) ltp = MapLineType(ltp);
-  w_Ltp = ltp;
+  w_Ltp.value = ltp;
 }
 
 void TJGdata::A_Wid(int32_t wid) {
-  w_Wid = entity_rules::LineWidth(*this, wid);
+  w_Wid.value = entity_rules::LineWidth(*this, wid);
 }
 
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  const entity_rules::TextStyle style =
-      entity_rules::FallBackTextStyle(*this, {mjs, mw, mh, md, col});
-  w_Mjs = style.mjs;
-  w_MjsW = style.mw;
-  w_MjsH = style.mh;
-  w_MjsD = style.md;
-  w_MjsC = style.col;
-  aCol = GetColorDisp(style.col);
+  const TJwwTextStyle style = entity_rules::FallBackTextStyle(*this, {mjs, {mw, mh, md, col}});
+  w_Mjs.value = style.mjs;
+  w_MjsFree = style.look;
+  aCol = GetColorDisp(style.look.c);
 }
 
 void TJGdata::A_Mbs(int32_t mbs) {
-  w_Mbs = entity_rules::MbsValue(mbs);
+  w_Mbs.value = entity_rules::MbsValue(mbs);
 }
 
 void TJGdata::A_Font(std::u16string_view fnt) {
-  w_Font = entity_rules::FontName(*this, fnt);
+  w_Font.value = entity_rules::FontName(*this, fnt);
 }
 
 void TJGdata::A_PCol(int32_t col, int32_t mode) {
   if (mode == 1) col = MapColor(col);
-  w_PtCol = col;
+  w_PtCol.value = col;
   aCol = GetColorDisp(col);
 }
 
 void TJGdata::A_SCol(int32_t col) {
   SetSlCol(entity_rules::SolidColour(col));
-  aSCol = w_SlCol;
+  aSCol = w_SlCol.value;
 }
 
 void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b) {
   using entity_rules::RgbComponent;
   SetSlCol(MakeRGB(RgbComponent(r), RgbComponent(g), RgbComponent(b)));
-  aSCol = w_SlCol;
+  aSCol = w_SlCol.value;
 }
 
 void TJGdata::A_Attr(int32_t att) {

@@ -51,22 +51,16 @@ void FillCircularSolid(T& s, int32_t color, double ax, double ay, double ar, dou
 }  // namespace
 
 void TJGdata::SetEntText(TJwwEntText& t) const {
-  t.cc = w_Mbs;
-  t.cn = w_Mjs;
-  if (w_Mjs >= 1 && w_Mjs <= 10) {
-    // A numbered style brings its own sizes and colour.
-    const TJwwMojisyu& style = Mojisyu[static_cast<size_t>(w_Mjs)];
-    t.mw = style.w;
-    t.mh = style.h;
-    t.md = style.d;
-    t.att.Col = style.c;
-  } else {
-    t.mw = w_MjsW;
-    t.mh = w_MjsH;
-    t.md = w_MjsD;
-    t.att.Col = w_MjsC;
-  }
-  t.fo = w_Font;
+  t.cc = w_Mbs.value;
+  t.cn = w_Mjs.value;
+  // A numbered style brings its own sizes and colour.
+  const bool numbered = w_Mjs.value >= 1 && w_Mjs.value <= 10;
+  const TJwwMojisyu& look = numbered ? Mojisyu[static_cast<size_t>(w_Mjs.value)] : w_MjsFree;
+  t.mw = look.w;
+  t.mh = look.h;
+  t.md = look.d;
+  t.att.Col = look.c;
+  t.fo = w_Font.value;
 }
 
 // ---- With the current attributes ---------------------------------------------------------------
@@ -83,7 +77,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 
 void TJGdata::A_Ten(double ax, double ay) {
   TJwwEntPnt& point = AppendEntity(*this, Kind<kKindPoint>());
-  point.att.Col = w_PtCol;
+  point.att.Col = w_PtCol.value;
   point.px = ax;
   point.py = ay;
 }
@@ -92,7 +86,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
   acod = entity_rules::MarkerCode(acod);
   abai = entity_rules::MarkerScale(abai);
   TJwwEntMark& mark = AppendEntity(*this, Kind<kKindMark>());
-  mark.att.Col = w_PtCol;
+  mark.att.Col = w_PtCol.value;
   mark.px = ax;
   mark.py = ay;
   mark.bai = abai;
@@ -166,7 +160,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
   TJwwEntSld2& s = AppendEntity(*this, Kind<kKindSolid2>());
-  s.Color = w_SlCol;
+  s.Color = w_SlCol.value;
   s.x1 = ax1;
   s.y1 = ay1;
   s.x2 = ax2;
@@ -176,7 +170,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
   if (!entity_rules::TriangleAccepted(ax1, ay1, ax2, ay2, ax3, ay3)) return;
   TJwwEntSld3& s = AppendEntity(*this, Kind<kKindSolid3>());
-  s.Color = w_SlCol;
+  s.Color = w_SlCol.value;
   s.x1 = ax1;
   s.y1 = ay1;
   s.x2 = ax2;
@@ -194,7 +188,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
   if (kept.count != 4) return;
 
   TJwwEntSld4& s = AppendEntity(*this, Kind<kKindSolid4>());
-  s.Color = w_SlCol;
+  s.Color = w_SlCol.value;
   s.x1 = ax1;
   s.y1 = ay1;
   s.x2 = ax2;
@@ -209,7 +203,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int32_t acod) {
   if (!RoundAccepted(ar, ah) || !entity_rules::SolidCCodeAccepted(acod)) return;
   TJwwEntSldC& s = AppendEntity(*this, Kind<kKindSolidC>());
-  FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  FillCircularSolid(s, w_SlCol.value, ax, ay, ar, ah, aka, asa, ada);
   s.fl = acod;
 }
 
@@ -217,7 +211,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int32_t acod) {
   if (!RoundAccepted(ar, ah) || !entity_rules::SolidDCodeAccepted(acod)) return;
   TJwwEntSldC& s = AppendEntity(*this, Kind<kKindSolidE>());
-  FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  FillCircularSolid(s, w_SlCol.value, ax, ay, ar, ah, aka, asa, ada);
   s.fl = acod;
 }
 
@@ -225,7 +219,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
                        double ada, double ari) {
   if (!RingAccepted(ar, ah, ari)) return;
   TJwwEntSldD& s = AppendEntity(*this, Kind<kKindSolidO>());
-  FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  FillCircularSolid(s, w_SlCol.value, ax, ay, ar, ah, aka, asa, ada);
   s.ri = ari;
 }
 
@@ -233,7 +227,7 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
                        double ada, double ari) {
   if (!RingAccepted(ar, ah, ari)) return;
   TJwwEntSldD& s = AppendEntity(*this, Kind<kKindSolidG>());
-  FillCircularSolid(s, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  FillCircularSolid(s, w_SlCol.value, ax, ay, ar, ah, aka, asa, ada);
   s.ri = ari;
 }
 

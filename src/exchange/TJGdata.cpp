@@ -58,7 +58,7 @@ void TJGdata::DataFree() {
 }
 
 void TJGdata::SetSlCol(int32_t rgb) {
-  w_SlCol = rgb;
+  w_SlCol.value = rgb;
   if (!SlColFrom.empty() && SlColFrom.back().from == EntN) {
     SlColFrom.back().rgb = rgb;
   } else if (SlColFrom.empty() || SlColFrom.back().rgb != rgb) {
@@ -79,11 +79,11 @@ void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) {
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
   at.IPNo = w_IPNo;
-  at.LGrp = w_LGrp;
-  at.Lay = w_Lay;
-  at.Col = w_Col;
-  at.Ltp = w_Ltp;
-  at.Wid = w_Wid;
+  at.LGrp = w_LGrp.value;
+  at.Lay = w_Lay.value;
+  at.Col = w_Col.value;
+  at.Ltp = w_Ltp.value;
+  at.Wid = w_Wid.value;
   at.Attr = w_Attr;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "exchange/EntityKinds.h"
 #include "exchange/EntityRules.h"
@@ -30,8 +31,9 @@ class EntityVisitor {
 
   void Visit(int32_t order) {
     order_ = order;
-    VisitEntity(jg_, jg_.EntNo[static_cast<size_t>(order)],
-                [this](const auto&, const auto& record) { Shape(record); });
+    VisitEntity(
+        jg_, jg_.EntNo[static_cast<size_t>(order)],
+        [this](const auto& kind, const auto& e) { Shape<std::decay_t<decltype(kind)>::yn>(e); });
   }
 
  private:
@@ -57,24 +59,41 @@ class EntityVisitor {
     sink_.Draw(path_);
   }
 
-  // The shape of each record type: the kinds that share a record (circular solids, ring solids)
-  // share their shape as well.
-  void Shape(const TJwwEntLine& e) { VisitLine(e); }
-  void Shape(const TJwwEntCircle& e) { VisitCircle(e); }
-  void Shape(const TJwwEntArc& e) { VisitArc(e); }
-  void Shape(const TJwwEntText& e) { VisitText(e); }
-  void Shape(const TJwwEntPnt& e) { VisitPoint(e); }
-  void Shape(const TJwwEntMark& e) { VisitMark(e); }
-  void Shape(const TJwwEntDim& e) {
-    VisitLine(e.lin);
-    VisitText(e.txt);
+  // The shape of each kind, chosen by its number and not by its record, so that a kind added to
+  // the table without a shape here fails to compile even when it shares another kind's record.
+  template <TJwwKind K, typename Record>
+  void Shape(const Record& e) {
+    if constexpr (K == kKindLine) {
+      VisitLine(e);
+    } else if constexpr (K == kKindCircle) {
+      VisitCircle(e);
+    } else if constexpr (K == kKindArc) {
+      VisitArc(e);
+    } else if constexpr (K == kKindText) {
+      VisitText(e);
+    } else if constexpr (K == kKindPoint) {
+      VisitPoint(e);
+    } else if constexpr (K == kKindMark) {
+      VisitMark(e);
+    } else if constexpr (K == kKindDim) {
+      VisitLine(e.lin);
+      VisitText(e.txt);
+    } else if constexpr (K == kKindBlock) {
+      // a block insertion has no shape of its own here
+    } else if constexpr (K == kKindSolid2) {
+      VisitSolid2(e);
+    } else if constexpr (K == kKindSolid3) {
+      VisitSolid3(e);
+    } else if constexpr (K == kKindSolid4) {
+      VisitSolid4(e);
+    } else if constexpr (K == kKindSolidC || K == kKindSolidE) {
+      VisitSector(e);
+    } else if constexpr (K == kKindSolidO || K == kKindSolidG) {
+      VisitRing(e);
+    } else {
+      static_assert(K != K, "every entity kind needs a shape");
+    }
   }
-  void Shape(const TJwwEntBlk&) {}  // a block insertion has no shape of its own here
-  void Shape(const TJwwEntSld2& e) { VisitSolid2(e); }
-  void Shape(const TJwwEntSld3& e) { VisitSolid3(e); }
-  void Shape(const TJwwEntSld4& e) { VisitSolid4(e); }
-  void Shape(const TJwwEntSldC& e) { VisitSector(e); }
-  void Shape(const TJwwEntSldD& e) { VisitRing(e); }
 
   void VisitLine(const TJwwEntLine& e) {
     DrawPath({{e.x1, e.y1}, {e.x2, e.y2}}, false, false, DisplayColour(e.att), e.att.Ltp);

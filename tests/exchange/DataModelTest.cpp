@@ -48,9 +48,9 @@ TEST(DataModel, DataInitResetsAUsedObject) {
   jg.IPoints[1] = TJwwIndPoint{true, 1.0, 2.0, 3};
   jg.IPointN = 1;
   jg.WidF = true;
-  w.st.w_FlgCol = false;
-  w.st.w_Col = 7;
-  w.st.w_Font = u"other";
+  w.st.w_Col.force = false;
+  w.st.w_Col.value = 7;
+  w.st.w_Font.value = u"other";
   w.st.w_CrvFl = true;
   for (int i = 0; i < 1001; ++i) jg.SetEntNo(kKindLine, i);
   ForEachKind([&jg](const auto& kind) { AppendToTable(TableOf(jg, kind), CountOf(jg, kind)); });

@@ -139,11 +139,11 @@ TEST(EntityRules, TextStyleFallsBackToTheCurrentOne) {
   jg.CurMjsH = 8;
   jg.CurMjsD = 9;
   jg.CurMjsC = 6;
-  EXPECT_TRUE((FallBackTextStyle(jg, {10, 1, 2, 3, 5}) == TextStyle{10, 1, 2, 3, 5}));
-  EXPECT_TRUE((FallBackTextStyle(jg, {0, 1, 2, 3, 5}) == TextStyle{0, 1, 2, 3, 5}));
-  EXPECT_TRUE((FallBackTextStyle(jg, {11, 1, 2, 3, 5}) == TextStyle{4, 1, 2, 3, 5}));
+  EXPECT_TRUE((FallBackTextStyle(jg, {10, {1, 2, 3, 5}}) == TJwwTextStyle{10, {1, 2, 3, 5}}));
+  EXPECT_TRUE((FallBackTextStyle(jg, {0, {1, 2, 3, 5}}) == TJwwTextStyle{0, {1, 2, 3, 5}}));
+  EXPECT_TRUE((FallBackTextStyle(jg, {11, {1, 2, 3, 5}}) == TJwwTextStyle{4, {1, 2, 3, 5}}));
   jg.CurMjs = 0;  // the current style is the free one: its sizes and colour come along
-  EXPECT_TRUE((FallBackTextStyle(jg, {-1, 1, 2, 3, 5}) == TextStyle{0, 7, 8, 9, 6}));
+  EXPECT_TRUE((FallBackTextStyle(jg, {-1, {1, 2, 3, 5}}) == TJwwTextStyle{0, {7, 8, 9, 6}}));
 }
 
 // What the output drops the store refuses, at the bounds of every shared test.

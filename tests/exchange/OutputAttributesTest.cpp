@@ -49,13 +49,15 @@ TEST(OutputBuffer, OneCallIsAlwaysOneLine) {
 }
 
 TEST_F(OutputAttributes, InitResetsTheOutputStateAndKeepsTheRest) {
-  w.st.w_FlgLGrp = w.st.w_FlgLay = w.st.w_FlgCol = w.st.w_FlgLtp = w.st.w_FlgWid = false;
-  w.st.w_FlgMjs = w.st.w_FlgMbs = w.st.w_FlgFont = w.st.w_FlgPCol = w.st.w_FlgSCol = false;
-  w.st.w_LGrp = w.st.w_Lay = w.st.w_Col = w.st.w_Ltp = w.st.w_Wid = w.st.w_Mjs = w.st.w_MjsC =
-      w.st.w_Mbs = 7;
-  w.st.w_PtCol = w.st.w_SlCol = 7;
-  w.st.w_MjsW = w.st.w_MjsH = w.st.w_MjsD = 7.0;
-  w.st.w_Font = u"<x>";
+  w.st.w_LGrp.force = w.st.w_Lay.force = w.st.w_Col.force = w.st.w_Ltp.force = w.st.w_Wid.force =
+      false;
+  w.st.w_Mjs.force = w.st.w_Mbs.force = w.st.w_Font.force = w.st.w_PtCol.force =
+      w.st.w_SlCol.force = false;
+  w.st.w_LGrp.value = w.st.w_Lay.value = w.st.w_Col.value = w.st.w_Ltp.value = w.st.w_Wid.value =
+      w.st.w_Mjs.value = w.st.w_MjsFree.c = w.st.w_Mbs.value = 7;
+  w.st.w_PtCol.value = w.st.w_SlCol.value = 7;
+  w.st.w_MjsFree.w = w.st.w_MjsFree.h = w.st.w_MjsFree.d = 7.0;
+  w.st.w_Font.value = u"<x>";
   w.st.w_IPNo = 3;
   w.st.w_Attr = 5;
   w.st.w_CrvNo = 2;
@@ -64,24 +66,25 @@ TEST_F(OutputAttributes, InitResetsTheOutputStateAndKeepsTheRest) {
 
   jg.S_Init();
 
-  for (bool flag : {w.st.w_FlgLGrp, w.st.w_FlgLay, w.st.w_FlgCol, w.st.w_FlgLtp, w.st.w_FlgWid,
-                    w.st.w_FlgMjs, w.st.w_FlgMbs, w.st.w_FlgFont, w.st.w_FlgPCol, w.st.w_FlgSCol}) {
+  for (bool flag : {w.st.w_LGrp.force, w.st.w_Lay.force, w.st.w_Col.force, w.st.w_Ltp.force,
+                    w.st.w_Wid.force, w.st.w_Mjs.force, w.st.w_Mbs.force, w.st.w_Font.force,
+                    w.st.w_PtCol.force, w.st.w_SlCol.force}) {
     EXPECT_TRUE(flag);
   }
-  EXPECT_EQ(w.st.w_LGrp, 0);
-  EXPECT_EQ(w.st.w_Lay, 0);
-  EXPECT_EQ(w.st.w_Col, 1);
-  EXPECT_EQ(w.st.w_Ltp, 1);
-  EXPECT_EQ(w.st.w_Wid, 0);
-  EXPECT_EQ(w.st.w_Mjs, 1);
-  EXPECT_EQ(w.st.w_MjsW, 2.0);
-  EXPECT_EQ(w.st.w_MjsH, 2.0);
-  EXPECT_EQ(w.st.w_MjsD, 0.0);
-  EXPECT_EQ(w.st.w_MjsC, 1);
-  EXPECT_EQ(w.st.w_Mbs, 0);
-  EXPECT_EQ(Utf16ToUtf8(w.st.w_Font), kDefaultFontUtf8);
-  EXPECT_EQ(w.st.w_PtCol, 1);
-  EXPECT_EQ(w.st.w_SlCol, 0);
+  EXPECT_EQ(w.st.w_LGrp.value, 0);
+  EXPECT_EQ(w.st.w_Lay.value, 0);
+  EXPECT_EQ(w.st.w_Col.value, 1);
+  EXPECT_EQ(w.st.w_Ltp.value, 1);
+  EXPECT_EQ(w.st.w_Wid.value, 0);
+  EXPECT_EQ(w.st.w_Mjs.value, 1);
+  EXPECT_EQ(w.st.w_MjsFree.w, 2.0);
+  EXPECT_EQ(w.st.w_MjsFree.h, 2.0);
+  EXPECT_EQ(w.st.w_MjsFree.d, 0.0);
+  EXPECT_EQ(w.st.w_MjsFree.c, 1);
+  EXPECT_EQ(w.st.w_Mbs.value, 0);
+  EXPECT_EQ(Utf16ToUtf8(w.st.w_Font.value), kDefaultFontUtf8);
+  EXPECT_EQ(w.st.w_PtCol.value, 1);
+  EXPECT_EQ(w.st.w_SlCol.value, 0);
   // The reader's and the store's own values and the buffer stay.
   EXPECT_EQ(w.st.w_IPNo, 3);
   EXPECT_EQ(w.st.w_Attr, 5);
@@ -144,11 +147,11 @@ TEST_F(OutputAttributes, ModeOneMapsOptionNumbers) {
 }
 
 TEST_F(OutputAttributes, WidthNeedsTheHostsWidthLines) {
-  w.st.w_Wid = 7;
+  w.st.w_Wid.value = 7;
   jg.S_Wid(3);
   EXPECT_EQ(out.NewLines(), Lines{});
-  EXPECT_EQ(w.st.w_Wid, 7);
-  EXPECT_TRUE(w.st.w_FlgWid);
+  EXPECT_EQ(w.st.w_Wid.value, 7);
+  EXPECT_TRUE(w.st.w_Wid.force);
 
   jg.WidF = true;
   jg.CurWid = 5;
@@ -173,8 +176,8 @@ TEST_F(OutputAttributes, NumberedTextStyleIgnoresTheFreeSize) {
   jg.S_Mjs(1, 4, 4, 1, 3, 0);
   jg.S_Mjs(10, 0, 0, 0, 0, 0);
   EXPECT_EQ(out.NewLines(), (Lines{"cn1", "cn10"}));
-  EXPECT_EQ(w.st.w_MjsW, 2.0);
-  EXPECT_EQ(w.st.w_MjsC, 1);
+  EXPECT_EQ(w.st.w_MjsFree.w, 2.0);
+  EXPECT_EQ(w.st.w_MjsFree.c, 1);
 }
 
 TEST_F(OutputAttributes, FreeTextStyleComparesTheRealsExactly) {
@@ -185,7 +188,7 @@ TEST_F(OutputAttributes, FreeTextStyleComparesTheRealsExactly) {
   jg.S_Mjs(0, 2, 2, 0.5 + 1e-16, 2, 0);
   EXPECT_EQ(out.NewLines(),
             (Lines{"cn0 2 2 0 1", "cn0 2 2 0.5 1", "cn0 2 2 0.5 1", "cn0 2 2 0.5 2"}));
-  EXPECT_EQ(w.st.w_MjsD, 0.5 + 1e-16);
+  EXPECT_EQ(w.st.w_MjsFree.d, 0.5 + 1e-16);
   // A numbered style in between, then the same free size again: the style changed.
   jg.S_Mjs(3, 0, 0, 0, 0, 0);
   jg.S_Mjs(0, 2, 2, 0.5 + 1e-16, 2, 0);
@@ -241,8 +244,8 @@ TEST_F(OutputAttributes, RgbColourSharesTheLineColour) {
   jg.S_SCol(255);
   jg.S_SCol(255);
   EXPECT_EQ(out.NewLines(), Lines{"lc10 255"});
-  EXPECT_EQ(w.st.w_Col, 10);
-  EXPECT_FALSE(w.st.w_FlgCol);
+  EXPECT_EQ(w.st.w_Col.value, 10);
+  EXPECT_FALSE(w.st.w_Col.force);
   jg.S_Col(10, 0);
   EXPECT_EQ(out.NewLines(), Lines{});
   jg.S_Col(2, 0);
@@ -253,7 +256,7 @@ TEST_F(OutputAttributes, RgbColourSharesTheLineColour) {
 TEST_F(OutputAttributes, ColourLineClearsTheRgbFlag) {
   // After "lc" the RGB flag no longer forces "lc10 ": only the colour change does.
   jg.S_Col(10, 0);
-  EXPECT_FALSE(w.st.w_FlgSCol);
+  EXPECT_FALSE(w.st.w_SlCol.force);
   jg.S_SCol(0);
   EXPECT_EQ(out.NewLines(), Lines{"lc10"});
 }

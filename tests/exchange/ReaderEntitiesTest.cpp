@@ -1,9 +1,11 @@
 // The reader's entity lines: each kind, its attributes, polylines, dimensions and solid collapse.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "exchange/EntityKinds.h"
 #include "exchange/JwwGaibu.h"
 #include "exchange/ReaderLines.h"
 #include "exchange/TestAccess.h"
@@ -269,7 +271,7 @@ TEST(ReaderEntities, CornerSolidsCollapseCoincidingCorners) {
   for (const auto& c : cases) {
     TJGdata jg;
     TJGdataTestAccess w{jg};
-    w.st.w_SlCol = 77;
+    w.st.w_SlCol.value = 77;
     ReadLines(jg, {c.line});
     const std::string name(c.line.begin(), c.line.end());
     ASSERT_EQ(jg.EntN, 1) << name;
@@ -309,6 +311,38 @@ TEST(ReaderEntities, ArrivalOrderAcrossKinds) {
                                              {kKindLine, 1},
                                              {kKindText, 0},
                                              {kKindCircle, 1}}));
+}
+
+// Every kind of the table is read from lines of its keys, into one entity of that kind: a kind
+// added to the table without its lines here, or without the rule that reads them, fails.
+TEST(ReaderEntities, EveryKindIsReadFromItsLines) {
+  // By kind number; a dimension's line comes before its text.
+  const std::array<std::vector<std::u16string_view>, kEntityKindCount + 1> linesOfKind = {{
+      {},
+      {u"0 0 1 1"},
+      {u"ci 0 0 1"},
+      {u"ci 0 0 5 0 90 1 0"},
+      {u"ch 0 0 1 0 \"t"},
+      {u"pt 1 2"},
+      {u"pt 1 2 1 0 3"},
+      {u"msg", u"0 0 5 0", u"cs 0 0 1 0 \"5"},
+      {u"BL 1 2 door"},
+      {u"sl 0 0 1 1"},
+      {u"sl 0 0 1 0 1 1"},
+      {u"sl 0 0 1 0 1 1 0 1"},
+      {u"sc 0 0 5 1 0 0 90 5"},
+      {u"se 0 0 5 1 0 0 90 0"},
+      {u"so 0 0 5 1 0 0 90 4"},
+      {u"sg 0 0 5 1 0 0 90 4"},
+  }};
+  ForEachKind([&](const auto& kind) {
+    const std::vector<std::u16string_view>& lines = linesOfKind[static_cast<size_t>(kind.yn)];
+    ASSERT_FALSE(lines.empty()) << "no lines of kind " << kind.name << " in this test";
+    TJGdata jg;
+    TJGdataTestAccess access{jg};
+    for (std::u16string_view line : lines) access.ParseLine(line);
+    EXPECT_EQ(OrderOf(jg), (std::vector<Order>{{kind.yn, 0}})) << kind.name;
+  });
 }
 
 TEST(ReaderEntities, TablesGrowInBlocksOf1000) {

@@ -88,7 +88,7 @@ TEST(ReaderRules, LayerGroupAndLayerLines) {
   } groups[] = {{u"lg", 0}, {u"lgG", 0}, {u"lg12 3", 1}, {u"lgf", 15}, {u"lg-", 0}, {u"lg7", 7}};
   for (const auto& c : groups) {
     ReadLines(jg, {c.line});
-    EXPECT_EQ(w.st.w_LGrp, c.group) << std::string(c.line.begin(), c.line.end());
+    EXPECT_EQ(w.st.w_LGrp.value, c.group) << std::string(c.line.begin(), c.line.end());
   }
   EXPECT_EQ(jg.LGrpStat[1], 3);
   EXPECT_EQ(jg.CurLGrp, 10);  // only the first line gives the current value
@@ -100,31 +100,31 @@ TEST(ReaderRules, FirstLineOfEachSettingGivesTheCurrentValue) {
   ReadLines(jg, {u"lc3", u"lc5", u"lt2", u"lt4", u"lw7", u"lw1", u"cn0 2.5 3.5 0.5 6", u"cn3",
                  u"cn$", u"cn$Mincho", u"cn$Gothic"});
   EXPECT_EQ(jg.CurCol, 3);
-  EXPECT_EQ(w.st.w_Col, 5);
+  EXPECT_EQ(w.st.w_Col.value, 5);
   EXPECT_EQ(jg.CurLtp, 2);
-  EXPECT_EQ(w.st.w_Ltp, 4);
+  EXPECT_EQ(w.st.w_Ltp.value, 4);
   EXPECT_EQ(jg.CurWid, 7);
-  EXPECT_EQ(w.st.w_Wid, 1);
+  EXPECT_EQ(w.st.w_Wid.value, 1);
   EXPECT_TRUE(jg.WidF);
   EXPECT_EQ(jg.CurMjs, 0);
   EXPECT_EQ(jg.CurMjsW, 2.5);
   EXPECT_EQ(jg.CurMjsH, 3.5);
   EXPECT_EQ(jg.CurMjsD, 0.5);
   EXPECT_EQ(jg.CurMjsC, 6);
-  EXPECT_EQ(w.st.w_Mjs, 3);
-  EXPECT_EQ(w.st.w_MjsW, 2.5);       // "cn3" leaves the free size as it was
+  EXPECT_EQ(w.st.w_Mjs.value, 3);
+  EXPECT_EQ(w.st.w_MjsFree.w, 2.5);  // "cn3" leaves the free size as it was
   EXPECT_EQ(jg.CurFont, u"Mincho");  // the first non-empty font
-  EXPECT_EQ(w.st.w_Font, u"Gothic");
-  EXPECT_FALSE(w.st.w_FlgCol || w.st.w_FlgLtp || w.st.w_FlgWid || w.st.w_FlgMjs);
-  EXPECT_TRUE(w.st.w_FlgLGrp && w.st.w_FlgLay);
+  EXPECT_EQ(w.st.w_Font.value, u"Gothic");
+  EXPECT_FALSE(w.st.w_Col.force || w.st.w_Ltp.force || w.st.w_Wid.force || w.st.w_Mjs.force);
+  EXPECT_TRUE(w.st.w_LGrp.force && w.st.w_Lay.force);
 }
 
 TEST(ReaderRules, ColourTenCarriesTheSolidColour) {
   TJGdata jg;
   TJGdataTestAccess w{jg};
   ReadLines(jg, {u"lc10 255", u"lc10", u"lc4 99"});
-  EXPECT_EQ(w.st.w_SlCol, 255);
-  EXPECT_EQ(w.st.w_Col, 4);
+  EXPECT_EQ(w.st.w_SlCol.value, 255);
+  EXPECT_EQ(w.st.w_Col.value, 4);
   EXPECT_EQ(jg.CurCol, 10);
 }
 
@@ -132,10 +132,10 @@ TEST(ReaderRules, FontLineWithAndWithoutTheQuote) {
   TJGdata jg;
   TJGdataTestAccess w{jg};
   ReadLines(jg, {u"cn\"$<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>"});
-  EXPECT_EQ(w.st.w_Font, kDefaultFont);
+  EXPECT_EQ(w.st.w_Font.value, kDefaultFont);
   EXPECT_EQ(jg.CurFont, kDefaultFont);
   ReadLines(jg, {u"cn$<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>"});
-  EXPECT_EQ(w.st.w_Font, u"<\uFF2D\uFF33");
+  EXPECT_EQ(w.st.w_Font.value, u"<\uFF2D\uFF33");
 }
 
 TEST(ReaderRules, CcValueAndPointColour) {
@@ -147,10 +147,10 @@ TEST(ReaderRules, CcValueAndPointColour) {
   } cases[] = {{u"cc8", 8}, {u"cc9", 0}, {u"cc3", 3}, {u"cc", 0}, {u"cc45", 4}, {u"ccx", 0}};
   for (const auto& c : cases) {
     ReadLines(jg, {c.line});
-    EXPECT_EQ(w.st.w_Mbs, c.mbs) << std::string(c.line.begin(), c.line.end());
+    EXPECT_EQ(w.st.w_Mbs.value, c.mbs) << std::string(c.line.begin(), c.line.end());
   }
   ReadLines(jg, {u"pn5"});
-  EXPECT_EQ(w.st.w_PtCol, 5);
+  EXPECT_EQ(w.st.w_PtCol.value, 5);
 }
 
 TEST(ReaderRules, AttributeBitsAccumulate) {
@@ -246,8 +246,8 @@ TEST(ReaderRules, UnknownAndPrefixOnlyKeysChangeNothing) {
   ReadLines(jg, {u"l", u"h", u"c", u"z", u"x 1", u"xx 1 2", u"hq", u"HK 5", u"   ", u""});
   EXPECT_EQ(jg.EntN, 0);
   EXPECT_EQ(jg.Jikukaku, 0.0);
-  EXPECT_EQ(w.st.w_Col, 1);
-  EXPECT_TRUE(w.st.w_FlgCol);
+  EXPECT_EQ(w.st.w_Col.value, 1);
+  EXPECT_TRUE(w.st.w_Col.force);
 }
 
 // An entity line goes straight to the entity rules, which is right only while no earlier rule

@@ -141,7 +141,7 @@ class Round {
     writer_.WidF = true;
     writer_.CurWid = 5;
     writer_.S_Init();
-    host_.font = TJGdataTestAccess{writer_}.st.w_Font;
+    host_.font = TJGdataTestAccess{writer_}.st.w_Font.value;
   }
 
   TJGdata& Writer() { return writer_; }

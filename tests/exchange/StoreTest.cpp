@@ -17,39 +17,39 @@ TEST(StoreAttributes, NormaliseOutOfRangeValues) {
   TJGdataTestAccess w{jg};
   jg.CurWid = 40000;
   jg.A_Wid(-1);
-  EXPECT_EQ(w.st.w_Wid, 0);  // the host's width is out of range too
+  EXPECT_EQ(w.st.w_Wid.value, 0);  // the host's width is out of range too
   jg.CurWid = 25;
   jg.A_Wid(-1);
-  EXPECT_EQ(w.st.w_Wid, 25);
+  EXPECT_EQ(w.st.w_Wid.value, 25);
   jg.A_Wid(30000);
-  EXPECT_EQ(w.st.w_Wid, 30000);
+  EXPECT_EQ(w.st.w_Wid.value, 30000);
   jg.A_Wid(30001);
-  EXPECT_EQ(w.st.w_Wid, 0);
+  EXPECT_EQ(w.st.w_Wid.value, 0);
   jg.A_Wid(-2);
-  EXPECT_EQ(w.st.w_Wid, 0);
+  EXPECT_EQ(w.st.w_Wid.value, 0);
 
   jg.A_Mbs(8);
-  EXPECT_EQ(w.st.w_Mbs, 8);
+  EXPECT_EQ(w.st.w_Mbs.value, 8);
   jg.A_Mbs(9);
-  EXPECT_EQ(w.st.w_Mbs, 0);
+  EXPECT_EQ(w.st.w_Mbs.value, 0);
   jg.A_Mbs(-1);
-  EXPECT_EQ(w.st.w_Mbs, 0);
+  EXPECT_EQ(w.st.w_Mbs.value, 0);
 
   jg.A_SCol(0xFFFFFF);
-  EXPECT_EQ(w.st.w_SlCol, 0xFFFFFF);
+  EXPECT_EQ(w.st.w_SlCol.value, 0xFFFFFF);
   EXPECT_EQ(jg.aSCol, 0xFFFFFF);
   jg.A_SCol(0x1000000);
-  EXPECT_EQ(w.st.w_SlCol, 0);
+  EXPECT_EQ(w.st.w_SlCol.value, 0);
   EXPECT_EQ(jg.aSCol, 0);
   jg.A_SColRGB(300, 128, -1);
-  EXPECT_EQ(w.st.w_SlCol, 32768);
+  EXPECT_EQ(w.st.w_SlCol.value, 32768);
   EXPECT_EQ(jg.aSCol, 32768);
 
   // Layer group and layer are taken unchecked.
   jg.A_LGrp(99);
   jg.A_Lay(-3);
-  EXPECT_EQ(w.st.w_LGrp, 99);
-  EXPECT_EQ(w.st.w_Lay, -3);
+  EXPECT_EQ(w.st.w_LGrp.value, 99);
+  EXPECT_EQ(w.st.w_Lay.value, -3);
 }
 
 TEST(StoreAttributes, AttrKeepsTheFiveBitsWithZ5WinningOverZ4) {
@@ -71,27 +71,27 @@ TEST(StoreAttributes, ColoursMapInModeOneAndReportTheirDisplayColour) {
   TJGdataTestAccess w{jg};
   jg.CurCol = 4;
   jg.A_Col(16, 1);  // option colour 16 is host colour 107, cyan
-  EXPECT_EQ(w.st.w_Col, 107);
+  EXPECT_EQ(w.st.w_Col.value, 107);
   EXPECT_EQ(jg.aCol, 255 * 256 + 255 * 65536);
   jg.A_Col(0, 1);  // the host's current colour
-  EXPECT_EQ(w.st.w_Col, 4);
+  EXPECT_EQ(w.st.w_Col.value, 4);
   EXPECT_EQ(jg.aCol, TJGdata::GetColorDisp(4));
   jg.A_Col(16, 0);  // taken as a host code
-  EXPECT_EQ(w.st.w_Col, 16);
+  EXPECT_EQ(w.st.w_Col.value, 16);
   EXPECT_EQ(jg.aCol, 0);
 
   jg.A_PCol(10, 1);
-  EXPECT_EQ(w.st.w_PtCol, 101);
+  EXPECT_EQ(w.st.w_PtCol.value, 101);
   jg.A_PCol(1, 0);
   EXPECT_EQ(jg.aCol, TJGdata::GetColorDisp(1));
 
   jg.CurLtp = 3;
   jg.A_Ltp(10, 1);
-  EXPECT_EQ(w.st.w_Ltp, 11);
+  EXPECT_EQ(w.st.w_Ltp.value, 11);
   jg.A_Ltp(0, 1);
-  EXPECT_EQ(w.st.w_Ltp, 3);
+  EXPECT_EQ(w.st.w_Ltp.value, 3);
   jg.A_Ltp(10, 0);
-  EXPECT_EQ(w.st.w_Ltp, 10);
+  EXPECT_EQ(w.st.w_Ltp.value, 10);
 }
 
 TEST(StoreAttributes, MjsFallsBackToTheHostsStyleOnlyOutsideZeroToTen) {
@@ -104,24 +104,24 @@ TEST(StoreAttributes, MjsFallsBackToTheHostsStyleOnlyOutsideZeroToTen) {
   jg.CurMjsC = 6;
 
   jg.A_Mjs(11, 1, 1, 1, 3, 0);  // the host's free size replaces the arguments
-  EXPECT_EQ(w.st.w_Mjs, 0);
-  EXPECT_EQ(w.st.w_MjsW, 4.5);
-  EXPECT_EQ(w.st.w_MjsH, 5.5);
-  EXPECT_EQ(w.st.w_MjsD, 0.5);
-  EXPECT_EQ(w.st.w_MjsC, 6);
+  EXPECT_EQ(w.st.w_Mjs.value, 0);
+  EXPECT_EQ(w.st.w_MjsFree.w, 4.5);
+  EXPECT_EQ(w.st.w_MjsFree.h, 5.5);
+  EXPECT_EQ(w.st.w_MjsFree.d, 0.5);
+  EXPECT_EQ(w.st.w_MjsFree.c, 6);
   EXPECT_EQ(jg.aCol, TJGdata::GetColorDisp(6));
 
   jg.CurMjs = 4;
   jg.A_Mjs(-1, 1, 2, 3, 12, 1);  // the host's numbered style; the mapped colour is kept
-  EXPECT_EQ(w.st.w_Mjs, 4);
-  EXPECT_EQ(w.st.w_MjsW, 1);
-  EXPECT_EQ(w.st.w_MjsC, 103);
+  EXPECT_EQ(w.st.w_Mjs.value, 4);
+  EXPECT_EQ(w.st.w_MjsFree.w, 1);
+  EXPECT_EQ(w.st.w_MjsFree.c, 103);
 
   jg.A_Mjs(7, 8, 9, 1, 2, 0);  // a numbered style stores its arguments unchanged
-  EXPECT_EQ(w.st.w_Mjs, 7);
-  EXPECT_EQ(w.st.w_MjsW, 8);
-  EXPECT_EQ(w.st.w_MjsH, 9);
-  EXPECT_EQ(w.st.w_MjsC, 2);
+  EXPECT_EQ(w.st.w_Mjs.value, 7);
+  EXPECT_EQ(w.st.w_MjsFree.w, 8);
+  EXPECT_EQ(w.st.w_MjsFree.h, 9);
+  EXPECT_EQ(w.st.w_MjsFree.c, 2);
 }
 
 TEST(StoreAttributes, FontFallsBackToTheHostsFont) {
@@ -129,19 +129,21 @@ TEST(StoreAttributes, FontFallsBackToTheHostsFont) {
   TJGdataTestAccess w{jg};
   jg.CurFont = u"<Host>";
   jg.A_Font(u"<Mine>");
-  EXPECT_EQ(w.st.w_Font, u"<Mine>");
+  EXPECT_EQ(w.st.w_Font.value, u"<Mine>");
   jg.A_Font(u"<>");
-  EXPECT_EQ(w.st.w_Font, u"<Host>");
+  EXPECT_EQ(w.st.w_Font.value, u"<Host>");
   jg.A_Font(u"<Mine>");
   jg.A_Font(u"");
-  EXPECT_EQ(w.st.w_Font, u"<Host>");
+  EXPECT_EQ(w.st.w_Font.value, u"<Host>");
 }
 
 TEST(StoreAttributes, LeaveTheMustEmitFlagsAndTheOutputAlone) {
   TJGdata jg;
   TJGdataTestAccess w{jg};
-  w.st.w_FlgLGrp = w.st.w_FlgLay = w.st.w_FlgCol = w.st.w_FlgLtp = w.st.w_FlgWid = false;
-  w.st.w_FlgMjs = w.st.w_FlgMbs = w.st.w_FlgFont = w.st.w_FlgPCol = w.st.w_FlgSCol = false;
+  w.st.w_LGrp.force = w.st.w_Lay.force = w.st.w_Col.force = w.st.w_Ltp.force = w.st.w_Wid.force =
+      false;
+  w.st.w_Mjs.force = w.st.w_Mbs.force = w.st.w_Font.force = w.st.w_PtCol.force =
+      w.st.w_SlCol.force = false;
   jg.A_LGrp(1);
   jg.A_Lay(2);
   jg.A_Col(3, 0);
@@ -154,8 +156,9 @@ TEST(StoreAttributes, LeaveTheMustEmitFlagsAndTheOutputAlone) {
   jg.A_SCol(6);
   jg.A_SColRGB(1, 2, 3);
   jg.A_Attr(1);
-  for (bool flag : {w.st.w_FlgLGrp, w.st.w_FlgLay, w.st.w_FlgCol, w.st.w_FlgLtp, w.st.w_FlgWid,
-                    w.st.w_FlgMjs, w.st.w_FlgMbs, w.st.w_FlgFont, w.st.w_FlgPCol, w.st.w_FlgSCol}) {
+  for (bool flag : {w.st.w_LGrp.force, w.st.w_Lay.force, w.st.w_Col.force, w.st.w_Ltp.force,
+                    w.st.w_Wid.force, w.st.w_Mjs.force, w.st.w_Mbs.force, w.st.w_Font.force,
+                    w.st.w_PtCol.force, w.st.w_SlCol.force}) {
     EXPECT_FALSE(flag);
   }
   EXPECT_EQ(jg.t_MemN, 0);

@@ -8,7 +8,8 @@
 
 struct TJGdataTestAccess {
   TJGdata& jg;
-  TJwwAttributeState& st = jg;  // w_Col, w_FlgCol, w_CrvNo and the rest, by their own names
+  // w_Col.value, w_Col.force, w_CrvNo and the rest, by their own names
+  TJwwAttributeState& st = jg;
   int32_t MapColor(int32_t col) const { return jg.MapColor(col); }
   int32_t MapLineType(int32_t ltp) const { return jg.MapLineType(ltp); }
   void ParseLine(std::u16string_view line) { jg.ParseLine(line); }
