@@ -7,6 +7,7 @@
 // the host's file and the settings file stay byte for byte as they were.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -22,6 +23,16 @@ const char16_t* const kControls[] = {
     u"Edit1",     u"Edit2",     u"Edit3",        u"Edit4",        u"Edit5",     u"Edit6",
     u"Edit7",     u"Edit8",     u"ComboBox1",    u"ComboBox2",    u"ComboBox3", u"ComboBox4",
     u"CheckBox1", u"CheckBox2", u"RadioButton1", u"RadioButton2", u"Preview"};
+
+// The inputs choose among kControls by position, so the list keeps its order for the kept
+// inputs' sake; it must name every control a value can be entered into, no more.
+void CheckControlsAreTheWindows(const TForm1& form) {
+  std::vector<std::u16string> listed(std::begin(kControls), std::end(kControls));
+  std::vector<std::u16string> enterable = EnterableControls(form);
+  std::sort(listed.begin(), listed.end());
+  std::sort(enterable.begin(), enterable.end());
+  if (listed != enterable) fuzzing::Fail("kControls differs from the window's enterable controls");
+}
 
 // Draws what the pane shows in this state, as the window would on each change.
 void DrawPreview(TForm1& form) {
@@ -109,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   script.afterEachState = DrawPreview;
 
   TForm1 form(dir + u"ArcDim.exe");
+  static const bool checked = (CheckControlsAreTheWindows(form), true);
+  (void)checked;
   ui::HeadlessBackend backend;
   const DialogResult result = RunDialog(form, backend, script);
   // A pane step that cannot run (the pane closed, no grip to take) ends the run before anything

@@ -49,9 +49,7 @@ std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& 
     return std::nullopt;
   }
   ui::Control* control = form.FindControl(input.control);
-  if (control == nullptr || control->Kind == ui::ControlKind::Label ||
-      control->Kind == ui::ControlKind::Panel || control->Kind == ui::ControlKind::PushButton ||
-      control->Kind == ui::ControlKind::Pane) {
+  if (control == nullptr || !TakesEnteredValue(control->Kind)) {
     return u"unknown control " + Quoted(input.control);
   }
   const std::u16string badValue = u"bad value " + Quoted(input.value) + u" for " + input.control;
@@ -83,6 +81,32 @@ std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& 
     default:
       return u"unknown control " + Quoted(input.control);
   }
+}
+
+bool TakesEnteredValue(ui::ControlKind kind) {
+  switch (kind) {
+    case ui::ControlKind::Edit:
+    case ui::ControlKind::DropDown:
+    case ui::ControlKind::RadioButton:
+    case ui::ControlKind::CheckBox:
+      return true;
+    case ui::ControlKind::Form:
+    case ui::ControlKind::Panel:
+    case ui::ControlKind::Label:
+    case ui::ControlKind::PushButton:  // pressed by the run's ending or the Preview input
+    case ui::ControlKind::Pane:        // takes the pane's steps (HeadlessPane)
+      return false;
+  }
+  return false;
+}
+
+std::vector<std::u16string> EnterableControls(const TForm1& form) {
+  std::vector<std::u16string> names;
+  for (const ui::Control* control : form.Controls()) {
+    if (TakesEnteredValue(control->Kind)) names.push_back(control->Name);
+  }
+  names.push_back(kPreviewInput);
+  return names;
 }
 
 DialogResult RunDialog(TForm1& form, ui::HeadlessBackend& backend, const DialogScript& script) {

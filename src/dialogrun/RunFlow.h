@@ -15,6 +15,7 @@
 #include "ui/headless/HeadlessBackend.h"
 
 // One value entered into a control, by the control's name, or one step in the preview pane.
+// EnterableControls lists the names a value can be entered into.
 struct DialogInput {
   std::u16string control;  // Edit1..Edit8, ComboBox1..ComboBox4, CheckBox1, CheckBox2,
                            // RadioButton1, RadioButton2, Preview (the pane's state), or a
@@ -61,6 +62,14 @@ struct DialogResult {
 // clears the other one; for Preview, "1" or "0": the pane's button is pressed when the pane is not
 // already so. Returns a description of the fault, or nothing when the value was entered.
 std::optional<std::u16string> EnterDialogInput(TForm1& form, const DialogInput& input);
+
+// True for a kind of control that EnterDialogInput enters a value into. A new kind of control
+// does not build until this says whether it takes one.
+bool TakesEnteredValue(ui::ControlKind kind);
+
+// The names EnterDialogInput takes, in the window's declaration order: every control of a kind
+// that takes a value, then Preview.
+std::vector<std::u16string> EnterableControls(const TForm1& form);
 
 // Attaches the form to backend, shows it, enters the script's inputs (the pane's steps through
 // a HeadlessPane of the run), moves and sizes the window and ends it as the script says.
