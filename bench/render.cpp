@@ -14,7 +14,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "preview/Preview.h"
 #include "preview/RasterSink.h"
 #include "preview/font/SystemFont.h"
+#include "support/ImageLikeness.h"
 
 namespace {
 
@@ -50,22 +50,6 @@ preview::Image ExactLayer(const TJGdata& host, const preview::PaneView& view,
   const auto entities = preview::StoredEntities(host);
   for (size_t i = 0; i < entities->Count(); ++i) entities->Draw(i, sink);
   return image;
-}
-
-// The share of pixels whose colours differ by at most a tenth of the range in each of red,
-// green and blue.
-double Likeness(const preview::Image& a, const preview::Image& b) {
-  size_t alike = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    bool near = true;
-    for (int shift = 0; shift <= 16; shift += 8) {
-      const int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
-                    static_cast<int>((b.pixels[i] >> shift) & 0xFF);
-      near = near && std::abs(d) <= 25;
-    }
-    alike += near ? 1 : 0;
-  }
-  return 100.0 * static_cast<double>(alike) / static_cast<double>(a.pixels.size());
 }
 
 // Watches the pane's worker: when it handed over a partial layer and when it finished.
@@ -125,7 +109,7 @@ void Report(const char* name, TJGdata& host, int width, int height, double densi
     picture.RequestHost(entities, 1, current);
     const auto [ms, firstMs] = watch.Wait();
     const preview::Image shown = picture.Compose(current, 1, {}, u"");
-    const double like = Likeness(shown, ExactLayer(host, current, exactGlyphs));
+    const double like = 100.0 * Likeness(shown, ExactLayer(host, current, exactGlyphs));
     char figure[160];
     std::snprintf(
         figure, sizeof figure,

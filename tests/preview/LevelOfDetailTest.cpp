@@ -1,34 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <random>
 
 #include "preview/RasterSink.h"
 #include "preview/font/SystemFont.h"
+#include "support/ImageLikeness.h"
 
 namespace level_of_detail_test {
 
 using preview::Image;
 using preview::Label;
 using preview::Pt;
-
-// The share of pixels whose colours differ by at most a tenth of the range in each channel.
-double Likeness(const Image& a, const Image& b) {
-  size_t alike = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    bool near = true;
-    for (int shift = 0; shift <= 16; shift += 8) {
-      const int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
-                    static_cast<int>((b.pixels[i] >> shift) & 0xFF);
-      near = near && std::abs(d) <= 25;
-    }
-    alike += near ? 1 : 0;
-  }
-  return static_cast<double>(alike) / static_cast<double>(a.pixels.size());
-}
 
 // The mean darkness of a picture: what a text too small to read must keep.
 double Ink(const Image& image) {
